@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/console.hpp"
+#include "core/machine.hpp"
+#include "core/state.hpp"
+
+namespace vortan {
+
+// The running program: its one state record and the services it works on.
+struct App {
+  App(Console& c, Machine& m) : console(c), machine(m) {}
+  ProgramState state;
+  Console& console;
+  Machine& machine;
+};
+
+// The program's own ends (quit, start-up failures) unwind to main with this.
+struct ProgramEnd {
+  int exitCode;
+};
+
+}  // namespace vortan

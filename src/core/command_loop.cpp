@@ -1,0 +1,121 @@
+#include "core/command_loop.hpp"
+
+#include <string>
+
+#include "autos/playback.hpp"
+#include "core/key_reader.hpp"
+#include "core/keys.hpp"
+#include "frame/frame_keys.hpp"
+#include "frame/otherview.hpp"
+
+namespace vortan {
+
+namespace {
+
+bool IsEsc(const std::string& k) { return k.size() == 1 && k[0] == kEsc; }
+
+void GetCommandKey(App& app) {
+  ProgramState& s = app.state;
+  if (s.repeatCount == 0) {
+    s.commandKey = "";
+    for (;;) {
+      s.commandKey = NextKey(app);
+      if (!s.commandKey.empty()) break;
+      if (s.mousePresent == kTrue && s.autoPlaying == 0) {
+        if (s.viewMode == 0) {
+          PollMouseInFrame(app);
+        } else {
+          PollMouseInOtherview(app);
+        }
+        if (!s.commandKey.empty()) break;
+      }
+      IdleBetweenPolls(app);
+    }
+    s.commandKey = UpperKey(s.commandKey);
+    return;
+  }
+  if (s.autoPlaying == kTrue) {
+    s.autoPlaying = 0;
+    const std::string k = NextKey(app);
+    if (IsEsc(k)) {
+      StopAuto(app, 1);
+    } else {
+      s.autoPlaying = kTrue;
+    }
+  } else if (IsEsc(NextKey(app))) {
+    s.repeatCount = 0;
+  }
+}
+
+void ShowPlaybackError(App& app) {
+  ProgramState& s = app.state;
+  Console& con = app.console;
+  con.MoveTextCursor(1, 71);
+  if (s.autoError != 0) {
+    con.Beep();
+    con.SetTextColour(12);
+    con.PrintText("AErr: " + std::to_string(s.autoError));
+    con.SetTextColour(15);
+    s.autoError = 0;
+  } else {
+    con.PrintText(std::string(9, ' '));
+  }
+}
+
+}  // namespace
+
+void BeginCommandLoop(App& app) {
+  ProgramState& s = app.state;
+  s.viewMode = 0;
+  s.commandKey = "";
+  const std::string tail = app.machine.CommandTail();
+  if (!tail.empty()) {
+    s.autoPlaying = kTrue;
+    s.playLen = static_cast<int>(tail.size());
+    s.playText = UpperKey(tail);
+  }
+}
+
+bool CommandPass(App& app) {
+  ProgramState& s = app.state;
+  if (s.commandKey == "Q") return false;
+  s.mousePainted = 0;
+  GetCommandKey(app);
+  const std::string key = s.commandKey;
+  bool handled = false;
+  if (key.size() == 2 && key[0] == '\0') {
+    const int scan = static_cast<unsigned char>(key[1]);
+    if (scan >= 59 && scan <= 68) {
+      StartAuto(app, scan - 58);
+      handled = true;
+    }
+  }
+  if (!handled) handled = s.viewMode == 0 ? FrameKey(app, key) : OtherviewKey(app, key);
+  if ((key == " " && !handled) || key == "}") handled = true;
+  if (!handled) {
+    const Command* command = FindCommand(key);
+    if (command != nullptr && (command->allowed == nullptr || command->allowed(s))) {
+      if (s.viewMode == 1) {
+        RunFromOtherview(app, command->run);
+      } else {
+        command->run(app);
+      }
+      if (key == "R" && s.repeatCount != 0) s.repeatCount += 1;
+    }
+  }
+  if (s.repeatCount != 0) s.repeatCount -= 1;
+  ShowPlaybackError(app);
+  return true;
+}
+
+void RunCommandPasses(App& app) {
+  while (CommandPass(app)) {
+  }
+}
+
+void CommandLoop(App& app) {
+  BeginCommandLoop(app);
+  RunCommandPasses(app);
+}
+
+}  // namespace vortan

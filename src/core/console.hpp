@@ -1,0 +1,142 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vortan {
+
+constexpr int kScreenWidth = 640;
+constexpr int kScreenHeight = 200;
+constexpr int kTextRows = 25;
+constexpr int kTextCols = 80;
+
+enum class PutMode { Or, And, Preset, Pset, Xor };
+
+// A rectangle of attribute numbers copied off a page, row by row.
+struct ImageBuffer {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> pixels;
+};
+
+// 8 x 8 glyphs of code page 437; bit 7 of a row byte is the leftmost pixel.
+struct Glyphs {
+  std::array<std::array<std::uint8_t, 8>, 256> rows{};
+};
+
+struct MouseReading {
+  int buttons = 0;  // 0 none, 1 left, 2 right, 3 both
+  int x = 0;
+  int y = 0;
+};
+
+// Thrown by a headless host when the program waits for a key that its
+// script no longer has: the run is over.
+struct InputExhausted {};
+
+class Console;
+
+// What a host does for the console: a real window or a headless run.
+class HostIo {
+ public:
+  virtual ~HostIo() = default;
+  // Opens the graphics surface; false when no display can show it.
+  virtual bool OpenGraphics() = 0;
+  virtual void CloseGraphics() = 0;
+  // Pumps pending events and returns the next key, "" when none. Never blocks.
+  virtual std::string PollKey() = 0;
+  virtual bool KeyWaiting() = 0;
+  // Shows the visible page; returns false when it is too soon to present
+  // again, so the caller keeps the page marked changed.
+  virtual bool Present(const Console& console) = 0;
+  // Yields the processor until input may have arrived (a few milliseconds
+  // at most). Headless: throws InputExhausted when the script is used up.
+  virtual void IdleUntilInput() = 0;
+  // Waits up to the given time, returning early on input.
+  virtual void WaitSeconds(double seconds) = 0;
+  // Monotonic seconds.
+  virtual double Now() = 0;
+  virtual void Beep() = 0;
+  virtual bool MouseAvailable() = 0;
+  virtual MouseReading MouseRead() = 0;
+  virtual void MouseSetRange(int xMin, int yMin, int xMax, int yMax) = 0;
+  virtual void MouseSetPosition(int x, int y) = 0;
+  // Text mode output (code page 437 bytes) in an attribute colour.
+  virtual void TerminalText(std::string_view text, int colour) = 0;
+  virtual void TerminalNewLine() = 0;
+};
+
+// The emulated display adapter: two 640 x 200 pages of attributes 0..15
+// with an 80 x 25 text grid over them, plus the keyboard through the host.
+class Console {
+ public:
+  Console(HostIo& host, const Glyphs& font);
+
+  HostIo& Host() { return host_; }
+  const Glyphs& Font() const { return font_; }
+
+  // Throws MachineError when no display can show the surface.
+  void SetGraphicsMode(int activePage, int visiblePage);
+  void SetPages(int activePage, int visiblePage);
+  void SetTextMode();
+  void ClearScreen();
+  void SetTextColour(int fore);
+  void SetTextColour(int fore, int back);
+  void MoveTextCursor(int row, int col);
+  void PrintText(std::string_view text);
+  void PrintLine(std::string_view text);
+  void PrintNumber(int n);
+  int TextRow() const { return row_; }
+  int TextColumn() const { return col_; }
+  int TextColour() const { return fore_; }
+
+  void DrawLine(int x1, int y1, int x2, int y2, int colour);
+  void DrawBox(int x1, int y1, int x2, int y2, int colour);
+  void FillBox(int x1, int y1, int x2, int y2, int colour);
+  void PlotPixel(int page, int x, int y, int colour);
+  void GetImage(int x1, int y1, int x2, int y2, ImageBuffer& buffer) const;
+  void PutImage(int x, int y, const ImageBuffer& buffer, PutMode mode);
+  void SetPalette(int attribute, int colour);
+
+  std::string ReadKey();
+  void Beep();
+  void Sleep(double seconds);
+  // The one place a key-waiting loop yields the processor.
+  void IdleUntilInput();
+  // Presents the visible page when it changed and the host is ready.
+  void PresentIfChanged();
+
+  bool InGraphicsMode() const { return graphics_; }
+  int ActivePage() const { return active_; }
+  int VisiblePage() const { return visible_; }
+  int Pixel(int page, int x, int y) const;
+  const std::uint8_t* PageData(int page) const { return pages_[static_cast<std::size_t>(page)].data(); }
+  int PaletteEntry(int attribute) const { return palette_[static_cast<std::size_t>(attribute)]; }
+
+ private:
+  using Page = std::array<std::uint8_t, static_cast<std::size_t>(kScreenWidth) * kScreenHeight>;
+
+  void Set(int x, int y, int colour);
+  void Touch(int page);
+  void DrawChar(unsigned char c);
+  void NextRow();
+  void ScrollUp();
+
+  HostIo& host_;
+  Glyphs font_;
+  std::array<Page, 2> pages_{};
+  std::array<std::uint8_t, 16> palette_{};
+  int active_ = 0;
+  int visible_ = 0;
+  bool graphics_ = false;
+  bool changed_ = true;
+  int row_ = 1;
+  int col_ = 1;
+  int fore_ = 7;
+  bool terminalLineDirty_ = false;
+};
+
+}  // namespace vortan

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string_view>
+
+#include "core/app.hpp"
+
+namespace vortan {
+
+// An open error trap: each risky step that fails leaves its number in
+// errorCode and the code goes on with the next step, testing errorCode.
+// Failures inside a callee without a trap of its own abandon the callee and
+// land in the step that called it.
+class ErrorTrap {
+ public:
+  explicit ErrorTrap(ProgramState& state) : state_(state) { state_.errorCode = 0; }
+  template <class F>
+  bool step(F&& f) {
+    try {
+      f();
+      return true;
+    } catch (const MachineError& e) {
+      state_.errorCode = e.number;
+      return false;
+    }
+  }
+  bool failed() const { return state_.errorCode != 0; }
+
+ private:
+  ProgramState& state_;
+};
+
+// Column and text of the message for a failure, as row 25 shows it.
+struct ErrorMessage {
+  int column;  // 0: printed where the cursor stands after a line end
+  std::string text;
+};
+ErrorMessage MessageFor(const ProgramState& state, std::string_view operation);
+
+// Shows the message for errorCode on row 25 and waits for a key.
+void ReportError(App& app, std::string_view operation);
+
+}  // namespace vortan

@@ -1,0 +1,93 @@
+#include "core/key_reader.hpp"
+
+#include "autos/playback.hpp"
+#include "core/keys.hpp"
+#include "core/say.hpp"
+#include "frame/status_line.hpp"
+
+namespace vortan {
+
+namespace {
+constexpr char kEmptySlot = '\xff';
+}
+
+std::string PushKey(App& app, const std::string& key) {
+  std::string& slot = app.state.pushedKey;
+  if (!key.empty()) {
+    slot = key.size() == 1 ? std::string{key[0], kEmptySlot} : key.substr(0, 2);
+    return key;
+  }
+  std::string held;
+  if (slot.size() == 2 && slot[0] == kEmptySlot && slot[1] == kEmptySlot) {
+    held = "";
+  } else if (slot.size() == 2 && slot[1] != kEmptySlot) {
+    held = slot;
+  } else if (!slot.empty()) {
+    held = slot.substr(0, 1);
+  }
+  slot = std::string(2, kEmptySlot);
+  return held;
+}
+
+std::string NextKey(App& app) {
+  ProgramState& s = app.state;
+  std::string k = PushKey(app, "");
+  if (!k.empty()) return k;
+  if (s.autoPlaying == kTrue && s.autoWaiting == 0) return NextAutoKey(app);
+  k = app.console.ReadKey();
+  if (k == "-") return std::string(1, static_cast<char>(kEsc));
+  if (s.autoWaiting == kTrue) {
+    if (k.size() == 1 && k[0] == kEnter) s.autoWaiting = 0;
+    if (k.size() == 1 && k[0] == kEsc) StopAuto(app, 1);
+  }
+  return k;
+}
+
+void IdleBetweenPolls(App& app) {
+  const ProgramState& s = app.state;
+  if (s.autoPlaying == kTrue && s.autoWaiting == 0) {
+    app.console.PresentIfChanged();
+    return;
+  }
+  app.console.IdleUntilInput();
+}
+
+std::string WaitNextKey(App& app) {
+  for (;;) {
+    std::string k = NextKey(app);
+    if (!k.empty()) return k;
+    IdleBetweenPolls(app);
+  }
+}
+
+std::string WaitReadKey(App& app) {
+  for (;;) {
+    std::string k = app.console.ReadKey();
+    if (!k.empty()) return k;
+    app.console.IdleUntilInput();
+  }
+}
+
+int OfferSaveFirst(App& app) {
+  Console& con = app.console;
+  ProgramState& s = app.state;
+  ClearPromptRow(con);
+  con.MoveTextCursor(25, 4);
+  con.PrintText("Whole design has not been saved - save first?  ");
+  Say(con, 25, con.TextColumn(),
+      {{14, "Y"}, {15, "es, "}, {14, "N"}, {15, "o, or "}, {14, "Esc"}});
+  s.answerKey = "";
+  for (;;) {
+    s.answerKey = UpperKey(WaitReadKey(app));
+    if (s.answerKey == "\x1b" || s.answerKey == "Y" || s.answerKey == "N") break;
+  }
+  if (s.answerKey == "N") return 0;
+  if (s.answerKey == "Y") {
+    PushKey(app, "S");
+    s.answerKey = "S";
+  }
+  RestoreStatusLines(app);
+  return 1;
+}
+
+}  // namespace vortan

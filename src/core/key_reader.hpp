@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "core/app.hpp"
+
+namespace vortan {
+
+// The one key reader: a held-back key, else the playing auto, else the keyboard.
+std::string NextKey(App& app);
+// With a key: holds it back for the next read. With "": takes the held key.
+std::string PushKey(App& app, const std::string& key);
+// Waits for a key through NextKey, yielding while none comes.
+std::string WaitNextKey(App& app);
+// Waits for a key straight from the keyboard.
+std::string WaitReadKey(App& app);
+// Yields between empty polls, except while an auto plays on.
+void IdleBetweenPolls(App& app);
+// Asks whether to save the changed design first: 1 abandons the command.
+int OfferSaveFirst(App& app);
+
+}  // namespace vortan

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <string>
+
+namespace vortan {
+
+// Standard error numbers raised by the machine services.
+constexpr int kOutOfMemory = 7;
+constexpr int kOutOfStringSpace = 14;
+constexpr int kDeviceTimeout = 24;
+constexpr int kDeviceFault = 25;
+constexpr int kPaperOut = 27;
+constexpr int kFileNotFound = 53;
+constexpr int kDeviceIoError = 57;
+constexpr int kDiscFull = 61;
+constexpr int kInputPastEnd = 62;
+constexpr int kBadFileName = 64;
+constexpr int kDeviceUnavailable = 68;
+constexpr int kPermissionDenied = 70;
+constexpr int kDriveNotReady = 71;
+constexpr int kWrongMedia = 72;
+constexpr int kPathNotFound = 76;
+constexpr int kIllegalFunctionCall = 5;
+constexpr int kBadFileNumber = 52;
+constexpr int kBadFileMode = 54;
+constexpr int kFileAlreadyOpen = 55;
+constexpr int kFileAlreadyExists = 58;
+constexpr int kRenameAcrossDisks = 74;
+
+// Bits of the status byte PrinterPortChar returns, laid out as a PC's BIOS
+// reports its printer port. The character was taken when kPortTimeout is
+// clear.
+constexpr int kPortTimeout = 0x01;
+constexpr int kPortIoError = 0x08;
+constexpr int kPortSelected = 0x10;
+constexpr int kPortPaperOut = 0x20;
+constexpr int kPortNotBusy = 0x80;
+constexpr int kPortReady = kPortNotBusy | kPortSelected;
+
+struct MachineError {
+  int number;
+};
+
+// Files on one channel, file search, the printer, the clock and other
+// programs. Every operation throws MachineError on failure. Names are DOS
+// names ("A:\\DESIGNS\\ROSE.KD"); the host maps them to its file system.
+class Machine {
+ public:
+  virtual ~Machine() = default;
+
+  virtual void OpenInput(const std::string& name, int channel) = 0;
+  virtual void OpenOutput(const std::string& name, int channel) = 0;
+  virtual void OpenBinary(const std::string& name, int channel) = 0;
+  virtual void CloseFile(int channel) = 0;
+  virtual std::string ReadLine(int channel) = 0;
+  virtual std::string ReadChars(int count, int channel) = 0;
+  virtual std::string ReadBytes(int channel, int count) = 0;
+  virtual bool AtEnd(int channel) = 0;
+  virtual void WriteText(int channel, const std::string& text) = 0;
+  virtual void WriteLine(int channel, const std::string& text) = 0;
+  // Makes what was written on the channel durable before it is closed.
+  virtual void SyncFile(int channel) = 0;
+  // Makes renames and deletions in the folder of the named file durable.
+  virtual void SyncFolderOf(const std::string& name) = 0;
+
+  virtual std::string FindFirst(const std::string& pattern) = 0;
+  virtual std::string FindNext() = 0;
+  virtual void DeleteFile(const std::string& name) = 0;
+  virtual void RenameFile(const std::string& oldName, const std::string& newName) = 0;
+
+  virtual void PrinterText(const std::string& text) = 0;
+  virtual void PrinterLine(const std::string& text) = 0;
+  virtual int PrinterPortChar(int code) = 0;
+
+  virtual float Clock() = 0;
+  virtual std::string TimeText() = 0;
+  virtual std::string FormatNow(const std::string& pattern) = 0;
+  virtual std::string CommandTail() = 0;
+  // Ends this program and starts the named one in its place (never returns
+  // on success).
+  virtual void RunProgram(const std::string& commandLine) = 0;
+  virtual void ShellCommand(const std::string& command) = 0;
+};
+
+}  // namespace vortan

@@ -1,0 +1,29 @@
+#include "core/say.hpp"
+
+#include <string>
+
+namespace vortan {
+
+void Say(Console& con, int row, int col, std::initializer_list<Piece> pieces) {
+  con.MoveTextCursor(row, col);
+  for (const Piece& p : pieces) {
+    con.SetTextColour(p.colour);
+    con.PrintText(p.text);
+  }
+  con.SetTextColour(15);
+}
+
+void ClearPromptRow(Console& con) {
+  con.MoveTextCursor(25, 1);
+  con.PrintText(std::string(79, ' '));
+}
+
+void ShowMenuWordBusy(Console& con, int row, std::string_view word, int colour) {
+  Say(con, row, 71, {{colour, word}});
+}
+
+void RestoreMenuWord(Console& con, int row, std::string_view word) {
+  Say(con, row, 71, {{15, word.substr(0, 1)}, {7, word.substr(1)}});
+}
+
+}  // namespace vortan

@@ -1,0 +1,207 @@
+#include "core/startup.hpp"
+
+#include <string>
+
+#include "autos/auto_loader.hpp"
+#include "autos/playback.hpp"
+#include "core/command_loop.hpp"
+#include "core/error_trap.hpp"
+#include "core/key_reader.hpp"
+#include "core/say.hpp"
+#include "frame/design_frame.hpp"
+#include "frame/mouse_driver.hpp"
+#include "frame/needle.hpp"
+#include "frame/status_line.hpp"
+#include "menus/options_menu.hpp"
+#include "menus/title.hpp"
+
+namespace vortan {
+
+namespace {
+
+void EndWithStartupMessage(App& app) {
+  ReportError(app, "I");
+  app.console.SetTextColour(7);
+  app.console.PrintLine("");
+  throw ProgramEnd{1};
+}
+
+void MonitorMessage(App& app) {
+  Console& con = app.console;
+  con.SetTextMode();
+  con.MoveTextCursor(25, 10);
+  con.SetTextColour(12);
+  con.PrintText("VGA or EGA (64K+) monitor needed! - press any key");
+  WaitReadKey(app);
+  con.SetTextColour(7);
+  con.PrintLine("");
+  throw ProgramEnd{1};
+}
+
+void Lines(Console& con, int colour, std::initializer_list<std::array<int, 4>> lines) {
+  for (const auto& l : lines) con.DrawLine(l[0], l[1], l[2], l[3], colour);
+}
+
+}  // namespace
+
+void InitialiseState(App& app) {
+  ProgramState& s = app.state;
+  s.backColour = 1;
+  s.foreColour = 7;
+  s.answerKey = PushKey(app, "");
+  s.designGrid.assign(kGridCells, static_cast<char>(s.backColour));
+  if (s.errorCode != 0) return;
+  s.fileSignature = "!VORTANV";
+  s.enteredName = std::string(10, ' ');
+  s.fileBaseName = std::string(13, ' ');
+  s.designName = "UNTITLED  ";
+  s.answerKey = "  ";
+  s.commandKey = "  ";
+  s.designPath = s.autoPath = s.pcxPath = "";
+  s.leftAttached = s.rightAttached = s.usaDate = 0;
+  s.designSaved = kTrue;
+  s.paintOnMove = s.topMarkerSet = s.endMarkerSet = s.errorCode = s.handUsesBack = s.mouseOff = 0;
+  s.autoBufferSize = 4096;
+  s.autoError = s.repeatCount = 0;
+  s.growthColour = 12;
+  s.cellColour = 0;
+  s.windowColour = 15;
+  s.topMarkerRow = s.topMarkerStitch = s.endMarkerRow = s.endMarkerStitch = 1;
+  s.frameRows = s.frameCols = 30;
+  s.frameFirstRow = 151;
+  s.frameLastRow = 180;
+  s.frameFirstStitch = 1;
+  s.frameLastStitch = 30;
+  s.needleRow = s.targetRow = 166;
+  s.needleStitch = s.targetStitch = 16;
+  s.needleFrameRow = s.needleFrameCol = s.targetFrameRow = s.targetFrameCol = 16;
+  s.mouseCellCol = s.mouseCellRow = s.pointerCellCol = s.pointerCellRow = 16;
+  s.cellWidth = 18.0F;
+  s.cellHeight = 6.0F;
+  for (int i = 0; i < 16; ++i) s.colourLetters[static_cast<std::size_t>(i)] = std::string(1, static_cast<char>(65 + i));
+  ClearAllAutos(s);
+  if (s.errorCode != 0) return;
+  LoadAutoFile(app, "VORTAN20.DAT");
+  s.errorCode = 0;
+  s.playText = std::string(255, ' ');
+  StopAuto(app, 0);
+}
+
+void BuildFrameScreen(App& app) {
+  Console& con = app.console;
+  con.SetTextColour(15, 0);
+  con.FillBox(0, 0, 639, 199, 0);
+  DrawFrameBorder(app);
+  con.FillBox(6, 6, 545, 185, app.state.backColour);
+  DrawOptionsMenu(app);
+  DrawStatusLine(app);
+  ShowColourSwatches(app);
+  ProgramState& s = app.state;
+  s.targetRow = s.needleRow;
+  s.targetStitch = s.needleStitch;
+  s.targetFrameRow = s.needleFrameRow;
+  s.targetFrameCol = s.needleFrameCol;
+  MoveNeedle(app);
+}
+
+void BuildNeedleImages(App& app) {
+  Console& con = app.console;
+  ProgramState& s = app.state;
+  con.FillBox(0, 0, 15, 7, 0);
+  Lines(con, 15, {{4, 7, 9, 7}, {6, 6, 7, 6}, {15, 2, 14, 2}, {15, 3, 12, 3}, {15, 4, 14, 4}});
+  con.GetImage(0, 0, 15, 7, s.needleImageMask);
+  con.FillBox(0, 0, 15, 7, 0);
+  con.FillBox(1, 1, 14, 6, 15);
+  Lines(con, 0,
+        {{4, 6, 5, 6},
+         {6, 5, 7, 5},
+         {8, 6, 9, 6},
+         {4, 7, 9, 7},
+         {6, 6, 7, 6},
+         {14, 2, 13, 2},
+         {12, 3, 11, 3},
+         {13, 4, 14, 4},
+         {15, 2, 14, 2},
+         {15, 3, 12, 3},
+         {15, 4, 14, 4}});
+  con.GetImage(0, 0, 15, 7, s.needleImage);
+  con.FillBox(0, 0, 15, 7, 0);
+}
+
+void BuildOtherviewPage(App& app) {
+  Console& con = app.console;
+  ProgramState& s = app.state;
+  con.FillBox(0, 0, 639, 199, 0);
+  BuildNeedleImages(app);
+  con.SetTextColour(15);
+  DrawFrameBorder(app);
+  con.FillBox(0, 6, 1, 35, s.growthColour);
+  con.FillBox(550, 6, 551, 35, s.growthColour);
+  con.FillBox(6, 6, 545, 185, s.backColour);
+  Say(con, 2, 71, {{7, "Design"}});
+  Say(con, 3, 71, {{7, "growth"}});
+  Say(con, 4, 71, {{7, "area"}});
+  Say(con, 25, 23, {{15, "Press "}, {14, "any key "}, {15, "to continue"}});
+  s.windowColour = 15;
+}
+
+void StartUp(App& app) {
+  ProgramState& s = app.state;
+  Console& con = app.console;
+  s.errorCode = 0;
+  {
+    ErrorTrap startTrap(s);
+    startTrap.step([&] { InitialiseState(app); });
+    if (s.errorCode != 0) {
+      con.ClearScreen();
+      EndWithStartupMessage(app);
+    }
+    startTrap.step([&] { s.mousePresent = MouseDetect(app); });
+    if (s.errorCode != 0) EndWithStartupMessage(app);
+  }
+  try {
+    con.SetGraphicsMode(1, 0);
+    con.FillBox(0, 0, 639, 199, 0);
+    con.SetPages(1, 1);
+    ShowTitleScreen(app);
+    con.SetPages(0, 1);
+    BuildFrameScreen(app);
+    BuildDesignFrame(app, 0);
+    con.SetPages(1, 0);
+    con.FillBox(0, 0, 639, 199, 0);
+    BuildOtherviewPage(app);
+  } catch (const MachineError&) {
+    MonitorMessage(app);
+  }
+  con.SetPages(0, 0);
+  s.commandKey = "";
+  if (s.mousePresent == kTrue) {
+    MouseSetRange(app, 6, 6, 537, 180);
+    MouseSetPosition(app, 275, 95);
+  }
+}
+
+void Main(App& app) {
+  StartUp(app);
+  CommandLoop(app);
+  throw ProgramEnd{0};
+}
+
+int RunMain(App& app) {
+  try {
+    Main(app);
+  } catch (const ProgramEnd& end) {
+    return end.exitCode;
+  } catch (const MachineError& e) {
+    // A failure that no trap caught ends the program with its number.
+    app.console.SetTextMode();
+    app.console.SetTextColour(12);
+    app.console.PrintText("Error " + std::to_string(e.number) + " - program ended");
+    app.console.SetTextColour(7);
+    app.console.PrintLine("");
+    return 2;
+  }
+  return 0;
+}
+
+}  // namespace vortan

@@ -1,0 +1,134 @@
+#include "frame/design_frame.hpp"
+
+#include <cmath>
+#include <string>
+
+#include "frame/mouse_driver.hpp"
+#include "frame/needle.hpp"
+#include "frame/status_line.hpp"
+
+namespace vortan {
+
+int Px(float v) { return static_cast<int>(std::lrint(v)); }
+
+CellBox FrameCellBox(const ProgramState& s, int frameCol, int frameRow) {
+  const float x1 = 6.0F + static_cast<float>(frameCol - 1) * s.cellWidth;
+  const float y1 = 6.0F + static_cast<float>(frameRow - 1) * s.cellHeight;
+  return {Px(x1), Px(y1), Px(x1 + s.cellWidth - 1.0F), Px(y1 + s.cellHeight - 1.0F)};
+}
+
+void DrawCell(Console& con, const CellBox& b, int k) {
+  con.DrawBox(b.x1, b.y1, b.x2, b.y2, k == 0 ? 8 : 0);
+  con.FillBox(b.x1 + 1, b.y1 + 1, b.x2 - 1, b.y2 - 1, k);
+}
+
+void DrawFrameBorder(App& app) {
+  Console& con = app.console;
+  const int c = app.state.windowColour;
+  con.FillBox(4, 5, 547, 5, c);
+  con.FillBox(4, 6, 5, 186, c);
+  con.FillBox(546, 6, 547, 186, c);
+  con.FillBox(4, 186, 547, 186, c);
+}
+
+void SaveScreenRect(App& app, float x1, float y1, float x2, float y2) {
+  app.console.GetImage(Px(x1), Px(y1), Px(x2), Px(y2), app.state.frameBuffer);
+}
+
+void RestoreScreenRect(App& app, float x, float y, int /*mode*/) {
+  app.console.PutImage(Px(x), Px(y), app.state.frameBuffer, PutMode::Or);
+}
+
+void RedrawCell(App& app, int frameCol, int frameRow, int stitch, int row) {
+  const CellBox b = FrameCellBox(app.state, frameCol, frameRow);
+  if (!(b.x1 > 5 && b.y1 > 5 && b.x2 < 546 && b.y2 < 186)) return;
+  DrawCell(app.console, b, CellColour(app.state, stitch, row));
+}
+
+void DrawNeedle(App& app) {
+  ProgramState& s = app.state;
+  Console& con = app.console;
+  const int k = CellColour(s, s.needleStitch, s.needleRow);
+  const bool light = k == 7 || k > 8;
+  const CellBox b = FrameCellBox(s, s.needleFrameCol, s.needleFrameRow);
+  s.cellX1 = static_cast<float>(b.x1);
+  s.cellY1 = static_cast<float>(b.y1);
+  s.cellX2 = static_cast<float>(b.x2);
+  s.cellY2 = static_cast<float>(b.y2);
+  con.DrawBox(b.x1, b.y1, b.x2, b.y2, light ? 15 : 0);
+  con.DrawBox(b.x1 + 1, b.y1 + 1, b.x2 - 1, b.y2 - 1, light ? 0 : 15);
+  if (s.mousePainted == 0 && s.mouseOff == 0 && s.mousePresent != 0) {
+    MouseSetPosition(app, Px(static_cast<float>(s.needleFrameCol - 1) * 18.0F + 6.0F),
+                     Px(static_cast<float>(s.needleFrameRow - 1) * 6.0F + 6.0F));
+    s.mouseCellCol = s.needleFrameCol;
+    s.mouseCellRow = s.needleFrameRow;
+  }
+}
+
+namespace {
+void DrawMarker(App& app, int set, int row, int stitch, bool top) {
+  const ProgramState& s = app.state;
+  if (set != kTrue) return;
+  if (row < s.frameFirstRow || row > s.frameLastRow) return;
+  if (stitch < s.frameFirstStitch || stitch > s.frameLastStitch) return;
+  const CellBox b = FrameCellBox(s, stitch - s.frameFirstStitch + 1, row - s.frameFirstRow + 1);
+  if (top) {
+    app.console.DrawLine(b.x2, b.y1, b.x1, b.y2, s.windowColour);
+  } else {
+    app.console.DrawLine(b.x1, b.y1, b.x2, b.y2, s.windowColour);
+  }
+}
+}  // namespace
+
+void DrawMarkers(App& app) {
+  const ProgramState& s = app.state;
+  DrawMarker(app, s.topMarkerSet, s.topMarkerRow, s.topMarkerStitch, true);
+  DrawMarker(app, s.endMarkerSet, s.endMarkerRow, s.endMarkerStitch, false);
+}
+
+void BuildDesignFrame(App& app, int showProgress) {
+  ProgramState& s = app.state;
+  Console& con = app.console;
+  if (showProgress == 1) {
+    con.MoveTextCursor(25, 2);
+    con.PrintText(std::string(78, ' '));
+    con.MoveTextCursor(25, 17);
+    con.PrintText("Building design frame - please wait ...");
+  }
+  con.FillBox(0, 6, 1, 186, 0);
+  con.FillBox(550, 6, 551, 186, 0);
+  DrawFrameBorder(app);
+  con.FillBox(6, 6, 545, 185, 0);
+  if (showProgress == 1) {
+    con.SetTextColour(10);
+    con.MoveTextCursor(25, 71);
+    con.PrintText("Row:");
+  }
+  for (int fr = 1; fr <= s.frameRows; ++fr) {
+    const int row = s.frameFirstRow + fr - 1;
+    if (showProgress == 1) {
+      con.MoveTextCursor(25, 75);
+      con.PrintNumber(181 - row);
+      con.PrintText(" ");
+    }
+    for (int fc = 1; fc <= s.frameCols; ++fc) {
+      DrawCell(con, FrameCellBox(s, fc, fr), CellColour(s, s.frameFirstStitch + fc - 1, row));
+    }
+  }
+  con.SetTextColour(15);
+  const CellBox b = FrameCellBox(s, s.needleFrameCol, s.needleFrameRow);
+  s.cellX1 = static_cast<float>(b.x1);
+  s.cellY1 = static_cast<float>(b.y1);
+  s.cellX2 = static_cast<float>(b.x2);
+  s.cellY2 = static_cast<float>(b.y2);
+  const int handOff = s.paintOnMove;
+  s.paintOnMove = 0;
+  MoveNeedle(app);
+  s.paintOnMove = handOff;
+  if (showProgress == 1) {
+    DrawStatusLine(app);
+    ShowColourSwatches(app);
+  }
+}
+
+}  // namespace vortan

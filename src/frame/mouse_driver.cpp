@@ -1,0 +1,20 @@
+#include "frame/mouse_driver.hpp"
+
+namespace vortan {
+
+int MouseDetect(App& app) { return app.console.Host().MouseAvailable() ? kTrue : kFalse; }
+
+int MouseRead(App& app, int& x, int& y) {
+  const MouseReading r = app.console.Host().MouseRead();
+  x = r.x;
+  y = r.y;
+  return r.buttons & 3;
+}
+
+void MouseSetRange(App& app, int xMin, int yMin, int xMax, int yMax) {
+  app.console.Host().MouseSetRange(xMin, yMin, xMax, yMax);
+}
+
+void MouseSetPosition(App& app, int x, int y) { app.console.Host().MouseSetPosition(x, y); }
+
+}  // namespace vortan

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "core/app.hpp"
+
+namespace vortan {
+
+// Paints the cell being left when hand mode is off, redraws it, moves the
+// needle to the target and draws the needle, markers and position.
+void MoveNeedle(App& app);
+
+}  // namespace vortan

@@ -1,0 +1,70 @@
+#include "host/cli.hpp"
+
+#include <fstream>
+#include <iterator>
+
+#include "core/keys.hpp"
+
+namespace vortan {
+
+const char* const kUsage =
+    "usage: vortan [--headless [--keys TEXT] [--keys-file FILE] [--screenshot FILE.png]\n"
+    "              [--text-dump FILE] [--colour-dump FILE]] [WORDS...]\n";
+
+bool ParseCli(const std::vector<std::string>& args, CliOptions& options, std::string& error) {
+  std::size_t i = 0;
+  auto value = [&](const std::string& name, std::string& out) {
+    if (i + 1 >= args.size()) {
+      error = name + " needs a value";
+      return false;
+    }
+    out = args[++i];
+    return true;
+  };
+  for (; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a.rfind("--", 0) != 0) break;
+    std::string v;
+    if (a == "--headless") {
+      options.headless = true;
+    } else if (a == "--keys" || a == "--keys-file") {
+      if (!value(a, v)) return false;
+      if (a == "--keys-file") {
+        std::ifstream in(v, std::ios::binary);
+        if (!in) {
+          error = "cannot read the key file " + v;
+          return false;
+        }
+        v.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+      }
+      if (!ParseKeyScript(v, options.keys, error)) return false;
+    } else if (a == "--screenshot") {
+      if (!value(a, options.screenshot)) return false;
+    } else if (a == "--text-dump") {
+      if (!value(a, options.textDump)) return false;
+    } else if (a == "--colour-dump") {
+      if (!value(a, options.colourDump)) return false;
+    } else {
+      error = "unknown option " + a;
+      return false;
+    }
+  }
+  options.tail.assign(args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
+  const bool dumps = !options.screenshot.empty() || !options.textDump.empty() || !options.colourDump.empty();
+  if (!options.headless && (dumps || !options.keys.empty())) {
+    error = "--keys and the dumps go with --headless";
+    return false;
+  }
+  return true;
+}
+
+std::string JoinTail(const std::vector<std::string>& words) {
+  std::string tail;
+  for (const std::string& w : words) {
+    if (!tail.empty()) tail.push_back(' ');
+    tail += w;
+  }
+  return tail;
+}
+
+}  // namespace vortan

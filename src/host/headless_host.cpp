@@ -1,0 +1,68 @@
+#include "host/headless_host.hpp"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace vortan {
+
+void HeadlessHost::AddKeys(const std::vector<std::string>& keys) {
+  keys_.insert(keys_.end(), keys.begin(), keys.end());
+}
+
+std::string HeadlessHost::PollKey() {
+  if (keys_.empty()) return "";
+  std::string k = std::move(keys_.front());
+  keys_.pop_front();
+  return k;
+}
+
+bool HeadlessHost::Present(const Console& /*console*/) {
+  ++presents_;
+  return true;
+}
+
+void HeadlessHost::IdleUntilInput() {
+  if (keys_.empty() && mouseQueue_.empty()) throw InputExhausted{};
+  // Waiting costs no real time; a little virtual time passes.
+  now_ += 0.01;
+}
+
+MouseReading HeadlessHost::MouseRead() {
+  if (!mouseQueue_.empty()) {
+    mouse_ = mouseQueue_.front();
+    mouseQueue_.pop_front();
+    Clamp();
+  }
+  return mouse_;
+}
+
+void HeadlessHost::MouseSetRange(int xMin, int yMin, int xMax, int yMax) {
+  xMin_ = xMin;
+  yMin_ = yMin;
+  xMax_ = xMax;
+  yMax_ = yMax;
+  Clamp();
+}
+
+void HeadlessHost::MouseSetPosition(int x, int y) {
+  mouse_.x = x;
+  mouse_.y = y;
+  Clamp();
+}
+
+void HeadlessHost::Clamp() {
+  mouse_.x = std::clamp(mouse_.x, xMin_, std::max(xMin_, xMax_));
+  mouse_.y = std::clamp(mouse_.y, yMin_, std::max(yMin_, yMax_));
+}
+
+void HeadlessHost::TerminalText(std::string_view text, int /*colour*/) {
+  terminal_.append(text);
+  if (echoTerminal_) std::fwrite(text.data(), 1, text.size(), stdout);
+}
+
+void HeadlessHost::TerminalNewLine() {
+  terminal_.push_back('\n');
+  if (echoTerminal_) std::fputc('\n', stdout);
+}
+
+}  // namespace vortan

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "core/console.hpp"
+
+namespace vortan {
+
+// The console's host without a window: a key script, a scripted mouse,
+// virtual time and counted beeps. When the program waits for a key that the
+// script no longer has, IdleUntilInput throws InputExhausted.
+class HeadlessHost : public HostIo {
+ public:
+  void AddKeys(const std::vector<std::string>& keys);
+  void AddKey(const std::string& key) { keys_.push_back(key); }
+  // Each poll of the mouse takes the next reading; the last one stays.
+  void QueueMouse(const MouseReading& reading) { mouseQueue_.push_back(reading); }
+  void SetMouseAvailable(bool available) { mouseAvailable_ = available; }
+  void SetDisplayAvailable(bool available) { displayAvailable_ = available; }
+  void SetEchoTerminal(bool echo) { echoTerminal_ = echo; }
+
+  int Beeps() const { return beeps_; }
+  int Presents() const { return presents_; }
+  std::size_t KeysLeft() const { return keys_.size(); }
+  const MouseReading& Mouse() const { return mouse_; }
+  // Text mode output, code page 437 bytes, lines ended by '\n'.
+  const std::string& Terminal() const { return terminal_; }
+
+  bool OpenGraphics() override { return displayAvailable_; }
+  void CloseGraphics() override {}
+  std::string PollKey() override;
+  bool KeyWaiting() override { return !keys_.empty(); }
+  bool Present(const Console& console) override;
+  void IdleUntilInput() override;
+  void WaitSeconds(double seconds) override { now_ += seconds; }
+  double Now() override { return now_; }
+  void Beep() override { ++beeps_; }
+  bool MouseAvailable() override { return mouseAvailable_; }
+  MouseReading MouseRead() override;
+  void MouseSetRange(int xMin, int yMin, int xMax, int yMax) override;
+  void MouseSetPosition(int x, int y) override;
+  void TerminalText(std::string_view text, int colour) override;
+  void TerminalNewLine() override;
+
+ private:
+  void Clamp();
+
+  std::deque<std::string> keys_;
+  std::deque<MouseReading> mouseQueue_;
+  MouseReading mouse_;
+  int xMin_ = 0, yMin_ = 0, xMax_ = kScreenWidth - 1, yMax_ = kScreenHeight - 1;
+  bool mouseAvailable_ = false;
+  bool displayAvailable_ = true;
+  bool echoTerminal_ = false;
+  double now_ = 0;
+  int beeps_ = 0;
+  int presents_ = 0;
+  std::string terminal_;
+};
+
+}  // namespace vortan
