@@ -1,0 +1,83 @@
+// Picks the host from the options, builds the program and runs it.
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <stdexcept>
+
+#include "core/app.hpp"
+#include "core/startup.hpp"
+#include "host/cli.hpp"
+#include "host/font.hpp"
+#include "host/headless_host.hpp"
+#include "host/host_settings.hpp"
+#include "host/png_writer.hpp"
+#include "host/posix_machine.hpp"
+#include "host/screen_reader.hpp"
+#include "host/sdl_host.hpp"
+
+namespace {
+
+bool WriteLines(const std::string& path, const std::vector<std::string>& lines) {
+  std::ofstream out(path, std::ios::binary);
+  for (const std::string& l : lines) out << l << '\n';
+  return static_cast<bool>(out);
+}
+
+int WriteDumps(const vortan::CliOptions& o, const vortan::Console& console) {
+  const int page = console.VisiblePage();
+  const vortan::ScreenReader reader(console, page);
+  bool ok = true;
+  if (!o.screenshot.empty()) ok = vortan::WritePng(o.screenshot, console, page) && ok;
+  if (!o.textDump.empty()) ok = WriteLines(o.textDump, reader.TextDump()) && ok;
+  if (!o.colourDump.empty()) ok = WriteLines(o.colourDump, reader.ColourDump()) && ok;
+  if (!ok) std::cerr << "vortan: could not write a dump file\n";
+  return ok ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  vortan::CliOptions options;
+  std::string error;
+  if (!vortan::ParseCli(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
+    std::cerr << "vortan: " << error << '\n' << vortan::kUsage;
+    return 2;
+  }
+  vortan::Glyphs font;
+  try {
+    font = vortan::LoadFont(vortan::FontFolder());
+  } catch (const std::exception& e) {
+    std::cerr << "vortan: " << e.what() << '\n';
+    return 1;
+  }
+  std::unique_ptr<vortan::HostIo> host;
+  vortan::HeadlessHost* headless = nullptr;
+  if (options.headless) {
+    auto h = std::make_unique<vortan::HeadlessHost>();
+    h->AddKeys(options.keys);
+    h->SetEchoTerminal(true);
+    headless = h.get();
+    host = std::move(h);
+  } else {
+    host = vortan::MakeSdlHost();
+  }
+  const vortan::HostSettings settings = vortan::HostSettingsFromProcess();
+  vortan::FilePrinter printer(vortan::PrinterPath(settings));
+  vortan::PosixMachine machine(settings, printer, vortan::JoinTail(options.tail));
+  vortan::Console console(*host, font);
+  auto app = std::make_unique<vortan::App>(console, machine);
+  int code = 0;
+  try {
+    code = vortan::RunMain(*app);
+    if (headless != nullptr && code != 2) code = 0;
+  } catch (const vortan::InputExhausted&) {
+    code = 0;
+  }
+  std::fflush(stdout);
+  if (headless != nullptr) {
+    const int dumped = WriteDumps(options, console);
+    if (code == 0) code = dumped;
+  }
+  return code;
+}

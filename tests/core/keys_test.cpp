@@ -1,0 +1,59 @@
+#include "core/keys.hpp"
+
+#include <gtest/gtest.h>
+
+namespace vortan {
+namespace {
+
+TEST(DecodeKeySymbol, EscapesAndPlainKeys) {
+  struct Case {
+    std::string text;
+    int value;
+  };
+  const Case cases[] = {
+      {"", -1},          {"a", 97},        {std::string("\0;", 2), 1059}, {"ab", 97},
+      {"\\\\", 92},      {"\\r", 13},      {"\\R", 13},                   {"\\T", 9},
+      {"\\B", 8},        {"\\[", 27},      {"\\N", 0},                    {"\\H", 1071},
+      {"\\E", 1079},     {"\\U", 1073},    {"\\D", 1081},                 {"\\I", 1082},
+      {"\\^", 1072},     {"\\V", 1080},    {"\\<", 1075},                 {"\\>", 1077},
+      {"\\-", 1015},     {"\\1", 1059},    {"\\9", 1067},                 {"\\0", 1068},
+      {"\\Z", 92},
+  };
+  for (const Case& c : cases) EXPECT_EQ(DecodeKeySymbol(c.text), c.value) << c.text;
+}
+
+TEST(KeyText, ValuesBecomeKeys) {
+  EXPECT_EQ(KeyText(65), "A");
+  EXPECT_EQ(KeyText(1072), std::string("\0H", 2));
+  EXPECT_EQ(KeyValue(KeyText(1081)), 1081);
+}
+
+TEST(UpperKey, ChangesOnlyLowerCaseLetters) {
+  EXPECT_EQ(UpperKey("l"), "L");
+  EXPECT_EQ(UpperKey("{"), "{");
+  // F1 is code 0 and scan code 59 (";"): unchanged. Alt+Q would be scan 16.
+  EXPECT_EQ(UpperKey(std::string("\0;", 2)), std::string("\0;", 2));
+  EXPECT_EQ(UpperKey(std::string("\0a", 2)), std::string("\0A", 2));
+  EXPECT_EQ(UpperKey("\x82"), "\x82");
+}
+
+TEST(ParseKeyScript, CharactersEscapesAndHexCodes) {
+  std::vector<std::string> keys;
+  std::string error;
+  ASSERT_TRUE(ParseKeyScript("Ka\\R\\x41\\k3B\\\\\\1", keys, error)) << error;
+  const std::vector<std::string> expected = {"K", "a", "\r", "A", std::string("\0;", 2), "\\",
+                                             std::string("\0;", 2)};
+  EXPECT_EQ(keys, expected);
+}
+
+TEST(ParseKeyScript, RefusesBrokenEscapes) {
+  for (const std::string bad : {"abc\\", "\\x4", "\\kZZ"}) {
+    std::vector<std::string> keys;
+    std::string error;
+    EXPECT_FALSE(ParseKeyScript(bad, keys, error)) << bad;
+    EXPECT_FALSE(error.empty());
+  }
+}
+
+}  // namespace
+}  // namespace vortan

@@ -1,0 +1,113 @@
+#include "support/session.hpp"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include "core/command_loop.hpp"
+#include "core/keys.hpp"
+#include "core/startup.hpp"
+#include "host/font.hpp"
+
+namespace vortan::testing {
+
+namespace {
+
+const Glyphs& TestFont() {
+  static const Glyphs font = LoadFont(FontFolder());
+  return font;
+}
+
+}  // namespace
+
+TempFolder::TempFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "vortan-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
+  path_ = pattern;
+}
+
+TempFolder::~TempFolder() {
+  std::error_code ec;
+  std::filesystem::remove_all(path_, ec);
+}
+
+void TempFolder::write(const std::string& name, const std::string& bytes) const {
+  std::ofstream out(file(name), std::ios::binary);
+  out << bytes;
+}
+
+std::string TempFolder::read(const std::string& name) const {
+  std::ifstream in(file(name), std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+bool TempFolder::exists(const std::string& name) const { return std::filesystem::exists(file(name)); }
+
+Session::Session() : Session(Options{}) {}
+
+Session::Session(const Options& options) {
+  host_.SetMouseAvailable(options.mouse);
+  host_.SetDisplayAvailable(options.display);
+  console_ = std::make_unique<Console>(host_, TestFont());
+  HostSettings settings;
+  settings.startFolder = folder_.path();
+  auto printer = std::make_unique<MemoryPrinter>();
+  printer_ = printer.get();
+  printerOwner_ = std::move(printer);
+  machine_ = std::make_unique<PosixMachine>(settings, *printer_, options.tail);
+  app_ = std::make_unique<App>(*console_, *machine_);
+}
+
+Session::~Session() = default;
+
+template <class F>
+void Session::Drive(F&& f) {
+  if (ended_) return;
+  try {
+    f();
+  } catch (const InputExhausted&) {
+    return;
+  } catch (const ProgramEnd& end) {
+    ended_ = true;
+    exitCode_ = end.exitCode;
+  }
+}
+
+void Session::start() {
+  Drive([&] {
+    StartUp(*app_);
+    BeginCommandLoop(*app_);
+    RunCommandPasses(*app_);
+    throw ProgramEnd{0};
+  });
+}
+
+void Session::run() {
+  Drive([&] {
+    RunCommandPasses(*app_);
+    throw ProgramEnd{0};
+  });
+}
+
+Session& Session::type(const std::string& script) {
+  std::vector<std::string> keys;
+  std::string error;
+  if (!ParseKeyScript(script, keys, error)) ADD_FAILURE() << "bad key script: " << error;
+  host_.AddKeys(keys);
+  return *this;
+}
+
+Session& Session::key(const std::string& rawKey) {
+  host_.AddKey(rawKey);
+  return *this;
+}
+
+ScreenReader Session::screen(int page) const {
+  return ScreenReader(*console_, page < 0 ? console_->VisiblePage() : page);
+}
+
+}  // namespace vortan::testing

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/app.hpp"
+#include "host/headless_host.hpp"
+#include "host/posix_machine.hpp"
+#include "host/printer_sink.hpp"
+#include "host/screen_reader.hpp"
+
+namespace vortan::testing {
+
+// A temporary folder that is removed with everything in it.
+class TempFolder {
+ public:
+  TempFolder();
+  ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  const std::string& path() const { return path_; }
+  std::string file(const std::string& name) const { return path_ + "/" + name; }
+  void write(const std::string& name, const std::string& bytes) const;
+  std::string read(const std::string& name) const;
+  bool exists(const std::string& name) const;
+
+ private:
+  std::string path_;
+};
+
+// The program on a headless host in a temporary folder: type keys, run it
+// until it waits for a key it does not have, then look at the screen.
+class Session {
+ public:
+  struct Options {
+    bool mouse = false;
+    bool display = true;
+    std::string tail;
+  };
+  Session();
+  explicit Session(const Options& options);
+  ~Session();
+
+  // Start-up through the title, up to the command loop's first wait.
+  void start();
+  // Types keys written as the --keys option takes them ("L\\R" is L, Enter).
+  Session& type(const std::string& script);
+  Session& key(const std::string& rawKey);
+  // Runs command passes until the keys are used up or the program ends.
+  void run();
+  bool ended() const { return ended_; }
+  int exitCode() const { return exitCode_; }
+
+  App& app() { return *app_; }
+  ProgramState& state() { return app_->state; }
+  Console& console() { return *console_; }
+  HeadlessHost& host() { return host_; }
+  MemoryPrinter& printer() { return *printer_; }
+  const TempFolder& folder() const { return folder_; }
+  // What the user sees on a page (the visible one by default).
+  ScreenReader screen(int page = -1) const;
+
+ private:
+  template <class F>
+  void Drive(F&& f);
+
+  TempFolder folder_;
+  HeadlessHost host_;
+  std::unique_ptr<Console> console_;
+  MemoryPrinter* printer_ = nullptr;
+  std::unique_ptr<MemoryPrinter> printerOwner_;
+  std::unique_ptr<PosixMachine> machine_;
+  std::unique_ptr<App> app_;
+  bool ended_ = false;
+  int exitCode_ = 0;
+};
+
+}  // namespace vortan::testing
