@@ -1,0 +1,66 @@
+#include "host/font.hpp"
+
+#include <zlib.h>
+
+#include <cstdlib>
+#include <stdexcept>
+#include <vector>
+
+#ifndef VORTAN_FONT_DIR
+#define VORTAN_FONT_DIR "/usr/share/consolefonts"
+#endif
+
+namespace vortan {
+namespace {
+
+constexpr int kGlyphCount = 256;
+constexpr int kGlyphHeight = 8;
+constexpr int kHeaderSize = 4;
+constexpr unsigned char kPsf1Magic0 = 0x36;
+constexpr unsigned char kPsf1Magic1 = 0x04;
+
+[[noreturn]] void Fail(const std::string& path, const std::string& why) {
+  throw std::runtime_error("Font file " + path + " is " + why +
+                           "; install it with \"apt-get install console-data\"");
+}
+
+// The first 256 glyphs of an 8 x 8 PSF1 font.
+Glyphs ReadPsf1(const std::string& path) {
+  gzFile file = gzopen(path.c_str(), "rb");
+  if (file == nullptr) Fail(path, "missing");
+  constexpr int kWanted = kHeaderSize + kGlyphCount * kGlyphHeight;
+  std::vector<unsigned char> data(kWanted);
+  const int got = gzread(file, data.data(), kWanted);
+  gzclose(file);
+  if (got != kWanted || data[0] != kPsf1Magic0 || data[1] != kPsf1Magic1 || data[3] != kGlyphHeight) {
+    Fail(path, "not an 8x8 PSF1 font");
+  }
+  Glyphs glyphs;
+  for (std::size_t c = 0; c < kGlyphCount; ++c) {
+    for (std::size_t r = 0; r < kGlyphHeight; ++r) {
+      glyphs.rows[c][r] = data[kHeaderSize + c * kGlyphHeight + r];
+    }
+  }
+  return glyphs;
+}
+
+}  // namespace
+
+std::string FontFolder() {
+  const char* fromEnvironment = std::getenv("VORTAN_FONT_DIR");
+  if (fromEnvironment != nullptr && *fromEnvironment != '\0') return fromEnvironment;
+  return VORTAN_FONT_DIR;
+}
+
+Glyphs LoadFont(const std::string& folder) {
+  // Code page 865 differs from 437 only in three places; code page 850
+  // holds those three glyphs (cent, yen, right guillemet) elsewhere.
+  Glyphs glyphs = ReadPsf1(folder + "/cp865-8x8.psf.gz");
+  const Glyphs western = ReadPsf1(folder + "/cp850-8x8.psf.gz");
+  glyphs.rows[155] = western.rows[189];
+  glyphs.rows[157] = western.rows[190];
+  glyphs.rows[175] = western.rows[175];
+  return glyphs;
+}
+
+}  // namespace vortan

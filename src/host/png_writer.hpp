@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+#include "core/console.hpp"
+
+namespace vortan {
+
+// Writes a page as the user would see it: a 640 x 200 RGB PNG through the
+// palette. False when the file cannot be written.
+bool WritePng(const std::string& path, const Console& console, int page);
+
+}  // namespace vortan
