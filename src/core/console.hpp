@@ -67,6 +67,8 @@ class HostIo {
   // Text mode output (code page 437 bytes) in an attribute colour.
   virtual void TerminalText(std::string_view text, int colour) = 0;
   virtual void TerminalNewLine() = 0;
+  // True once after the user closed the window.
+  virtual bool TakeCloseRequest() { return false; }
 };
 
 // The emulated display adapter: two 640 x 200 pages of attributes 0..15

@@ -1,0 +1,237 @@
+#include "host/sdl_host.hpp"
+
+#include <SDL.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <utility>
+
+#include "host/sdl_beep.hpp"
+#include "host/sdl_keymap.hpp"
+#include "host/sdl_window.hpp"
+#include "host/text_terminal.hpp"
+
+namespace vortan {
+namespace {
+
+// About one frame of a 60 Hz display.
+constexpr double kPresentInterval = 0.016;
+constexpr Uint32 kIdleMilliseconds = 10;
+// Keys typed while the program is busy; more are dropped, as a full type-ahead buffer did.
+constexpr std::size_t kKeyQueueLimit = 32;
+
+bool EnvironmentIs(const char* name, const char* value) {
+  const char* set = std::getenv(name);
+  return set != nullptr && std::string(set) == value;
+}
+
+// Seconds since the kernel started this process, from its start time in /proc.
+double SecondsSinceProcessStart() {
+  std::ifstream stat("/proc/self/stat");
+  const std::string line((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  const std::size_t name = line.rfind(')');
+  if (name == std::string::npos) return -1;
+  std::istringstream fields(line.substr(name + 2));
+  std::string field;
+  // The start time is field 22; the fields after the name begin at field 3.
+  for (int i = 3; i <= 22 && fields >> field; ++i) {
+  }
+  if (field.empty()) return -1;
+  timespec now{};
+  clock_gettime(CLOCK_BOOTTIME, &now);
+  const double start = std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9 - start;
+}
+
+class SdlHost final : public HostIo {
+ public:
+  SdlHost()
+      : epoch_(SDL_GetPerformanceCounter()),
+        reportFirstFrame_(EnvironmentIs("VORTAN_REPORT_FIRST_FRAME", "1")) {
+    // Ctrl+C and kill end the program as usual instead of becoming a window close.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  }
+
+  ~SdlHost() override {
+    beeper_.Close();
+    window_.Close();
+    SDL_Quit();
+  }
+
+  bool OpenGraphics() override {
+    if (window_.IsOpen()) return true;
+    if (!window_.Open()) return false;
+    terminal_.Restore();
+    lastPresent_ = -kPresentInterval;
+    return true;
+  }
+
+  void CloseGraphics() override { window_.Close(); }
+
+  std::string PollKey() override {
+    if (!window_.IsOpen()) return terminal_.PollKey();
+    Pump();
+    if (keys_.empty()) return "";
+    std::string key = std::move(keys_.front());
+    keys_.pop_front();
+    return key;
+  }
+
+  bool KeyWaiting() override {
+    if (!window_.IsOpen()) return terminal_.KeyWaiting();
+    Pump();
+    return !keys_.empty();
+  }
+
+  bool Present(const Console& console) override {
+    if (!window_.IsOpen()) return true;
+    const double now = Now();
+    if (now - lastPresent_ < kPresentInterval) return false;
+    lastPresent_ = now;
+    window_.Show(console);
+    if (reportFirstFrame_) {
+      reportFirstFrame_ = false;
+      std::fprintf(stderr, "VORTAN first frame %.3f s after start\n", SecondsSinceProcessStart());
+    }
+    return true;
+  }
+
+  void IdleUntilInput() override {
+    if (!window_.IsOpen()) return terminal_.WaitForInput(kIdleMilliseconds / 1000.0);
+    if (!keys_.empty()) return;
+    WaitForEvent(kIdleMilliseconds);
+  }
+
+  void WaitSeconds(double seconds) override {
+    if (!window_.IsOpen()) return terminal_.WaitForInput(seconds);
+    const double end = Now() + seconds;
+    for (;;) {
+      Pump();
+      const double left = end - Now();
+      if (!keys_.empty() || left <= 0) return;
+      WaitForEvent(static_cast<Uint32>(std::ceil(left * 1000)));
+    }
+  }
+
+  double Now() override {
+    return static_cast<double>(SDL_GetPerformanceCounter() - epoch_) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+  }
+
+  void Beep() override {
+    if (window_.IsOpen()) {
+      beeper_.Beep();
+    } else {
+      terminal_.Bell();
+    }
+  }
+
+  bool MouseAvailable() override { return window_.IsOpen() && !EnvironmentIs("VORTAN_MOUSE", "0"); }
+
+  MouseReading MouseRead() override {
+    Pump();
+    const Uint32 buttons = window_.IsOpen() ? SDL_GetMouseState(nullptr, nullptr) : 0;
+    pointer_ = Clamped(pointer_);
+    return {((buttons & SDL_BUTTON_LMASK) != 0 ? 1 : 0) | ((buttons & SDL_BUTTON_RMASK) != 0 ? 2 : 0),
+            pointer_.x, pointer_.y};
+  }
+
+  void MouseSetRange(int xMin, int yMin, int xMax, int yMax) override {
+    rangeLow_ = {std::min(xMin, xMax), std::min(yMin, yMax)};
+    rangeHigh_ = {std::max(xMin, xMax), std::max(yMin, yMax)};
+    pointer_ = Clamped(pointer_);
+  }
+
+  void MouseSetPosition(int x, int y) override {
+    pointer_ = Clamped({x, y});
+    // The pointer is only moved while it is over the window, never pulled off another program.
+    if (window_.IsOpen() && SDL_GetMouseFocus() == window_.Handle()) {
+      const Point at = WindowFromScreen(window_.Area(), pointer_);
+      SDL_WarpMouseInWindow(window_.Handle(), at.x, at.y);
+    }
+  }
+
+  void TerminalText(std::string_view text, int colour) override { terminal_.Write(text, colour); }
+  void TerminalNewLine() override { terminal_.NewLine(); }
+
+  bool TakeCloseRequest() override { return std::exchange(closeRequested_, false); }
+
+ private:
+  void Pump() {
+    SDL_Event event;
+    while (window_.IsOpen() && SDL_PollEvent(&event) != 0) Handle(event);
+  }
+
+  void WaitForEvent(Uint32 milliseconds) {
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(milliseconds)) != 0) Handle(event);
+    Pump();
+  }
+
+  void Handle(const SDL_Event& event) {
+    switch (event.type) {
+      case SDL_KEYDOWN:
+        textIsKeys_ = !SdlPressSuppressesText(event.key.keysym.mod);
+        Queue(KeyFromSdlKeyDown(event.key.keysym.sym, event.key.keysym.mod));
+        break;
+      case SDL_TEXTINPUT:
+        if (textIsKeys_) {
+          for (std::string& key : KeysFromTextInput(event.text.text)) Queue(std::move(key));
+        }
+        break;
+      case SDL_MOUSEMOTION:
+        pointer_ = ScreenFromWindow(window_.Area(), {event.motion.x, event.motion.y});
+        break;
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+            event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+          window_.Redraw();
+        }
+        break;
+      case SDL_QUIT:
+        closeRequested_ = true;
+        break;
+      default:
+        break;
+    }
+  }
+
+  void Queue(std::string key) {
+    if (!key.empty() && keys_.size() < kKeyQueueLimit) keys_.push_back(std::move(key));
+  }
+
+  Point Clamped(Point p) const {
+    return {std::clamp(p.x, rangeLow_.x, rangeHigh_.x), std::clamp(p.y, rangeLow_.y, rangeHigh_.y)};
+  }
+
+  SdlWindow window_;
+  SdlBeeper beeper_;
+  TextTerminal terminal_;
+  std::deque<std::string> keys_;
+  // Whether the text of the last key press is its key (not after a Ctrl press).
+  bool textIsKeys_ = true;
+  bool closeRequested_ = false;
+  Uint64 epoch_;
+  double lastPresent_ = 0;
+  bool reportFirstFrame_;
+  Point pointer_;
+  Point rangeLow_{0, 0};
+  Point rangeHigh_{kScreenWidth - 1, kScreenHeight - 1};
+};
+
+}  // namespace
+
+std::unique_ptr<HostIo> MakeSdlHost() {
+  return std::make_unique<SdlHost>();
+}
+
+}  // namespace vortan

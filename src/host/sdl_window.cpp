@@ -1,0 +1,82 @@
+#include "host/sdl_window.hpp"
+
+#include <array>
+#include <cstdint>
+
+#include "host/palette.hpp"
+
+namespace vortan {
+
+bool SdlWindow::Open() {
+  if (IsOpen()) return true;
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  window_ = SDL_CreateWindow("VORTAN", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 960,
+                             SDL_WINDOW_RESIZABLE);
+  if (window_ != nullptr) {
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (renderer_ != nullptr) {
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                 kScreenWidth, kScreenHeight);
+  }
+  if (texture_ == nullptr) {
+    Close();
+    return false;
+  }
+  SDL_ShowCursor(SDL_DISABLE);
+  SDL_StartTextInput();
+  Redraw();
+  return true;
+}
+
+void SdlWindow::Close() {
+  if (window_ == nullptr) return;
+  SDL_StopTextInput();
+  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  SDL_DestroyWindow(window_);
+  texture_ = nullptr;
+  renderer_ = nullptr;
+  window_ = nullptr;
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlWindow::Show(const Console& console) {
+  std::array<std::uint32_t, 16> argb{};
+  for (int a = 0; a < 16; ++a) {
+    argb[static_cast<std::size_t>(a)] = 0xFF000000u | StandardRgb(console.PaletteEntry(a));
+  }
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
+  const std::uint8_t* page = console.PageData(console.VisiblePage());
+  for (int y = 0; y < kScreenHeight; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) + y * pitch);
+    for (int x = 0; x < kScreenWidth; ++x) row[x] = argb[*page++ & 15u];
+  }
+  SDL_UnlockTexture(texture_);
+  Redraw();
+}
+
+void SdlWindow::Redraw() {
+  int width = 0;
+  int height = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return;
+  const Letterbox box = FitFourByThree(width, height);
+  const SDL_Rect area{box.x, box.y, box.width, box.height};
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_RenderCopy(renderer_, texture_, nullptr, &area);
+  SDL_RenderPresent(renderer_);
+}
+
+Letterbox SdlWindow::Area() const {
+  int width = 0;
+  int height = 0;
+  if (window_ != nullptr) SDL_GetWindowSize(window_, &width, &height);
+  return FitFourByThree(width, height);
+}
+
+}  // namespace vortan

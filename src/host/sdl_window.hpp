@@ -1,0 +1,38 @@
+#pragma once
+
+#include <SDL.h>
+
+#include "core/console.hpp"
+#include "host/letterbox.hpp"
+
+namespace vortan {
+
+// The window that shows the visible page: a 640 x 200 texture stretched to a
+// 4:3 area, with black bars beside it and no system pointer over it.
+class SdlWindow {
+ public:
+  SdlWindow() = default;
+  ~SdlWindow() { Close(); }
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+
+  // False when no display can show a window.
+  bool Open();
+  void Close();
+  bool IsOpen() const { return window_ != nullptr; }
+  SDL_Window* Handle() const { return window_; }
+
+  // Copies the visible page in its palette colours and shows it.
+  void Show(const Console& console);
+  // Shows the last page again, for a window uncovered or resized.
+  void Redraw();
+  // The page's area in window coordinates, where the pointer is reported.
+  Letterbox Area() const;
+
+ private:
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+};
+
+}  // namespace vortan
