@@ -12,7 +12,7 @@ void MoveNeedle(App& app) {
     const int colour = s.handUsesBack == 0 ? s.foreColour : s.backColour;
     SetCellColour(s, s.needleStitch, s.needleRow, colour);
     s.cellColour = colour;
-    PlotOverviewCell(app, s.needleStitch, s.needleRow);
+    PlotOverviewCell(app);
     s.designSaved = 0;
   }
   RedrawCell(app, s.needleFrameCol, s.needleFrameRow, s.needleStitch, s.needleRow);

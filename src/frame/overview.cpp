@@ -1,18 +1,48 @@
 #include "frame/overview.hpp"
 
+#include "frame/design_frame.hpp"
+
 namespace vortan {
 
-void PlotOverviewCell(App& app, int stitch, int row) {
-  const int colour = CellColour(app.state, stitch, row);
-  const int x = (stitch - 1) * 3 + 6;
-  const int y = row + 5;
-  for (int i = 0; i < 3; ++i) app.console.PlotPixel(1, x + i, y, colour);
+void PlotOverviewCell(App& app) {
+  const ProgramState& s = app.state;
+  app.console.SetPages(1, 0);
+  app.console.DrawLine(OverviewX(s.needleStitch), OverviewY(s.needleRow), OverviewX(s.needleStitch) + 2,
+                       OverviewY(s.needleRow), s.cellColour);
+  app.console.SetPages(0, 0);
 }
 
 void DrawOverview(App& app) {
+  Console& con = app.console;
+  const ProgramState& s = app.state;
+  // One picture of the grid put on page 1 in one go, instead of 97200 single pixels.
+  ImageBuffer picture;
+  picture.width = kGridSize * 3;
+  picture.height = kGridSize;
+  picture.pixels.resize(static_cast<std::size_t>(picture.width) * kGridSize);
+  std::uint8_t* out = picture.pixels.data();
   for (int row = 1; row <= kGridSize; ++row) {
-    for (int stitch = 1; stitch <= kGridSize; ++stitch) PlotOverviewCell(app, stitch, row);
+    for (int stitch = 1; stitch <= kGridSize; ++stitch) {
+      const auto colour = static_cast<std::uint8_t>(CellColour(s, stitch, row));
+      *out++ = colour;
+      *out++ = colour;
+      *out++ = colour;
+    }
   }
+  const int active = con.ActivePage();
+  const int visible = con.VisiblePage();
+  con.SetPages(1, visible);
+  con.PutImage(OverviewX(1), OverviewY(1), picture, PutMode::Pset);
+  con.SetPages(active, visible);
+}
+
+void ShowOverviewInFrame(App& app) {
+  Console& con = app.console;
+  con.SetPages(1, 0);
+  SaveScreenRect(app, 6, 6, 545, 185);
+  con.SetPages(0, 0);
+  con.FillBox(6, 6, 545, 185, 0);
+  RestoreScreenRect(app, 6, 6, 0);
 }
 
 }  // namespace vortan

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/app.hpp"
+
+namespace vortan {
+
+// Follows the pointer with the needle in the frame view; buttons paint or
+// give the attached keys.
+void PollMouseInFrame(App& app);
+// "M": switches the use of the mouse off and on.
+void ToggleMouse(App& app);
+// Puts the pointer on the needle: at its Otherview position in Otherview
+// mode, else on its frame cell, which becomes the mouse's cell.
+void PutPointerOnNeedle(App& app);
+
+}  // namespace vortan

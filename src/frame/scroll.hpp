@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/app.hpp"
+
+namespace vortan {
+
+// Shift the window by one column or row with one image copy and draw only the
+// 30 cells that come into view. The needle's frame position and the target
+// follow the picture; the caller then calls MoveNeedle and checks the grid's
+// edges itself.
+void ScrollRight(App& app);
+void ScrollLeft(App& app);
+void ScrollDown(App& app);
+void ScrollUp(App& app);
+
+// Chooses the window for the needle's grid position and sets the needle's
+// frame position and the target to match. Draws nothing: the caller
+// rebuilds the frame.
+void CentreWindowOnNeedle(App& app);
+
+}  // namespace vortan
