@@ -11,6 +11,10 @@ void HeadlessHost::AddKeys(const std::vector<std::string>& keys) {
 
 std::string HeadlessHost::PollKey() {
   if (keys_.empty()) return "";
+  if (keys_.front() == kPause) {
+    keys_.pop_front();
+    return "";
+  }
   std::string k = std::move(keys_.front());
   keys_.pop_front();
   return k;
@@ -22,6 +26,7 @@ bool HeadlessHost::Present(const Console& /*console*/) {
 }
 
 void HeadlessHost::IdleUntilInput() {
+  if (onIdle_) onIdle_();
   if (keys_.empty() && mouseQueue_.empty()) throw InputExhausted{};
   // Waiting costs no real time; a little virtual time passes.
   now_ += 0.01;

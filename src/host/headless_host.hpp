@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,14 @@ class HeadlessHost : public HostIo {
  public:
   void AddKeys(const std::vector<std::string>& keys);
   void AddKey(const std::string& key) { keys_.push_back(key); }
+  // Keys after a pause arrive only once the program has seen no key waiting:
+  // typed after a drain of the keyboard, as a person would.
+  void AddPause() { keys_.push_back(kPause); }
   // Each poll of the mouse takes the next reading; the last one stays.
   void QueueMouse(const MouseReading& reading) { mouseQueue_.push_back(reading); }
+  // Called whenever the program waits for input: a test looks at the screen
+  // as it stands while a command waits.
+  void OnIdle(std::function<void()> hook) { onIdle_ = std::move(hook); }
   void SetMouseAvailable(bool available) { mouseAvailable_ = available; }
   void SetDisplayAvailable(bool available) { displayAvailable_ = available; }
   void SetEchoTerminal(bool echo) { echoTerminal_ = echo; }
@@ -31,7 +38,7 @@ class HeadlessHost : public HostIo {
   bool OpenGraphics() override { return displayAvailable_; }
   void CloseGraphics() override {}
   std::string PollKey() override;
-  bool KeyWaiting() override { return !keys_.empty(); }
+  bool KeyWaiting() override { return !keys_.empty() && keys_.front() != kPause; }
   bool Present(const Console& console) override;
   void IdleUntilInput() override;
   void WaitSeconds(double seconds) override { now_ += seconds; }
@@ -46,6 +53,7 @@ class HeadlessHost : public HostIo {
 
  private:
   void Clamp();
+  static inline const std::string kPause = std::string("\xff\xfe\xfd", 3);
 
   std::deque<std::string> keys_;
   std::deque<MouseReading> mouseQueue_;
@@ -58,6 +66,7 @@ class HeadlessHost : public HostIo {
   int beeps_ = 0;
   int presents_ = 0;
   std::string terminal_;
+  std::function<void()> onIdle_;
 };
 
 }  // namespace vortan

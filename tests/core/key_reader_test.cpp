@@ -1,0 +1,65 @@
+#include "core/key_reader.hpp"
+
+#include <gtest/gtest.h>
+
+#include "support/session.hpp"
+
+namespace vortan {
+namespace {
+
+using testing::Session;
+
+TEST(PushKey, HoldsOneKeyOfOneOrTwoCharacters) {
+  Session s;
+  App& app = s.app();
+  EXPECT_EQ(PushKey(app, ""), "");
+  PushKey(app, "S");
+  EXPECT_EQ(s.state().pushedKey, std::string("S\xff"));
+  EXPECT_EQ(PushKey(app, ""), "S");
+  EXPECT_EQ(PushKey(app, ""), "");
+  const std::string f1("\0;", 2);
+  PushKey(app, f1);
+  PushKey(app, "X");  // one slot: the second replaces the first
+  EXPECT_EQ(PushKey(app, ""), "X");
+  PushKey(app, f1);
+  EXPECT_EQ(NextKey(app), f1);
+}
+
+TEST(NextKey, HeldKeyComesFirstEvenWhileAnAutoPlays) {
+  Session s;
+  App& app = s.app();
+  ProgramState& st = s.state();
+  st.playText = "AB";
+  st.playLen = 2;
+  st.playPos = 1;
+  st.autoPlaying = -1;
+  PushKey(app, "S");
+  EXPECT_EQ(NextKey(app), "S");
+  EXPECT_EQ(NextKey(app), "A");
+  EXPECT_EQ(NextKey(app), "B");
+}
+
+TEST(NextKey, MinusIsEscAndEnterOrEscEndAWait) {
+  Session s;
+  App& app = s.app();
+  ProgramState& st = s.state();
+  EXPECT_EQ(NextKey(app), "");
+  st.autoWaiting = -1;
+  st.autoPlaying = -1;
+  s.type("-x\\R");
+  EXPECT_EQ(NextKey(app), "\x1b");
+  EXPECT_EQ(st.autoWaiting, -1);  // "-" is Esc to the caller but does not end the wait
+  EXPECT_EQ(NextKey(app), "x");
+  EXPECT_EQ(st.autoWaiting, -1);
+  EXPECT_EQ(NextKey(app), "\r");
+  EXPECT_EQ(st.autoWaiting, 0);
+  EXPECT_EQ(st.autoPlaying, -1);
+  st.autoWaiting = -1;
+  s.type("\\[");
+  EXPECT_EQ(NextKey(app), "\x1b");
+  EXPECT_EQ(st.autoPlaying, 0);
+  EXPECT_EQ(st.autoWaiting, 0);
+}
+
+}  // namespace
+}  // namespace vortan

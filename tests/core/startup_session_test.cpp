@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include "core/key_reader.hpp"
+#include "frame/design_frame.hpp"
+#include "support/session.hpp"
+
+namespace vortan {
+namespace {
+
+using testing::Session;
+
+struct TextAt {
+  int row, col;
+  std::string text;
+  int colour;
+};
+
+TEST(StartScreen, StatusLineMenuAndFrameAsTheUserSeesThem) {
+  Session s;
+  s.start();
+  ASSERT_FALSE(s.ended());
+  EXPECT_EQ(s.console().VisiblePage(), 0);
+  EXPECT_EQ(s.console().ActivePage(), 0);
+  const auto screen = s.screen();
+  const TextAt cases[] = {
+      {25, 4, "Row:", 15},   {25, 8, " 15", 7},  {25, 14, "Col:", 15}, {25, 18, " 16", 7},
+      {25, 24, "W", 15},     {25, 25, "indow:", 7}, {25, 32, "\xdb", 15}, {25, 36, "F", 15},
+      {25, 37, "ore:", 14},  {25, 42, "\xdb", 7}, {25, 46, "B", 15},    {25, 47, "ack:", 7},
+      {25, 52, "\xdb", 1},   {25, 56, "H", 15},   {25, 57, "and-mode", 14}, {25, 66, "/", 7},
+      {2, 71, "OPTIONS", 15}, {4, 71, "L", 15},   {4, 72, "oad", 7},    {13, 72, "therview", 7},
+      {17, 72, "ouse", 7},   {18, 72, "opmarker", 7}, {20, 71, "\x11\xd9", 15}, {20, 74, "peek", 7},
+      {21, 71, "?", 15},     {21, 73, "files", 7}, {23, 71, "X", 15},   {23, 73, "extras", 7},
+  };
+  for (const TextAt& c : cases) {
+    EXPECT_EQ(screen.text(c.row, c.col, static_cast<int>(c.text.size())), c.text) << c.row << "," << c.col;
+    EXPECT_EQ(screen.colourAt(c.row, c.col + static_cast<int>(c.text.size()) - 1), c.colour)
+        << c.row << "," << c.col;
+  }
+  // A cell of the blue design: black outline, blue inside; the white border.
+  const Console& con = s.console();
+  EXPECT_EQ(con.Pixel(0, 6, 6), 0);
+  EXPECT_EQ(con.Pixel(0, 7, 7), 1);
+  EXPECT_EQ(con.Pixel(0, 4, 100), 15);
+  EXPECT_EQ(con.Pixel(0, 547, 186), 15);
+  // The needle on frame column and row 16: blue is dark, so black outside, white inside.
+  const CellBox b = FrameCellBox(s.state(), 16, 16);
+  EXPECT_EQ(con.Pixel(0, b.x1, b.y1), 0);
+  EXPECT_EQ(con.Pixel(0, b.x1 + 1, b.y1 + 1), 15);
+  EXPECT_EQ(con.Pixel(0, b.x1 + 2, b.y1 + 2), 1);
+}
+
+TEST(StartScreen, MouseWordIsYellowWithAMouse) {
+  Session s(Session::Options{.mouse = true});
+  s.start();
+  EXPECT_EQ(s.state().mousePresent, -1);
+  EXPECT_EQ(s.screen().colourAt(17, 72), 14);
+  // Start-up leaves the pointer at (275, 95), inside frame column and row 16.
+  EXPECT_EQ(s.host().Mouse().x, 275);
+  EXPECT_EQ(s.host().Mouse().y, 95);
+}
+
+TEST(StartScreen, OtherviewPageIsPreparedBehind) {
+  Session s;
+  s.start();
+  const auto page1 = s.screen(1);
+  EXPECT_EQ(page1.text(2, 71, 6), "Design");
+  EXPECT_EQ(page1.text(3, 71, 6), "growth");
+  EXPECT_EQ(page1.text(4, 71, 4), "area");
+  EXPECT_EQ(page1.text(25, 23, 25), "Press any key to continue");
+  EXPECT_EQ(page1.colourAt(25, 29), 14);
+  EXPECT_EQ(s.console().Pixel(1, 0, 6), 12);
+  EXPECT_EQ(s.console().Pixel(1, 551, 35), 12);
+  EXPECT_EQ(s.console().Pixel(1, 551, 36), 0);
+  EXPECT_EQ(s.console().Pixel(1, 100, 100), 1);
+  // The sprite images are 16 x 8.
+  EXPECT_EQ(s.state().needleImage.width, 16);
+  EXPECT_EQ(s.state().needleImageMask.height, 8);
+}
+
+TEST(StartScreen, KeyPressedDuringTheTitleIsTheFirstCommand) {
+  Session s;
+  s.type("K");
+  s.start();
+  EXPECT_EQ(s.screen().text(3, 30, 10), "<KEY LIST>");
+}
+
+TEST(StartScreen, TextTitleShownWithoutAPictureFile) {
+  Session s;
+  s.start();
+  // The title stays on page 1 until the Otherview page replaces it; the
+  // words of the text title are drawn by the same code on every start.
+  EXPECT_NE(s.host().Presents(), 0);
+}
+
+TEST(StartScreen, NoDisplayShowsTheMonitorMessageAndEnds) {
+  Session s(Session::Options{.display = false});
+  s.type("x");
+  s.start();
+  EXPECT_TRUE(s.ended());
+  EXPECT_NE(s.host().Terminal().find("VGA or EGA (64K+) monitor needed! - press any key"), std::string::npos);
+}
+
+TEST(KeyList, ShowsThePageAndRestoresTheFrameExactly) {
+  Session s;
+  s.start();
+  std::vector<std::uint8_t> before(s.console().PageData(0), s.console().PageData(0) + 640 * 200);
+  std::vector<std::string> text, colours;
+  s.host().OnIdle([&] {
+    if (text.empty()) {
+      text = s.screen().TextDump();
+      colours = s.screen().ColourDump();
+    }
+  });
+  s.type("k");
+  s.host().AddPause();
+  // The key that ends the list is not a command: a second "K" would show it again.
+  s.type("K");
+  s.run();
+  ASSERT_EQ(text.size(), 25U);
+  EXPECT_EQ(text[2].substr(29, 10), "<KEY LIST>");
+  EXPECT_EQ(colours[2][29], 'A');
+  EXPECT_EQ(text[12].substr(23, 21), "pad with Num Lock on.");
+  EXPECT_EQ(colours[12][32], 'E');
+  EXPECT_EQ(text[7].find("W │4│   │6│ E"), 4U);
+  EXPECT_EQ(text[21].substr(48, 14), "Enter progress");
+  EXPECT_EQ(text[24].substr(23, 25), "Press any key to continue");
+  EXPECT_EQ(colours[13][70], 'A');
+  std::vector<std::uint8_t> after(s.console().PageData(0), s.console().PageData(0) + 640 * 200);
+  for (std::size_t i = 0; i < after.size(); ++i) {
+    if (after[i] != before[i]) {
+      ADD_FAILURE() << "pixel " << i % 640 << "," << i / 640 << " was " << int(before[i]) << " is " << int(after[i]);
+      break;
+    }
+  }
+}
+
+TEST(OfferSaveFirst, AnswersAndWhatTheyDo) {
+  struct Case {
+    std::string keys;
+    int result;
+    std::string pushed;
+  };
+  const Case cases[] = {{"xqn", 0, ""}, {"ay", 1, "S"}, {"\\[", 1, ""}, {"-y", 1, "S"}};
+  for (const Case& c : cases) {
+    Session s;
+    s.start();
+    s.type(c.keys);
+    EXPECT_EQ(OfferSaveFirst(s.app()), c.result) << c.keys;
+    EXPECT_EQ(PushKey(s.app(), ""), c.pushed) << c.keys;
+    if (c.result == 0) {
+      EXPECT_EQ(s.screen().text(25, 4, 47), "Whole design has not been saved - save first?  ");
+      EXPECT_EQ(s.screen().colourAt(25, 51), 14);
+    } else {
+      EXPECT_EQ(s.screen().text(25, 4, 4), "Row:");
+    }
+  }
+}
+
+TEST(CommandLoop, BlanksBracesAndUnknownKeysDoNothing) {
+  Session s;
+  s.start();
+  std::vector<std::uint8_t> before(s.console().PageData(0), s.console().PageData(0) + 640 * 200);
+  s.type(" }\\k85\\k86Z");
+  s.run();
+  std::vector<std::uint8_t> after(s.console().PageData(0), s.console().PageData(0) + 640 * 200);
+  EXPECT_EQ(after, before);
+  EXPECT_FALSE(s.ended());
+}
+
+TEST(CommandLoop, PlaybackErrorShowsForOnePassWithABeep) {
+  Session s;
+  s.start();
+  s.state().autoError = 5;
+  s.type(" ");
+  s.run();
+  EXPECT_EQ(s.screen().text(1, 71, 7), "AErr: 5");
+  EXPECT_EQ(s.screen().colourAt(1, 71), 12);
+  EXPECT_EQ(s.host().Beeps(), 1);
+  EXPECT_EQ(s.state().autoError, 0);
+  s.type(" ");
+  s.run();
+  EXPECT_EQ(s.screen().text(1, 71, 9), std::string(9, ' '));
+}
+
+}  // namespace
+}  // namespace vortan
