@@ -1,0 +1,79 @@
+#include "host/cli.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+
+#include "support/session.hpp"
+
+namespace vortan {
+namespace {
+
+struct Run {
+  int status;
+  std::string output;
+};
+
+// Runs the program binary with a shell-free argument list (the test's own
+// fixed words), capturing what it prints.
+Run RunVortan(const std::string& folder, const std::string& env, const std::string& args) {
+  const std::string command = "cd '" + folder + "' && " + env + " '" VORTAN_BINARY "' " + args + " 2>&1";
+  Run r{0, ""};
+  FILE* p = popen(command.c_str(), "r");
+  std::array<char, 512> buf{};
+  while (std::fgets(buf.data(), buf.size(), p) != nullptr) r.output += buf.data();
+  const int st = pclose(p);
+  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  return r;
+}
+
+TEST(ParseCli, OptionsFirstThenTheTail) {
+  CliOptions o;
+  std::string error;
+  ASSERT_TRUE(ParseCli({"--headless", "--keys", "K\\R", "--text-dump", "t.txt", "L", "--keys"}, o, error));
+  EXPECT_TRUE(o.headless);
+  EXPECT_EQ(o.keys, (std::vector<std::string>{"K", "\r"}));
+  EXPECT_EQ(o.textDump, "t.txt");
+  EXPECT_EQ(JoinTail(o.tail), "L --keys");
+}
+
+TEST(ParseCli, RefusesUnknownAndIncompleteOptions) {
+  for (const std::vector<std::string> bad :
+       {std::vector<std::string>{"--bogus"}, {"--headless", "--keys"}, {"--screenshot", "a.png"}}) {
+    CliOptions o;
+    std::string error;
+    EXPECT_FALSE(ParseCli(bad, o, error)) << bad[0];
+    EXPECT_FALSE(error.empty());
+  }
+}
+
+TEST(VortanBinary, UnknownOptionPrintsUsageAndFails) {
+  testing::TempFolder dir;
+  const Run r = RunVortan(dir.path(), "", "--bogus");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.output.find("usage: vortan"), std::string::npos);
+}
+
+TEST(VortanBinary, MissingFontNamesThePackage) {
+  testing::TempFolder dir;
+  const Run r = RunVortan(dir.path(), "VORTAN_FONT_DIR=/nonexistent", "--headless");
+  EXPECT_NE(r.status, 0);
+  EXPECT_NE(r.output.find("console-data"), std::string::npos);
+}
+
+TEST(VortanBinary, HeadlessRunWritesTheDumps) {
+  testing::TempFolder dir;
+  const Run r = RunVortan(dir.path(), "", "--headless --keys K --text-dump t.txt --colour-dump c.txt --screenshot s.png");
+  EXPECT_EQ(r.status, 0) << r.output;
+  const std::string text = dir.read("t.txt");
+  EXPECT_NE(text.find("<KEY LIST>"), std::string::npos);
+  EXPECT_NE(text.find("   Row: 15   Col: 16"), std::string::npos) << text;
+  const std::string colours = dir.read("c.txt");
+  EXPECT_EQ(colours.size(), 25U * 81U);
+  EXPECT_EQ(dir.read("s.png").substr(1, 3), "PNG");
+}
+
+}  // namespace
+}  // namespace vortan
