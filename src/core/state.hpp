@@ -22,6 +22,7 @@ struct ProgramState {
   std::string designName = "UNTITLED  ";
   std::string enteredName = std::string(10, ' ');
   std::string fileBaseName = std::string(13, ' ');
+  std::string loadMethod = " ";  // "D", "M" or "P": the Load method chosen last
   std::string fileSignature = "!VORTANV";
   int designSaved = kTrue;
 

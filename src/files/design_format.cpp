@@ -1,0 +1,77 @@
+#include "files/design_format.hpp"
+
+namespace vortan {
+
+namespace {
+
+constexpr std::size_t kPaddingSize = 13;
+
+int Byte(std::string_view bytes, std::size_t at) {
+  return static_cast<unsigned char>(bytes[at]);
+}
+
+std::size_t GridIndex(int stitch, int row) {
+  return static_cast<std::size_t>((row - 1) * kGridSize + stitch - 1);
+}
+
+}  // namespace
+
+std::string DesignHeaderBytes(const ProgramState& s, int width, int length, int x, int y) {
+  std::string bytes = s.fileSignature + "20";
+  for (int b : {kDesignFormatCode, 0, width, length, x, y, s.windowColour, s.foreColour, s.backColour}) {
+    bytes += static_cast<char>(b);
+  }
+  bytes.append(kPaddingSize, ' ');
+  return bytes;
+}
+
+int CheckDesignHeader(std::string_view bytes, const std::string& signature, DesignHeader& h) {
+  h = DesignHeader{Byte(bytes, 12), Byte(bytes, 13), Byte(bytes, 14), Byte(bytes, 15),
+                   Byte(bytes, 16), Byte(bytes, 17), Byte(bytes, 18)};
+  int code = 0;
+  if (bytes.substr(0, 8) != signature) code = kNotVortanFormat;
+  if (Byte(bytes, 10) != kDesignFormatCode) code = kNotUncompressed;
+  if (h.width + h.x > kGridSize + 1 || h.length + h.y > kGridSize + 1) code = kBadDesignData;
+  if (h.width < 1 || h.width > kGridSize || h.length < 1 || h.length > kGridSize || h.x < 1 || h.y < 1) {
+    code = kBadDesignData;
+  }
+  if (h.windowColour > 15 || h.foreColour > 15 || h.backColour > 15) code = kBadDesignData;
+  return code;
+}
+
+void WriteDesignHeader(App& app, int channel, int width, int length, int x, int y) {
+  app.machine.WriteText(channel, DesignHeaderBytes(app.state, width, length, x, y));
+}
+
+DesignHeader ReadDesignHeader(App& app, int channel) {
+  const std::string bytes = app.machine.ReadChars(kDesignHeaderSize, channel);
+  DesignHeader h;
+  if (int code = CheckDesignHeader(bytes, app.state.fileSignature, h); code != 0) app.state.errorCode = code;
+  return h;
+}
+
+void WriteDesignCells(App& app, int channel, int width, int length, int x, int y) {
+  const std::string& grid = app.state.designGrid;
+  if (width == kGridSize && length == kGridSize) {
+    app.machine.WriteText(channel, grid);
+    return;
+  }
+  for (int i = 0; i < length; ++i) {
+    app.machine.WriteText(channel, grid.substr(GridIndex(x, y + i), static_cast<std::size_t>(width)));
+  }
+}
+
+void ReadDesignCells(App& app, int channel, const DesignPlacement& place) {
+  std::string& grid = app.state.designGrid;
+  if (place.fileWidth == kGridSize && place.length == kGridSize && place.width == kGridSize) {
+    grid = app.machine.ReadChars(kGridCells, channel);
+    return;
+  }
+  for (int i = 0; i < place.length; ++i) {
+    const std::string row = app.machine.ReadChars(place.fileWidth, channel);
+    grid.replace(GridIndex(place.x, place.y + i), static_cast<std::size_t>(place.width), row, 0,
+                 static_cast<std::size_t>(place.width));
+  }
+}
+
+}  // namespace vortan

@@ -1,0 +1,270 @@
+#include "files/load.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "autos/auto_loader.hpp"
+#include "core/error_trap.hpp"
+#include "core/key_reader.hpp"
+#include "core/keys.hpp"
+#include "core/say.hpp"
+#include "files/design_format.hpp"
+#include "files/new_design.hpp"
+#include "files/paths.hpp"
+#include "files/pcx_import.hpp"
+#include "frame/design_frame.hpp"
+#include "frame/overview.hpp"
+#include "frame/status_line.hpp"
+#include "menus/line_input.hpp"
+
+namespace vortan {
+
+namespace {
+
+constexpr char kEscChar = static_cast<char>(kEsc);
+constexpr unsigned char kInputMark = 177;
+
+void RestoreLoadWord(Console& con) {
+  RestoreMenuWord(con, 4, "Load");
+}
+
+bool IsKey(const std::string& key, char c) {
+  return key.size() == 1 && key[0] == c;
+}
+
+// Where the cells of a file go for the chosen method.
+DesignPlacement PlaceCells(ProgramState& s, const DesignHeader& h) {
+  DesignPlacement p{h.x, h.y, h.width, h.length, h.width};
+  if (h.WholeDesign()) {
+    s.designSaved = kTrue;
+  } else if (s.loadMethod == "D") {
+    s.designGrid.assign(kGridCells, static_cast<char>(h.backColour));
+    s.designSaved = kTrue;
+  } else {
+    s.designSaved = kFalse;
+    p.x = s.needleStitch;
+    p.y = s.needleRow;
+    p.length = std::min(p.length, kGridSize + 1 - s.needleRow);
+    p.width = std::min(p.width, kGridSize + 1 - s.needleStitch);
+  }
+  return p;
+}
+
+// A file whose cells could not be read all leaves an untitled design. The
+// grid is cleared to the back colour too, so that it agrees with the
+// cleared whole-design page and frame instead of keeping half a file.
+void ResetAfterFailedRead(App& app, ErrorTrap& trap) {
+  ProgramState& s = app.state;
+  ReportError(app, "D");
+  trap.step([&] { app.machine.CloseFile(1); });
+  ClearPromptRow(app.console);
+  s.designGrid.assign(kGridCells, static_cast<char>(s.backColour));
+  NewDesign(app, 0);
+  RestoreLoadWord(app.console);
+}
+
+// Asks for an auto or PCX file name and loads it. True when the display
+// was rebuilt.
+bool LoadNamedFile(App& app, const std::string& extension) {
+  ProgramState& s = app.state;
+  Console& con = app.console;
+  Say(con, 25, 2,
+      {{15, "Load"},
+       {15, std::string(12, ' ')},
+       {15, "- type ."},
+       {15, extension},
+       {15, " name then press "},
+       {14, "Enter"},
+       {15, ", or "},
+       {14, "Esc"},
+       {15, " to Cancel"}});
+  con.MoveTextCursor(25, 7);
+  con.SetTextColour(10);
+  const std::string typed = InputLine(app, 10, "F");
+  con.SetTextColour(15);
+  if (typed.empty()) {
+    ClearPromptRow(con);
+    return false;
+  }
+  const bool pcx = extension == "PCX";
+  const std::string name = WithFolder(pcx ? s.pcxPath : s.autoPath, typed + "." + extension);
+  ClearPromptRow(con);
+  Say(con, 25, 18, {{15, "Loading "}, {14, "." + extension}, {15, " file - please wait ..."}});
+  bool rebuilt = false;
+  if (pcx) {
+    s.errorCode = ImportPcx(app, name);
+    if (s.errorCode == 0) {
+      RebuildAfterLoad(app);
+      rebuilt = true;
+    }
+  } else {
+    s.errorCode = LoadAutoFile(app, name);
+  }
+  if (s.errorCode != 0) ReportError(app, "D");
+  return rebuilt;
+}
+
+void WritePageOneBottomLine(Console& con) {
+  con.SetPages(1, 0);
+  ClearPromptRow(con);
+  Say(con, 25, 23, {{15, "Press "}, {14, "any key "}, {15, "to continue"}});
+  con.SetPages(0, 0);
+}
+
+}  // namespace
+
+DesignLoad LoadDesignFile(App& app) {
+  ProgramState& s = app.state;
+  Machine& m = app.machine;
+  ErrorTrap trap(s);
+  const std::string name = WithFolder(s.designPath, TrimBlanks(s.fileBaseName) + ".KD");
+  if (!trap.step([&] { m.OpenInput(name, 1); })) return DesignLoad::kNotRead;
+  ClearPromptRow(app.console);
+  Say(app.console, 25, 20, {{15, "Loading design - please wait ..."}});
+  DesignHeader h;
+  trap.step([&] { h = ReadDesignHeader(app, 1); });
+  if (trap.failed()) {
+    trap.step([&] { m.CloseFile(1); });
+    return DesignLoad::kNotRead;
+  }
+  const DesignPlacement place = PlaceCells(s, h);
+  if (!trap.step([&] { ReadDesignCells(app, 1, place); })) {
+    ResetAfterFailedRead(app, trap);
+    return DesignLoad::kAbandoned;
+  }
+  trap.step([&] { m.CloseFile(1); });
+  if (s.loadMethod == "D") {
+    s.windowColour = h.windowColour;
+    s.foreColour = h.foreColour;
+    s.backColour = h.backColour;
+  }
+  RebuildAfterLoad(app);
+  return DesignLoad::kRebuilt;
+}
+
+void AskDesignName(App& app, std::string_view mode) {
+  ProgramState& s = app.state;
+  Console& con = app.console;
+  s.enteredName = std::string(10, ' ');
+  s.fileBaseName = std::string(13, ' ');
+  ClearPromptRow(con);
+  s.answerKey = "";
+  const bool saving = mode == "S";
+  const int field = saving ? 11 : 10;
+  if (saving) {
+    Say(con, 25, 3, {{15, "Save as"}});
+  } else {
+    Say(con, 25, 5, {{15, "Load"}});
+  }
+  const std::string name = TrimBlanks(s.designName);
+  Say(con, 25, field,
+      {{10,
+        name + static_cast<char>(kInputMark) + std::string(10 - std::min<std::size_t>(name.size(), 10), ' ')},
+       {15, "- type name then press "},
+       {14, "Enter"},
+       {15, ", or "},
+       {14, "Esc"},
+       {15, " to Cancel"}});
+  con.MoveTextCursor(25, field);
+  for (;;) {
+    s.answerKey = UpperKey(WaitNextKey(app));
+    if (IsKey(s.answerKey, kEscChar)) return;
+    if (IsKey(s.answerKey, static_cast<char>(kEnter))) {
+      s.fileBaseName = PadBlanks(s.designName, 13);
+      return;
+    }
+    if (IsKey(s.answerKey, static_cast<char>(kBackspace))) break;
+  }
+  con.MoveTextCursor(25, field);
+  con.PrintText(std::string(13, ' '));
+  con.MoveTextCursor(25, field);
+  con.SetTextColour(10);
+  s.enteredName = PadBlanks(InputLine(app, 10, "F"), 10);
+  if (!TrimBlanks(s.enteredName).empty() && s.inputEndKey != kEsc) {
+    if (saving || s.loadMethod == "D") s.designName = s.enteredName;
+    s.fileBaseName = PadBlanks(s.enteredName, 13);
+  }
+  con.SetTextColour(15);
+}
+
+void RebuildAfterLoad(App& app) {
+  Console& con = app.console;
+  ClearPromptRow(con);
+  Say(con, 25, 22, {{15, "Building design - please wait ..."}});
+  con.SetPages(1, 0);
+  DrawFrameBorder(app);
+  DrawOverview(app);
+  if (app.state.viewMode == 0) {
+    con.SetPages(0, 0);
+    ClearPromptRow(con);
+    DrawFrameBorder(app);
+    BuildDesignFrame(app, 1);
+    return;
+  }
+  SaveScreenRect(app, 6, 6, 545, 185);
+  con.SetPages(0, 0);
+  con.FillBox(6, 6, 545, 185, 0);
+  DrawFrameBorder(app);
+  RestoreScreenRect(app, 6, 6, 0);
+  RestoreStatusLines(app);
+}
+
+void LoadCommand(App& app) {
+  ProgramState& s = app.state;
+  Console& con = app.console;
+  ShowMenuWordBusy(con, 4, "Load", s.designSaved == kTrue ? 10 : 12);
+  ClearPromptRow(con);
+  Say(con, 25, 4,
+      {{15, "Load method - "},
+       {14, "A"},
+       {15, "uto, "},
+       {14, "D"},
+       {15, "esign, "},
+       {14, "M"},
+       {15, "erge, "},
+       {14, "P"},
+       {15, "CX (MCGA), or "},
+       {14, "Esc"},
+       {15, " to Cancel"}});
+  for (;;) {
+    s.answerKey = UpperKey(WaitNextKey(app));
+    if (s.answerKey.size() == 1 && std::string_view("\x1b"
+                                                    "ADMP")
+                                           .find(s.answerKey[0]) != std::string_view::npos)
+      break;
+  }
+  ClearPromptRow(con);
+  s.errorCode = 0;
+  const char method = s.answerKey[0];
+  if (method == kEscChar) {
+    RestoreStatusLines(app);
+    RestoreLoadWord(con);
+    return;
+  }
+  bool rebuilt = false;
+  if (method == 'A') {
+    rebuilt = LoadNamedFile(app, "AUT");
+  } else {
+    s.loadMethod = s.answerKey;
+    if (s.designSaved == kFalse && OfferSaveFirst(app) == 1) {
+      RestoreLoadWord(con);
+      return;
+    }
+    if (method == 'P') {
+      rebuilt = LoadNamedFile(app, "PCX");
+    } else {
+      AskDesignName(app, "L");
+      if (!TrimBlanks(s.fileBaseName).empty()) {
+        const DesignLoad loaded = LoadDesignFile(app);
+        if (loaded == DesignLoad::kAbandoned) return;
+        rebuilt = loaded == DesignLoad::kRebuilt;
+        if (s.errorCode != 0) ReportError(app, "D");
+      }
+    }
+  }
+  WritePageOneBottomLine(con);
+  if (!rebuilt || s.errorCode != 0) RestoreStatusLines(app);
+  RestoreLoadWord(con);
+}
+
+}  // namespace vortan

@@ -1,0 +1,168 @@
+#include "files/save.hpp"
+
+#include <utility>
+
+#include "autos/playback.hpp"
+#include "core/error_trap.hpp"
+#include "core/key_reader.hpp"
+#include "core/keys.hpp"
+#include "core/say.hpp"
+#include "files/design_format.hpp"
+#include "files/load.hpp"
+#include "files/paths.hpp"
+#include "frame/status_line.hpp"
+
+namespace vortan {
+
+namespace {
+
+const std::string kEscKey(1, static_cast<char>(kEsc));
+
+struct SaveNames {
+  std::string full;
+  std::string shortName;
+  std::string temporary;
+  std::string backup;
+};
+
+SaveNames NamesFor(const ProgramState& s) {
+  SaveNames n;
+  const std::string file = TrimBlanks(s.fileBaseName) + ".KD";
+  if (NamesDrive(s.fileBaseName)) {
+    n.full = file;
+    n.shortName = file.substr(2);
+  } else {
+    n.full = s.designPath + file;
+    n.shortName = file;
+  }
+  const std::string stem = n.full.substr(0, n.full.size() - 2);
+  n.temporary = stem + "K$$";
+  n.backup = stem + "KBF";
+  return n;
+}
+
+// Reads keys straight from the keyboard until one of the choices comes.
+std::string AnswerFromKeyboard(App& app, std::initializer_list<std::string_view> choices) {
+  for (;;) {
+    app.state.answerKey = UpperKey(WaitReadKey(app));
+    for (std::string_view c : choices) {
+      if (app.state.answerKey == c) return app.state.answerKey;
+    }
+  }
+}
+
+bool ConfirmReplace(App& app) {
+  ClearPromptRow(app.console);
+  if (app.state.autoPlaying == kTrue) StopAuto(app, 1);
+  Say(app.console, 25, 12,
+      {{15, "File already exists - "}, {14, "R"}, {15, "eplace, or "}, {14, "Esc"}, {15, " to Cancel"}});
+  return AnswerFromKeyboard(app, {"R", kEscKey}) == "R";
+}
+
+void OrderMarkers(ProgramState& s) {
+  if (s.endMarkerRow < s.topMarkerRow) std::swap(s.endMarkerRow, s.topMarkerRow);
+  if (s.endMarkerStitch < s.topMarkerStitch) std::swap(s.endMarkerStitch, s.topMarkerStitch);
+}
+
+}  // namespace
+
+SaveOutcome WriteDesignFile(App& app, char saveMode, const std::string& oldName) {
+  ProgramState& s = app.state;
+  Machine& m = app.machine;
+  const SaveNames n = NamesFor(s);
+  ErrorTrap trap(s);
+  std::string found;
+  trap.step([&] { found = m.FindFirst(n.full); });
+  if (trap.failed()) return SaveOutcome::kDone;
+  const bool exists = found == n.shortName;
+  if (exists && s.designName != oldName && !ConfirmReplace(app)) return SaveOutcome::kCancelled;
+
+  bool usingTemporary = false;
+  if (exists) {
+    trap.step([&] {
+      if (!m.FindFirst(n.temporary).empty()) m.DeleteFile(n.temporary);
+    });
+    if (!trap.failed()) {
+      trap.step([&] { m.OpenOutput(n.temporary, 1); });
+      usingTemporary = true;
+    }
+  } else {
+    trap.step([&] { m.OpenOutput(n.full, 1); });
+  }
+  if (!trap.failed()) {
+    ClearPromptRow(app.console);
+    Say(app.console, 25, 20, {{15, "Saving design - please wait ..."}});
+    const bool block = saveMode == 'M';
+    const int w = block ? s.endMarkerStitch - s.topMarkerStitch + 1 : kGridSize;
+    const int l = block ? s.endMarkerRow - s.topMarkerRow + 1 : kGridSize;
+    const int x = block ? s.topMarkerStitch : 1;
+    const int y = block ? s.topMarkerRow : 1;
+    trap.step([&] { WriteDesignHeader(app, 1, w, l, x, y); });
+    if (!trap.failed()) trap.step([&] { WriteDesignCells(app, 1, w, l, x, y); });
+    // The new contents reach the disc before any name changes, so that a
+    // power cut leaves the old file or the new one, never an empty one.
+    if (!trap.failed()) trap.step([&] { m.SyncFile(1); });
+  }
+  trap.step([&] { m.CloseFile(1); });
+
+  if (!trap.failed() && usingTemporary) {
+    trap.step([&] {
+      if (!m.FindFirst(n.backup).empty()) m.DeleteFile(n.backup);
+    });
+    if (!trap.failed()) trap.step([&] { m.RenameFile(n.full, n.backup); });
+    if (!trap.failed()) trap.step([&] { m.RenameFile(n.temporary, n.full); });
+  }
+  // The renames themselves are kept only once the folder is on the disc.
+  if (!trap.failed()) trap.step([&] { m.SyncFolderOf(n.full); });
+  return SaveOutcome::kDone;
+}
+
+void SaveCommand(App& app) {
+  ProgramState& s = app.state;
+  Console& con = app.console;
+  ShowMenuWordBusy(con, 5, "Save");
+  const bool blockMarked = s.topMarkerSet == kTrue && s.endMarkerSet == kTrue;
+  if (blockMarked) {
+    Say(con, 18, 71, {{s.growthColour, "Topmarker"}});
+    Say(con, 19, 71, {{s.growthColour, "Endmarker"}});
+    OrderMarkers(s);
+  }
+  con.SetTextColour(15);
+  ClearPromptRow(con);
+  const std::string oldName = s.designName;
+  AskDesignName(app, "S");
+  if (!TrimBlanks(s.fileBaseName).empty()) {
+    s.errorCode = 0;
+    char saveMode = 'S';
+    bool cancelled = false;
+    if (blockMarked) {
+      ClearPromptRow(con);
+      Say(con, 25, 8,
+          {{15, "Save marked block?  "},
+           {14, "Y"},
+           {15, "es, "},
+           {14, "N"},
+           {15, "o (all design), "},
+           {14, "Esc"},
+           {15, " to Cancel"}});
+      const std::string answer = AnswerFromKeyboard(app, {"Y", "N", kEscKey});
+      cancelled = answer == kEscKey;
+      if (answer == "Y") saveMode = 'M';
+    }
+    if (!cancelled && WriteDesignFile(app, saveMode, oldName) == SaveOutcome::kDone) {
+      if (s.errorCode != 0) {
+        ReportError(app, "D");
+      } else if (saveMode == 'S') {
+        s.designSaved = kTrue;
+      }
+    }
+  }
+  RestoreStatusLines(app);
+  if (blockMarked) {
+    Say(con, 18, 71, {{15, "T"}, {14, "opmarker"}});
+    Say(con, 19, 71, {{15, "E"}, {14, "ndmarker"}});
+  }
+  RestoreMenuWord(con, 5, "Save");
+}
+
+}  // namespace vortan
