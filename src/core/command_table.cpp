@@ -2,6 +2,8 @@
 #include <array>
 
 #include "core/command_loop.hpp"
+#include "files/load.hpp"
+#include "files/save.hpp"
 #include "menus/options_menu.hpp"
 
 namespace vortan {
@@ -11,6 +13,8 @@ namespace {
 // clang-format off
 const std::array kCommands = {
     Command{"K", KeyListCommand},
+    Command{"L", LoadCommand},
+    Command{"S", SaveCommand},
 };
 // clang-format on
 
