@@ -1,7 +1,9 @@
 #include "frame/needle.hpp"
 
+#include "core/key_reader.hpp"
 #include "frame/design_frame.hpp"
 #include "frame/overview.hpp"
+#include "frame/painting.hpp"
 #include "frame/status_line.hpp"
 
 namespace vortan {
@@ -9,7 +11,7 @@ namespace vortan {
 void MoveNeedle(App& app) {
   ProgramState& s = app.state;
   if (s.paintOnMove == kTrue) {
-    const int colour = s.handUsesBack == 0 ? s.foreColour : s.backColour;
+    const int colour = CurrentColour(s);
     SetCellColour(s, s.needleStitch, s.needleRow, colour);
     s.cellColour = colour;
     PlotOverviewCell(app);
@@ -27,6 +29,12 @@ void MoveNeedle(App& app) {
   DrawNeedle(app);
   DrawMarkers(app);
   ShowNeedlePosition(app);
+}
+
+void FlushKeys(App& app) {
+  if (app.state.autoPlaying != 0) return;
+  while (!NextKey(app).empty()) {
+  }
 }
 
 }  // namespace vortan

@@ -1,11 +1,214 @@
 #include "frame/otherview.hpp"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "core/say.hpp"
+#include "frame/design_frame.hpp"
+#include "frame/mouse.hpp"
+#include "frame/mouse_driver.hpp"
+#include "frame/needle_sprite.hpp"
+#include "frame/overview.hpp"
+#include "frame/painting.hpp"
+#include "frame/scroll.hpp"
+#include "frame/status_line.hpp"
+
 namespace vortan {
 
-bool OtherviewKey(App& /*app*/, const std::string& /*key*/) { return false; }
+namespace {
 
-void PollMouseInOtherview(App& /*app*/) {}
+constexpr int kOtherviewTab = 15;
+constexpr int kMidDesign = 91;
 
-void RunFromOtherview(App& app, CommandFn command) { command(app); }
+int Clamped(int v) {
+  return std::clamp(v, 1, kGridSize);
+}
+
+// Where a key sends the needle: (stitch, row), or nothing for a step off the design.
+struct Target {
+  bool move;
+  int stitch;
+  int row;
+};
+
+Target StepTarget(const ProgramState& s, int dStitch, int dRow) {
+  const int stitch = s.needleStitch + dStitch;
+  const int row = s.needleRow + dRow;
+  const bool inside = stitch >= 1 && stitch <= kGridSize && row >= 1 && row <= kGridSize;
+  return {inside, stitch, row};
+}
+
+Target ClampedTarget(const ProgramState& s, int dStitch, int dRow) {
+  return {true, Clamped(s.needleStitch + dStitch), Clamped(s.needleRow + dRow)};
+}
+
+struct OtherviewMove {
+  std::string_view key;
+  Target (*target)(const ProgramState&);
+};
+
+using namespace std::string_view_literals;
+
+// clang-format off
+const std::array kOtherviewMoves = {
+    OtherviewMove{"8",     [](const ProgramState& s) { return StepTarget(s, 0, -1); }},
+    OtherviewMove{"^",     [](const ProgramState& s) { return StepTarget(s, 0, -1); }},
+    OtherviewMove{"2",     [](const ProgramState& s) { return StepTarget(s, 0, 1); }},
+    OtherviewMove{"V",     [](const ProgramState& s) { return StepTarget(s, 0, 1); }},
+    OtherviewMove{"6",     [](const ProgramState& s) { return StepTarget(s, 1, 0); }},
+    OtherviewMove{">",     [](const ProgramState& s) { return StepTarget(s, 1, 0); }},
+    OtherviewMove{"4",     [](const ProgramState& s) { return StepTarget(s, -1, 0); }},
+    OtherviewMove{"<",     [](const ProgramState& s) { return StepTarget(s, -1, 0); }},
+    OtherviewMove{"7",     [](const ProgramState& s) { return StepTarget(s, -1, -1); }},
+    OtherviewMove{"1",     [](const ProgramState& s) { return StepTarget(s, -1, 1); }},
+    OtherviewMove{"9",     [](const ProgramState& s) { return StepTarget(s, 1, -1); }},
+    OtherviewMove{"3",     [](const ProgramState& s) { return StepTarget(s, 1, 1); }},
+    OtherviewMove{"\x11",  [](const ProgramState& s) { return Target{true, 1, s.needleRow}; }},
+    OtherviewMove{"\0G"sv, [](const ProgramState& s) { return Target{true, 1, s.needleRow}; }},
+    OtherviewMove{"\x10",  [](const ProgramState& s) { return Target{true, kGridSize, s.needleRow}; }},
+    OtherviewMove{"\0O"sv, [](const ProgramState& s) { return Target{true, kGridSize, s.needleRow}; }},
+    OtherviewMove{"\x1e",  [](const ProgramState& s) { return Target{true, s.needleStitch, 1}; }},
+    OtherviewMove{"\0I"sv, [](const ProgramState& s) { return Target{true, s.needleStitch, 1}; }},
+    OtherviewMove{"\x1f",  [](const ProgramState& s) { return Target{true, s.needleStitch, kGridSize}; }},
+    OtherviewMove{"\0Q"sv, [](const ProgramState& s) { return Target{true, s.needleStitch, kGridSize}; }},
+    OtherviewMove{".",     [](const ProgramState&) { return Target{true, kMidDesign, kMidDesign}; }},
+    OtherviewMove{"\0K"sv, [](const ProgramState& s) { return ClampedTarget(s, -kOtherviewTab, 0); }},
+    OtherviewMove{"\0M"sv, [](const ProgramState& s) { return ClampedTarget(s, kOtherviewTab, 0); }},
+    OtherviewMove{"\0H"sv, [](const ProgramState& s) { return ClampedTarget(s, 0, -kOtherviewTab); }},
+    OtherviewMove{"\0P"sv, [](const ProgramState& s) { return ClampedTarget(s, 0, kOtherviewTab); }},
+    // The tab moves of a playing auto; without one they do nothing.
+    OtherviewMove{"\t",    [](const ProgramState& s) { return ClampedTarget(s, s.tabStep, 0); }},
+    OtherviewMove{"\b",    [](const ProgramState& s) { return ClampedTarget(s, -s.tabStep, 0); }},
+    OtherviewMove{"\x19",  [](const ProgramState& s) { return ClampedTarget(s, 0, s.tabStep); }},
+    OtherviewMove{"\x18",  [](const ProgramState& s) { return ClampedTarget(s, 0, -s.tabStep); }},
+};
+// clang-format on
+
+bool IsAutoTabKey(const std::string& key) {
+  return key == "\t" || key == "\b" || key == "\x19" || key == "\x18";
+}
+
+void MoveSprite(App& app, int stitch, int row) {
+  EraseSpriteNeedle(app);
+  app.state.needleStitch = stitch;
+  app.state.needleRow = row;
+  DrawSpriteNeedle(app);
+  ShowNeedlePosition(app);
+}
+
+void PaintInOtherview(App& app, char paintKey) {
+  ProgramState& s = app.state;
+  if (PlayAttachedKey(app, paintKey)) return;
+  s.cellColour = paintKey == '+' ? s.backColour : s.foreColour;
+  SetCellColour(s, s.needleStitch, s.needleRow, s.cellColour);
+  PlotOtherviewCell(app);
+}
+
+}  // namespace
+
+void PlotOtherviewCell(App& app) {
+  ProgramState& s = app.state;
+  s.designSaved = 0;
+  const int x = OverviewX(s.needleStitch);
+  const int y = OverviewY(s.needleRow);
+  app.console.DrawLine(x, y, x + 2, y, s.cellColour);
+}
+
+void OtherviewMoveTo(App& app, int stitch, int row) {
+  ProgramState& s = app.state;
+  if (s.paintOnMove == kTrue) {
+    s.cellColour = CurrentColour(s);
+    SetCellColour(s, s.needleStitch, s.needleRow, s.cellColour);
+    PlotOtherviewCell(app);
+  }
+  MoveSprite(app, stitch, row);
+  if (s.mousePresent != 0 && s.mouseOff == 0) PutPointerOnNeedle(app);
+}
+
+bool OtherviewKey(App& app, const std::string& key) {
+  ProgramState& s = app.state;
+  if (key == "5" || key == "+") {
+    PaintInOtherview(app, key[0]);
+    return true;
+  }
+  if (key == "O") {
+    LeaveOtherview(app);
+    return true;
+  }
+  for (const OtherviewMove& m : kOtherviewMoves) {
+    if (m.key != key) continue;
+    if (IsAutoTabKey(key) && s.autoPlaying == 0) return true;
+    const Target t = m.target(s);
+    if (t.move) OtherviewMoveTo(app, t.stitch, t.row);
+    return true;
+  }
+  return false;
+}
+
+void RunFromOtherview(App& app, CommandFn command) {
+  EraseSpriteNeedle(app);
+  command(app);
+  DrawSpriteNeedle(app);
+}
+
+void EnterOtherview(App& app) {
+  ProgramState& s = app.state;
+  Say(app.console, 20, 71, {{15, "        "}});
+  ShowOverviewInFrame(app);
+  s.viewMode = 1;
+  s.needleShown = 0;
+  DrawSpriteNeedle(app);
+  if (s.mousePresent != 0) {
+    MouseSetRange(app, 7, 7, 545, 186);
+    PutPointerOnNeedle(app);
+  }
+}
+
+void LeaveOtherview(App& app) {
+  ProgramState& s = app.state;
+  Console& con = app.console;
+  Say(con, 20, 71, {{15, "\x11\xd9"}, {7, " peek"}});
+  s.viewMode = 0;
+  EraseSpriteNeedle(app);
+  SaveScreenRect(app, 6, 6, 545, 185);
+  con.SetPages(1, 0);
+  con.FillBox(6, 6, 545, 185, 0);
+  RestoreScreenRect(app, 6, 6, 0);
+  CentreWindowOnNeedle(app);
+  con.SetPages(0, 0);
+  BuildDesignFrame(app, 1);
+  if (s.mousePresent != 0) {
+    MouseSetRange(app, 6, 6, 537, 180);
+    if (s.mouseOff == 0) PutPointerOnNeedle(app);
+  }
+}
+
+void PollMouseInOtherview(App& app) {
+  ProgramState& s = app.state;
+  int x = 0;
+  int y = 0;
+  const int b = MouseRead(app, x, y);
+  if (s.autoPlaying == 0 && b == 2 && s.rightAttached == kTrue) {
+    s.commandKey = s.rightAttachKey;
+    PutPointerOnNeedle(app);
+    return;
+  }
+  if (s.autoPlaying == 0 && b == 1 && s.leftAttached == kTrue) {
+    s.commandKey = s.leftAttachKey;
+    PutPointerOnNeedle(app);
+    return;
+  }
+  const int stitch = Clamped((x - 7) / 3 + 1);
+  const int row = Clamped(y - 6);
+  if ((stitch == s.needleStitch && row == s.needleRow && b == 0) || s.mouseOff == kTrue) return;
+  if (s.paintOnMove == kTrue || b == 1 || b == 2) {
+    const bool fore = b == 1 || (s.paintOnMove == kTrue && s.handUsesBack == 0);
+    s.cellColour = fore ? s.foreColour : s.backColour;
+    SetCellColour(s, s.needleStitch, s.needleRow, s.cellColour);
+    PlotOtherviewCell(app);
+  }
+  MoveSprite(app, stitch, row);
+}
 
 }  // namespace vortan
