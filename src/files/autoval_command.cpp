@@ -1,0 +1,33 @@
+#include "files/autoval_command.hpp"
+
+#include <string>
+
+#include "core/say.hpp"
+#include "files/pair_prompt.hpp"
+#include "frame/status_line.hpp"
+
+namespace vortan {
+
+void SetAutoValues(App& app) {
+  ProgramState& s = app.state;
+  Console& con = app.console;
+  ShowMenuWordBusy(con, 22, "# autoval");
+  std::string number;
+  std::string value;
+  for (;;) {
+    con.SetTextColour(15);
+    if (!AskCharAndNumber(app, "Enter [  ] (auto value number) and [    ] (value), or ", "9", 39, number,
+                          value)) {
+      break;
+    }
+    if (!value.empty()) value.insert(0, 3 - value.size(), '0');
+    // The values numbered 0 to 9 are kept at 1 to 10.
+    const int n = number.empty() ? 0 : number[0] - '0';
+    s.autoValues[static_cast<std::size_t>(n + 1)] = value;
+  }
+  Say(con, 22, 71, {{15, "# "}, {7, "autoval"}});
+  con.SetTextColour(15);
+  RestoreStatusLines(app);
+}
+
+}  // namespace vortan

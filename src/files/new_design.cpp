@@ -1,0 +1,64 @@
+#include "files/new_design.hpp"
+
+#include <string>
+
+#include "core/key_reader.hpp"
+#include "core/say.hpp"
+#include "frame/design_frame.hpp"
+#include "frame/needle.hpp"
+#include "frame/status_line.hpp"
+#include "menus/yes_no.hpp"
+
+namespace vortan {
+
+void ResetDesign(App& app) {
+  ProgramState& s = app.state;
+  Console& con = app.console;
+  s.designName = "UNTITLED  ";
+  s.designSaved = kTrue;
+  if (s.viewMode == 0) {
+    con.SetPages(1, 0);
+    con.FillBox(6, 6, 545, 185, s.backColour);
+    con.SetPages(0, 0);
+    con.SetTextColour(15);
+    BuildDesignFrame(app, 1);
+    // Like every needle move, this paints the needle's cell with hand mode off.
+    MoveNeedle(app);
+  } else {
+    con.FillBox(6, 6, 545, 185, s.backColour);
+    RestoreStatusLines(app);
+  }
+}
+
+void NewDesign(App& app, int ask) {
+  if (ask != 1) {
+    ResetDesign(app);
+    return;
+  }
+  ProgramState& s = app.state;
+  Console& con = app.console;
+  ShowMenuWordBusy(con, 6, "New", s.designSaved == 0 ? 12 : 10);
+  bool cancelled = false;
+  if (s.designSaved == 0) {
+    cancelled = OfferSaveFirst(app) == 1;
+    if (!cancelled) s.answerKey = "Y";
+  } else {
+    ClearPromptRow(con);
+    con.MoveTextCursor(25, 8);
+    con.PrintText("Erase design?");
+    s.answerKey = AskYesNo(app, 1);
+  }
+  if (!cancelled) {
+    if (s.answerKey == "Y") {
+      con.MoveTextCursor(25, 2);
+      con.PrintText(std::string(78, ' '));
+      s.designGrid.assign(kGridCells, static_cast<char>(s.backColour));
+      ResetDesign(app);
+    } else {
+      RestoreStatusLines(app);
+    }
+  }
+  RestoreMenuWord(con, 6, "New");
+}
+
+}  // namespace vortan

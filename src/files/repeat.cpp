@@ -1,0 +1,28 @@
+#include "files/repeat.hpp"
+
+#include <string>
+
+#include "core/keys.hpp"
+#include "core/say.hpp"
+#include "files/pair_prompt.hpp"
+#include "frame/status_line.hpp"
+
+namespace vortan {
+
+void RepeatCommand(App& app) {
+  ProgramState& s = app.state;
+  Console& con = app.console;
+  ShowMenuWordBusy(con, 8, "Repeat");
+  std::string command;
+  std::string count;
+  if (AskCharAndNumber(app, "Enter [  ] (command) and [    ] (repeat number), or ", "X", 29, command,
+                       count)) {
+    s.repeatCount = count.empty() ? 0 : std::stoi(count);
+    s.commandKey = UpperKey(command);
+  }
+  con.SetTextColour(15);
+  RestoreStatusLines(app);
+  RestoreMenuWord(con, 8, "Repeat");
+}
+
+}  // namespace vortan

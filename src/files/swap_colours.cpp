@@ -1,0 +1,63 @@
+#include "files/swap_colours.hpp"
+
+#include "core/key_reader.hpp"
+#include "core/keys.hpp"
+#include "core/say.hpp"
+#include "frame/design_frame.hpp"
+#include "frame/overview.hpp"
+
+namespace vortan {
+
+void SwapColours(App& app) {
+  ProgramState& s = app.state;
+  Console& con = app.console;
+  const int fore = s.foreColour;
+  const int back = s.backColour;
+  // The preview shows the two colours exchanged on the whole screen.
+  con.SetPalette(fore, back);
+  con.SetPalette(back, fore);
+  ClearPromptRow(con);
+  Say(con, 25, 5,
+      {{15, "Swap back and fore colours? - "},
+       {14, "Y"},
+       {15, "es, or "},
+       {14, "any other key"},
+       {15, " to Cancel"}});
+  s.answerKey = UpperKey(WaitReadKey(app));
+  con.SetPalette(back, back);
+  con.SetPalette(fore, fore);
+  if (s.answerKey != "Y") return;
+
+  s.designSaved = 0;
+  ClearPromptRow(con);
+  Say(con, 25, 17, {{15, "Exchanging colours - please wait ..."}});
+  Say(con, 25, 71, {{10, "Row:"}});
+  con.SetTextColour(10);
+  for (int row = kGridSize; row >= 1; --row) {
+    con.MoveTextCursor(25, 75);
+    con.PrintNumber(row);
+    con.PrintText(" ");
+    for (int stitch = kGridSize; stitch >= 1; --stitch) {
+      const int k = CellColour(s, stitch, row);
+      if (k == fore) {
+        SetCellColour(s, stitch, row, back);
+      } else if (k == back) {
+        SetCellColour(s, stitch, row, fore);
+      }
+    }
+  }
+  ClearPromptRow(con);
+  Say(con, 25, 22, {{15, "Building design - please wait ..."}});
+  DrawOverview(app);
+  if (s.viewMode == 1) {
+    con.SetPages(1, 0);
+    SaveScreenRect(app, 6, 6, 545, 185);
+    con.SetPages(0, 0);
+    con.FillBox(6, 6, 545, 185, 0);
+    RestoreScreenRect(app, 6, 6, 0);
+  } else {
+    BuildDesignFrame(app, 0);
+  }
+}
+
+}  // namespace vortan

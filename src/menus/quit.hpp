@@ -1,0 +1,11 @@
+#pragma once
+
+#include "core/app.hpp"
+
+namespace vortan {
+
+// "Q": asks first (or offers to save), then leaves graphics and hands over
+// to the companion program when it is there, else ends the program.
+void QuitCommand(App& app);
+
+}  // namespace vortan
