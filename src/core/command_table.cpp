@@ -2,12 +2,18 @@
 #include <array>
 
 #include "core/command_loop.hpp"
+#include "files/autoval_command.hpp"
+#include "files/block_ops.hpp"
 #include "files/load.hpp"
+#include "files/new_design.hpp"
+#include "files/repeat.hpp"
 #include "files/save.hpp"
 #include "frame/markers.hpp"
 #include "frame/mouse.hpp"
 #include "frame/painting.hpp"
+#include "menus/colour_menu.hpp"
 #include "menus/options_menu.hpp"
+#include "menus/quit.hpp"
 
 namespace vortan {
 
@@ -15,6 +21,7 @@ namespace {
 
 bool AutoIsPlaying(const ProgramState& s) { return s.autoPlaying != 0; }
 bool MouseIsPresent(const ProgramState& s) { return s.mousePresent == kTrue; }
+void NewAsking(App& app) { NewDesign(app, 1); }
 
 // clang-format off
 const std::array kCommands = {
@@ -28,9 +35,17 @@ const std::array kCommands = {
     Command{"E", ToggleEndmarker},
     Command{"@", ResetEditingState, AutoIsPlaying},
     Command{"M", ToggleMouse,       MouseIsPresent},
+    Command{"D", DeleteBlock},
+    Command{"I", InsertBlock},
+    Command{"N", NewAsking},
+    Command{"R", RepeatCommand},
+    Command{"#", SetAutoValues},
     Command{"K", KeyListCommand},
     Command{"L", LoadCommand},
     Command{"S", SaveCommand},
+    Command{"C", ColourMenu},
+    Command{"*", ColourMenu},
+    Command{"Q", QuitCommand},
 };
 // clang-format on
 
