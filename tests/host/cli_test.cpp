@@ -11,16 +11,16 @@
 namespace vortan {
 namespace {
 
-struct Run {
+struct RunResult {
   int status;
   std::string output;
 };
 
 // Runs the program binary with a shell-free argument list (the test's own
 // fixed words), capturing what it prints.
-Run RunVortan(const std::string& folder, const std::string& env, const std::string& args) {
+RunResult RunVortan(const std::string& folder, const std::string& env, const std::string& args) {
   const std::string command = "cd '" + folder + "' && " + env + " '" VORTAN_BINARY "' " + args + " 2>&1";
-  Run r{0, ""};
+  RunResult r{0, ""};
   FILE* p = popen(command.c_str(), "r");
   std::array<char, 512> buf{};
   while (std::fgets(buf.data(), buf.size(), p) != nullptr) r.output += buf.data();
@@ -40,7 +40,7 @@ TEST(ParseCli, OptionsFirstThenTheTail) {
 }
 
 TEST(ParseCli, RefusesUnknownAndIncompleteOptions) {
-  for (const std::vector<std::string> bad :
+  for (const std::vector<std::string>& bad :
        {std::vector<std::string>{"--bogus"}, {"--headless", "--keys"}, {"--screenshot", "a.png"}}) {
     CliOptions o;
     std::string error;
@@ -51,21 +51,21 @@ TEST(ParseCli, RefusesUnknownAndIncompleteOptions) {
 
 TEST(VortanBinary, UnknownOptionPrintsUsageAndFails) {
   testing::TempFolder dir;
-  const Run r = RunVortan(dir.path(), "", "--bogus");
+  const RunResult r = RunVortan(dir.path(), "", "--bogus");
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.output.find("usage: vortan"), std::string::npos);
 }
 
 TEST(VortanBinary, MissingFontNamesThePackage) {
   testing::TempFolder dir;
-  const Run r = RunVortan(dir.path(), "VORTAN_FONT_DIR=/nonexistent", "--headless");
+  const RunResult r = RunVortan(dir.path(), "VORTAN_FONT_DIR=/nonexistent", "--headless");
   EXPECT_NE(r.status, 0);
   EXPECT_NE(r.output.find("console-data"), std::string::npos);
 }
 
 TEST(VortanBinary, HeadlessRunWritesTheDumps) {
   testing::TempFolder dir;
-  const Run r = RunVortan(dir.path(), "", "--headless --keys K --text-dump t.txt --colour-dump c.txt --screenshot s.png");
+  const RunResult r = RunVortan(dir.path(), "", "--headless --keys K --text-dump t.txt --colour-dump c.txt --screenshot s.png");
   EXPECT_EQ(r.status, 0) << r.output;
   const std::string text = dir.read("t.txt");
   EXPECT_NE(text.find("<KEY LIST>"), std::string::npos);
