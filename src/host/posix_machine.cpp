@@ -1,0 +1,192 @@
+#include "host/posix_machine.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "host/errno_map.hpp"
+
+namespace vortan {
+
+namespace {
+
+[[noreturn]] void ThrowErrno(int err, ErrnoContext context = ErrnoContext::kFile) {
+  throw MachineError{ErrnoToError(err, context)};
+}
+
+}  // namespace
+
+PosixMachine::PosixMachine(HostSettings settings, PrinterSink& printer, std::string commandTail,
+                           MachineHooks hooks)
+    : names_(std::move(settings)),
+      printer_(printer),
+      commandTail_(std::move(commandTail)),
+      hooks_(std::move(hooks)) {
+  if (!hooks_.now) hooks_.now = [] { return std::chrono::system_clock::now(); };
+  if (!hooks_.replaceProcess) hooks_.replaceProcess = ExecProgram;
+  if (!hooks_.runAndWait) hooks_.runAndWait = RunAndWait;
+}
+
+void PosixMachine::Open(const std::string& name, ChannelMode mode) {
+  if (file_) throw MachineError{kFileAlreadyOpen};
+  file_ = ChannelFile::Open(names_.Resolve(name).Path(), mode);
+}
+
+void PosixMachine::OpenInput(const std::string& name, int) {
+  Open(name, ChannelMode::kInput);
+}
+void PosixMachine::OpenOutput(const std::string& name, int) {
+  Open(name, ChannelMode::kOutput);
+}
+void PosixMachine::OpenBinary(const std::string& name, int) {
+  Open(name, ChannelMode::kBinary);
+}
+
+void PosixMachine::CloseFile(int) {
+  if (!file_) return;
+  std::unique_ptr<ChannelFile> file = std::move(file_);
+  file->Close();
+}
+
+ChannelFile& PosixMachine::Channel(bool writing) {
+  if (!file_) throw MachineError{kBadFileNumber};
+  if ((file_->mode() == ChannelMode::kOutput) != writing) throw MachineError{kBadFileMode};
+  return *file_;
+}
+
+std::string PosixMachine::ReadLine(int) {
+  return Channel(false).ReadLine();
+}
+std::string PosixMachine::ReadChars(int count, int) {
+  return Channel(false).ReadCount(count);
+}
+std::string PosixMachine::ReadBytes(int, int count) {
+  return Channel(false).ReadCount(count);
+}
+bool PosixMachine::AtEnd(int) {
+  return Channel(false).AtEnd();
+}
+void PosixMachine::WriteText(int, const std::string& text) {
+  Channel(true).Write(text);
+}
+void PosixMachine::WriteLine(int, const std::string& text) {
+  Channel(true).Write(text + "\r\n");
+}
+void PosixMachine::SyncFile(int) {
+  Channel(true).Sync();
+}
+
+void PosixMachine::SyncFolderOf(const std::string& name) {
+  std::string folder = names_.Resolve(name).folder;
+  int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) ThrowErrno(errno, ErrnoContext::kFolder);
+  // Some file systems cannot sync a folder; they have nothing more to save.
+  int err = fsync(fd) == 0 ? 0 : errno;
+  close(fd);
+  if (err != 0 && err != EINVAL) ThrowErrno(err, ErrnoContext::kFolder);
+}
+
+std::string PosixMachine::FindFirst(const std::string& pattern) {
+  HostName search = names_.Resolve(pattern, DosNames::Use::kPattern);
+  found_.clear();
+  nextFound_ = 0;
+  for (const std::string& entry : ListFolder(search.folder)) {
+    std::string upper = UpperAscii(entry);
+    if (DosWildcardMatch(search.name, upper) && IsHostFile(search.folder + "/" + entry)) {
+      found_.push_back(upper);
+    }
+  }
+  std::sort(found_.begin(), found_.end());
+  found_.erase(std::unique(found_.begin(), found_.end()), found_.end());
+  return FindNext();
+}
+
+std::string PosixMachine::FindNext() {
+  return nextFound_ < found_.size() ? found_[nextFound_++] : "";
+}
+
+void PosixMachine::DeleteFile(const std::string& name) {
+  std::string path = names_.Resolve(name).Path();
+  if (unlink(path.c_str()) != 0) ThrowErrno(errno);
+}
+
+void PosixMachine::RenameFile(const std::string& oldName, const std::string& newName) {
+  std::string from = names_.Resolve(oldName).Path();
+  std::string to = names_.Resolve(newName).Path();
+  if (!HostEntryExists(from)) throw MachineError{kFileNotFound};
+  // DOS never renames over another file.
+  if (HostEntryExists(to)) throw MachineError{kFileAlreadyExists};
+  if (rename(from.c_str(), to.c_str()) != 0) ThrowErrno(errno);
+}
+
+void PosixMachine::PrinterText(const std::string& text) {
+  printer_.Write(text);
+}
+void PosixMachine::PrinterLine(const std::string& text) {
+  printer_.Write(text + "\r\n");
+}
+int PosixMachine::PrinterPortChar(int code) {
+  return printer_.PortChar(static_cast<unsigned char>(code));
+}
+
+float PosixMachine::Clock() {
+  return SecondsSinceMidnight(hooks_.now());
+}
+std::string PosixMachine::TimeText() {
+  return TimeOfDayText(hooks_.now());
+}
+std::string PosixMachine::FormatNow(const std::string& pattern) {
+  return DateText(pattern, hooks_.now());
+}
+std::string PosixMachine::CommandTail() {
+  return commandTail_;
+}
+
+std::string PosixMachine::FindProgram(const std::string& word) {
+  HostName program = names_.Resolve(word);
+  if (IsHostFile(program.Path())) return program.Path();
+  if (program.name.find('.') != std::string::npos) return "";
+  for (const char* extension : {".COM", ".EXE", ".BAT"}) {
+    HostName candidate = names_.Resolve(word + extension);
+    if (IsHostFile(candidate.Path())) return candidate.Path();
+  }
+  return "";
+}
+
+void PosixMachine::RunProgram(const std::string& commandLine) {
+  std::vector<std::string> words = SplitOnBlanks(commandLine);
+  if (words.empty()) throw MachineError{kBadFileName};
+  std::string program = FindProgram(words[0]);
+  if (program.empty()) throw MachineError{kFileNotFound};
+  words.erase(words.begin());
+  hooks_.replaceProcess(program, words);
+}
+
+void PosixMachine::ShellCommand(const std::string& command) {
+  std::vector<std::string> words = SplitOnBlanks(command);
+  if (words.empty()) throw MachineError{kBadFileName};
+  std::string program = FindProgram(words[0]);
+  // Not in the folders of the DOS names: a host command found on PATH,
+  // which is spelt in small letters.
+  if (program.empty()) {
+    if (words[0].find_first_of("\\/:") != std::string::npos) throw MachineError{kFileNotFound};
+    program = words[0];
+    std::transform(program.begin(), program.end(), program.begin(),
+                   [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; });
+  }
+  words.erase(words.begin());
+  hooks_.runAndWait(program, words);
+}
+
+std::string CommandTailOf(int argc, const char* const* argv) {
+  std::string tail;
+  for (int i = 1; i < argc; ++i) {
+    if (i > 1) tail += ' ';
+    tail += argv[i];
+  }
+  return tail;
+}
+
+}  // namespace vortan

@@ -1,0 +1,77 @@
+#include "host/program_launch.hpp"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "core/machine.hpp"
+#include "host/errno_map.hpp"
+
+namespace vortan {
+
+namespace {
+
+std::vector<char*> ArgvOf(const std::string& program, const std::vector<std::string>& args) {
+  std::vector<char*> argv;
+  argv.push_back(const_cast<char*>(program.c_str()));
+  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+  return argv;
+}
+
+}  // namespace
+
+std::vector<std::string> SplitOnBlanks(std::string_view text) {
+  std::vector<std::string> words;
+  std::size_t start = text.find_first_not_of(' ');
+  while (start != std::string_view::npos) {
+    std::size_t end = text.find(' ', start);
+    words.emplace_back(text.substr(start, end - start));
+    start = text.find_first_not_of(' ', end);
+  }
+  return words;
+}
+
+void ExecProgram(const std::string& program, const std::vector<std::string>& args) {
+  std::vector<char*> argv = ArgvOf(program, args);
+  execvp(program.c_str(), argv.data());
+  throw MachineError{ErrnoToError(errno)};
+}
+
+void RunAndWait(const std::string& program, const std::vector<std::string>& args) {
+  std::vector<char*> argv = ArgvOf(program, args);
+  // The child reports a failed exec through this pipe; a successful exec
+  // closes it empty.
+  int report[2];
+  if (pipe2(report, O_CLOEXEC) != 0) throw MachineError{ErrnoToError(errno)};
+  pid_t child = fork();
+  if (child < 0) {
+    int err = errno;
+    close(report[0]);
+    close(report[1]);
+    throw MachineError{ErrnoToError(err)};
+  }
+  if (child == 0) {
+    close(report[0]);
+    execvp(program.c_str(), argv.data());
+    int err = errno;
+    ssize_t ignored = write(report[1], &err, sizeof err);
+    (void)ignored;
+    _exit(127);
+  }
+  close(report[1]);
+  int execError = 0;
+  ssize_t got;
+  do {
+    got = read(report[0], &execError, sizeof execError);
+  } while (got < 0 && errno == EINTR);
+  close(report[0]);
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (got == static_cast<ssize_t>(sizeof execError)) throw MachineError{ErrnoToError(execError)};
+}
+
+}  // namespace vortan
