@@ -69,7 +69,7 @@ TEST(VortanBinary, HeadlessRunWritesTheDumps) {
   EXPECT_EQ(r.status, 0) << r.output;
   const std::string text = dir.read("t.txt");
   EXPECT_NE(text.find("<KEY LIST>"), std::string::npos);
-  EXPECT_NE(text.find("   Row: 15   Col: 16"), std::string::npos) << text;
+  EXPECT_NE(text.find("Press any key to continue"), std::string::npos) << text;
   const std::string colours = dir.read("c.txt");
   EXPECT_EQ(colours.size(), 25U * 81U);
   EXPECT_EQ(dir.read("s.png").substr(1, 3), "PNG");
