@@ -14,8 +14,18 @@ namespace {
 
 bool IsEsc(const std::string& k) { return k.size() == 1 && k[0] == kEsc; }
 
+// A closed window asks to quit as "Q" would, at the next key the loop reads;
+// a prompt in progress has finished by then.
+bool TakeClose(App& app) {
+  if (!app.console.Host().TakeCloseRequest()) return false;
+  app.state.repeatCount = 0;
+  app.state.commandKey = "Q";
+  return true;
+}
+
 void GetCommandKey(App& app) {
   ProgramState& s = app.state;
+  if (TakeClose(app)) return;
   if (s.repeatCount == 0) {
     s.commandKey = "";
     for (;;) {
@@ -30,6 +40,7 @@ void GetCommandKey(App& app) {
         if (!s.commandKey.empty()) break;
       }
       IdleBetweenPolls(app);
+      if (TakeClose(app)) return;
     }
     s.commandKey = UpperKey(s.commandKey);
     return;

@@ -1,0 +1,264 @@
+#include "menus/quit.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/command_loop.hpp"
+#include "core/keys.hpp"
+#include "core/startup.hpp"
+#include "host/font.hpp"
+#include "support/session.hpp"
+
+namespace vortan {
+namespace {
+
+using testing::Session;
+using testing::TempFolder;
+
+// Script entries that stand for the user closing the window, and for a
+// moment without a key (the type-ahead a message drops is over by then).
+const std::string kClose = "\x01close";
+const std::string kGap = "\x01gap";
+
+// The headless host with a window that can be closed between keys.
+class ClosingHost : public HeadlessHost {
+ public:
+  std::string PollKey() override {
+    std::string k = HeadlessHost::PollKey();
+    if (k == kGap) return "";
+    if (k != kClose) return k;
+    closed_ = true;
+    return "";
+  }
+  // A close is an event worth waking up for, though the script may be done.
+  void IdleUntilInput() override {
+    if (!closed_) HeadlessHost::IdleUntilInput();
+  }
+  bool TakeCloseRequest() override { return std::exchange(closed_, false); }
+
+ private:
+  bool closed_ = false;
+};
+
+// A drive that is not ready for the first few searches.
+class SlowDriveMachine : public PosixMachine {
+ public:
+  using PosixMachine::PosixMachine;
+  int notReady = 0;
+  std::string FindFirst(const std::string& pattern) override {
+    if (notReady > 0) {
+      --notReady;
+      throw MachineError{kDriveNotReady};
+    }
+    return PosixMachine::FindFirst(pattern);
+  }
+};
+
+const Glyphs& Font() {
+  static const Glyphs font = LoadFont(FontFolder());
+  return font;
+}
+
+HostSettings InFolder(const TempFolder& folder) {
+  HostSettings settings;
+  settings.startFolder = folder.path();
+  return settings;
+}
+
+// The program in a temporary folder whose companion program, when one is
+// put there, is run and waited for instead of taking this process's place.
+struct QuitRig {
+  QuitRig()
+      : machine(InFolder(folder), printer, "",
+                MachineHooks{
+                    .replaceProcess = [](const std::string& program, const std::vector<std::string>& args) {
+                      RunAndWait(program, args);
+                    }}) {
+    run([&] {
+      StartUp(app);
+      BeginCommandLoop(app);
+      RunCommandPasses(app);
+    });
+  }
+  // The companion program writes its arguments to a file beside it.
+  void PutCompanion(const std::string& name) {
+    folder.write(name, "#!/bin/sh\necho \"$# $*\" > '" + folder.file("handed-over") + "'\n");
+    chmod(folder.file(name).c_str(), 0755);
+  }
+  QuitRig& type(const std::string& script) {
+    std::vector<std::string> keys;
+    std::string error;
+    EXPECT_TRUE(ParseKeyScript(script, keys, error)) << error;
+    host.AddKeys(keys);
+    return *this;
+  }
+  void run() {
+    run([&] { RunCommandPasses(app); });
+  }
+  template <class F>
+  void run(F&& f) {
+    if (ended) return;
+    try {
+      f();
+      ended = true;  // the loop's own end (a repeated "Q") or a command's return
+    } catch (const InputExhausted&) {
+    } catch (const ProgramEnd& end) {
+      ended = true;
+      exitCode = end.exitCode;
+    }
+  }
+  ScreenReader screen() const { return ScreenReader(console, console.VisiblePage()); }
+
+  TempFolder folder;
+  ClosingHost host;
+  Console console{host, Font()};
+  MemoryPrinter printer;
+  SlowDriveMachine machine;
+  App app{console, machine};
+  bool ended = false;
+  int exitCode = -1;
+};
+
+// A run that stops inside a prompt leaves that command unfinished, so each
+// look at a prompt is the last thing a rig does.
+TEST(Quit, AsksFirstWithTheMenuWordLit) {
+  QuitRig r;
+  r.type("Q").run();
+  const auto screen = r.screen();
+  EXPECT_EQ(screen.text(25, 8, 13), "Quit program?");
+  EXPECT_EQ(screen.colourAt(25, 30), 14);  // the design is saved
+  EXPECT_EQ(screen.text(15, 71, 4), "Quit");
+  EXPECT_EQ(screen.colourAt(15, 71), 10);
+}
+
+TEST(Quit, AnyAnswerButYesReturnsToTheEditor) {
+  QuitRig r;
+  r.type("Qn").run();
+  EXPECT_FALSE(r.ended);
+  const auto screen = r.screen();
+  EXPECT_EQ(screen.text(25, 4, 4), "Row:");
+  EXPECT_EQ(screen.colourAt(15, 71), 15);
+  EXPECT_EQ(screen.colourAt(15, 72), 7);
+  EXPECT_TRUE(r.console.InGraphicsMode());
+  r.type("Qy").run();
+  EXPECT_TRUE(r.ended);
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_FALSE(r.console.InGraphicsMode());
+  EXPECT_FALSE(r.folder.exists("handed-over"));
+}
+
+TEST(Quit, WithUnsavedChangesOffersToSaveInstead) {
+  {
+    QuitRig r;
+    r.type("5Q").run();
+    const auto screen = r.screen();
+    EXPECT_EQ(screen.text(25, 4, 32), "Whole design has not been saved ");
+    EXPECT_EQ(screen.text(15, 71, 4), "Quit");
+    EXPECT_EQ(screen.colourAt(15, 71), 12);
+  }
+  {
+    QuitRig r;
+    r.type("5Qx\\[").run();  // Esc cancels; other keys are ignored
+    EXPECT_FALSE(r.ended);
+    EXPECT_EQ(r.screen().text(25, 4, 4), "Row:");
+    EXPECT_EQ(r.app.state.designSaved, 0);
+  }
+  {
+    QuitRig r;
+    r.type("5Qy").run();  // Y: the Save command comes next, nothing ends
+    EXPECT_FALSE(r.ended);
+    EXPECT_EQ(r.app.state.commandKey, "S");
+  }
+  {
+    QuitRig r;
+    r.type("5Qn").run();  // N: quit without saving, and without asking again
+    EXPECT_TRUE(r.ended);
+    EXPECT_FALSE(r.console.InGraphicsMode());
+  }
+}
+
+TEST(Quit, HandsOverToTheCompanionProgramWithTheDesignName) {
+  QuitRig r;
+  r.PutCompanion("dedaviza.exe");
+  // Never run in its place, though DOS would take the name alone first.
+  r.folder.write("DEDAVIZA", "#!/bin/sh\necho wrong > '" + r.folder.file("handed-over") + "'\n");
+  chmod(r.folder.file("DEDAVIZA").c_str(), 0755);
+  r.app.state.designName = "ROSE      ";
+  r.type("Qy").run();
+  EXPECT_TRUE(r.ended);
+  EXPECT_FALSE(r.console.InGraphicsMode());
+  ASSERT_TRUE(r.folder.exists("handed-over"));
+  EXPECT_EQ(r.folder.read("handed-over"), "1 ROSE\n");
+}
+
+TEST(Quit, DriveNotReadyIsReportedAndTheSearchRepeated) {
+  QuitRig r;
+  r.PutCompanion("DEDAVIZA.EXE");
+  r.machine.notReady = 2;
+  r.type("Qy");
+  for (int i = 0; i < 2; ++i) r.host.AddKeys({kGap, " "});  // a key for each message
+  r.run();
+  EXPECT_TRUE(r.ended);
+  const std::string& shown = r.host.Terminal();
+  const std::string message = "Unable to exit to system - make sure disc is in drive";
+  const auto first = shown.find(message);
+  ASSERT_NE(first, std::string::npos);
+  EXPECT_NE(shown.find(message, first + 1), std::string::npos);
+  EXPECT_EQ(r.folder.read("handed-over"), "1 UNTITLED\n");
+}
+
+TEST(Quit, RepeatOfQuitEndsAtOnce) {
+  QuitRig r;
+  r.type("5RQ\\R3\\R").run();
+  EXPECT_TRUE(r.ended);
+  EXPECT_TRUE(r.console.InGraphicsMode());  // the quit command never ran
+}
+
+TEST(Quit, ClosingTheWindowAsksAsQuitDoes) {
+  QuitRig r;
+  r.host.AddKey(kClose);
+  r.run();
+  EXPECT_EQ(r.screen().text(25, 8, 13), "Quit program?");
+  r.type("y").run();
+  EXPECT_TRUE(r.ended);
+}
+
+TEST(Quit, AClosedWindowWaitsForThePromptInProgress) {
+  QuitRig r;
+  r.type("C");
+  r.host.AddKey(kClose);
+  r.type("d");  // the colour menu finishes first
+  r.run();
+  EXPECT_EQ(r.app.state.foreColour, 3);
+  EXPECT_EQ(r.screen().text(25, 8, 13), "Quit program?");
+}
+
+TEST(Quit, ClosingAgainDuringTheQuestionsChangesNothing) {
+  {
+    QuitRig r;
+    r.type("5");
+    r.host.AddKey(kClose);
+    r.host.AddKey(kClose);  // while the save offer is shown
+    r.type("\\[");
+    r.run();
+    EXPECT_FALSE(r.ended);
+    EXPECT_EQ(r.screen().text(25, 4, 4), "Row:");  // not asked again
+    EXPECT_EQ(r.app.state.designSaved, 0);
+  }
+  {
+    QuitRig r;
+    r.host.AddKey(kClose);
+    r.host.AddKey(kClose);  // while "Quit program?" is shown
+    r.type("n");
+    r.run();
+    EXPECT_FALSE(r.ended);
+    EXPECT_EQ(r.screen().text(25, 4, 4), "Row:");
+  }
+}
+
+}  // namespace
+}  // namespace vortan
