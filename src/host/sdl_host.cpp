@@ -166,27 +166,37 @@ class SdlHost final : public HostIo {
   bool TakeCloseRequest() override { return std::exchange(closeRequested_, false); }
 
  private:
+  // Asks the display for new events at most once a millisecond: the loop
+  // polls keys and the pointer many times per pass while it idles.
   void Pump() {
+    if (!window_.IsOpen()) return;
+    const Uint64 now = SDL_GetTicks64();
+    if (now != lastPump_) {
+      SDL_PumpEvents();
+      lastPump_ = now;
+    }
+    HandleQueued();
+  }
+
+  void HandleQueued() {
     SDL_Event event;
-    while (window_.IsOpen() && SDL_PollEvent(&event) != 0) Handle(event);
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) Handle(event);
   }
 
   void WaitForEvent(Uint32 milliseconds) {
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, static_cast<int>(milliseconds)) != 0) Handle(event);
-    Pump();
+    lastPump_ = SDL_GetTicks64();
+    HandleQueued();
   }
 
   void Handle(const SDL_Event& event) {
     switch (event.type) {
       case SDL_KEYDOWN:
-        textIsKeys_ = !SdlPressSuppressesText(event.key.keysym.mod);
-        Queue(KeyFromSdlKeyDown(event.key.keysym.sym, event.key.keysym.mod));
+        KeyPress(event.key.keysym);
         break;
       case SDL_TEXTINPUT:
-        if (textIsKeys_) {
-          for (std::string& key : KeysFromTextInput(event.text.text)) Queue(std::move(key));
-        }
+        for (std::string& key : KeysFromTextInput(event.text.text)) Queue(std::move(key));
         break;
       case SDL_MOUSEMOTION:
         pointer_ = ScreenFromWindow(window_.Area(), {event.motion.x, event.motion.y});
@@ -205,6 +215,19 @@ class SdlHost final : public HostIo {
     }
   }
 
+  // SDL queues a press's text right behind the press. A press that gives a
+  // key of its own (Ctrl+-, a keypad cursor key) takes its text with it, so
+  // that one press never gives two keys.
+  void KeyPress(const SDL_Keysym& keysym) {
+    SDL_Event next;
+    const bool typesText = SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
+                           next.type == SDL_TEXTINPUT;
+    std::string key = KeyFromSdlKeyDown(keysym.sym, keysym.mod, typesText);
+    if (key.empty()) return;
+    if (typesText) SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT);
+    Queue(std::move(key));
+  }
+
   void Queue(std::string key) {
     if (!key.empty() && keys_.size() < kKeyQueueLimit) keys_.push_back(std::move(key));
   }
@@ -217,11 +240,10 @@ class SdlHost final : public HostIo {
   SdlBeeper beeper_;
   TextTerminal terminal_;
   std::deque<std::string> keys_;
-  // Whether the text of the last key press is its key (not after a Ctrl press).
-  bool textIsKeys_ = true;
   bool closeRequested_ = false;
   Uint64 epoch_;
   double lastPresent_ = 0;
+  Uint64 lastPump_ = 0;
   bool reportFirstFrame_;
   Point pointer_;
   Point rangeLow_{0, 0};

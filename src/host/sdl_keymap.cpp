@@ -15,11 +15,6 @@ bool HasCtrl(Uint16 mod) {
   return (mod & KMOD_CTRL) != 0 && (mod & (KMOD_ALT | KMOD_MODE)) == 0;
 }
 
-// The keypad types digits when Num Lock and Shift disagree, as on the PC.
-bool KeypadTypesDigits(Uint16 mod) {
-  return ((mod & KMOD_NUM) != 0) != ((mod & KMOD_SHIFT) != 0);
-}
-
 struct KeyCode {
   SDL_Keycode key;
   int code;
@@ -60,7 +55,7 @@ int ControlCode(SDL_Keycode key) {
 
 }  // namespace
 
-std::string KeyFromSdlKeyDown(SDL_Keycode key, Uint16 mod) {
+std::string KeyFromSdlKeyDown(SDL_Keycode key, Uint16 mod, bool typesText) {
   switch (key) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
@@ -75,15 +70,11 @@ std::string KeyFromSdlKeyDown(SDL_Keycode key, Uint16 mod) {
       break;
   }
   if (const int scan = Find(kExtended, key)) return ExtendedKey(scan);
-  if (const int scan = Find(kKeypadCursor, key)) return KeypadTypesDigits(mod) ? "" : ExtendedKey(scan);
+  if (const int scan = Find(kKeypadCursor, key)) return typesText ? "" : ExtendedKey(scan);
   if (HasCtrl(mod)) {
     if (const int code = ControlCode(key)) return Control(code);
   }
   return "";
-}
-
-bool SdlPressSuppressesText(Uint16 mod) {
-  return HasCtrl(mod);
 }
 
 std::vector<std::string> KeysFromTextInput(std::string_view utf8) {

@@ -13,6 +13,7 @@ namespace {
 struct PressCase {
   SDL_Keycode key;
   Uint16 mod;
+  bool typesText;
   std::string expected;
 };
 
@@ -21,52 +22,50 @@ TEST(SdlKeymap, KeyPressesGiveTheirKeyValues) {
   const Uint16 kNum = KMOD_NUM;
   // clang-format off
   const std::vector<PressCase> cases = {
-      {SDLK_RETURN, 0, "\r"}, {SDLK_KP_ENTER, kNum, "\r"}, {SDLK_ESCAPE, 0, "\x1b"},
-      {SDLK_BACKSPACE, 0, "\b"}, {SDLK_TAB, 0, "\t"}, {SDLK_TAB, KMOD_LSHIFT, ExtendedKey(15)},
-      {SDLK_F1, 0, ExtendedKey(59)}, {SDLK_F10, 0, ExtendedKey(68)},
-      {SDLK_F11, 0, ExtendedKey(133)}, {SDLK_F12, 0, ExtendedKey(134)},
-      {SDLK_HOME, 0, ExtendedKey(71)}, {SDLK_UP, 0, ExtendedKey(72)}, {SDLK_PAGEUP, 0, ExtendedKey(73)},
-      {SDLK_LEFT, 0, ExtendedKey(75)}, {SDLK_RIGHT, 0, ExtendedKey(77)}, {SDLK_END, 0, ExtendedKey(79)},
-      {SDLK_DOWN, 0, ExtendedKey(80)}, {SDLK_PAGEDOWN, 0, ExtendedKey(81)},
-      {SDLK_INSERT, 0, ExtendedKey(82)}, {SDLK_DELETE, kNum, ExtendedKey(83)},
-      {SDLK_a, kCtrl, "\x01"}, {SDLK_z, KMOD_RCTRL, "\x1a"}, {SDLK_s, kCtrl | KMOD_LSHIFT, "\x13"},
-      {SDLK_LEFTBRACKET, kCtrl, "\x1b"}, {SDLK_BACKSLASH, kCtrl, "\x1c"},
-      {SDLK_RIGHTBRACKET, kCtrl, "\x1d"}, {SDLK_6, kCtrl, "\x1e"}, {SDLK_MINUS, kCtrl, "\x1f"},
+      {SDLK_RETURN, 0, false, "\r"}, {SDLK_KP_ENTER, kNum, false, "\r"}, {SDLK_ESCAPE, 0, false, "\x1b"},
+      {SDLK_BACKSPACE, 0, false, "\b"}, {SDLK_TAB, 0, false, "\t"},
+      {SDLK_TAB, KMOD_LSHIFT, false, ExtendedKey(15)},
+      {SDLK_F1, 0, false, ExtendedKey(59)}, {SDLK_F10, 0, false, ExtendedKey(68)},
+      {SDLK_F11, 0, false, ExtendedKey(133)}, {SDLK_F12, 0, false, ExtendedKey(134)},
+      {SDLK_HOME, 0, false, ExtendedKey(71)}, {SDLK_UP, 0, false, ExtendedKey(72)},
+      {SDLK_PAGEUP, 0, false, ExtendedKey(73)}, {SDLK_LEFT, 0, false, ExtendedKey(75)},
+      {SDLK_RIGHT, 0, false, ExtendedKey(77)}, {SDLK_END, 0, false, ExtendedKey(79)},
+      {SDLK_DOWN, 0, false, ExtendedKey(80)}, {SDLK_PAGEDOWN, 0, false, ExtendedKey(81)},
+      {SDLK_INSERT, 0, false, ExtendedKey(82)}, {SDLK_DELETE, kNum, false, ExtendedKey(83)},
+      {SDLK_a, kCtrl, false, "\x01"}, {SDLK_z, KMOD_RCTRL, false, "\x1a"},
+      {SDLK_s, kCtrl | KMOD_LSHIFT, false, "\x13"},
+      {SDLK_LEFTBRACKET, kCtrl, false, "\x1b"}, {SDLK_BACKSLASH, kCtrl, false, "\x1c"},
+      {SDLK_RIGHTBRACKET, kCtrl, false, "\x1d"}, {SDLK_6, kCtrl, false, "\x1e"},
+      // X types "-" for Ctrl+-: the control key replaces that text.
+      {SDLK_MINUS, kCtrl, true, "\x1f"},
       // Keys that arrive as text input give nothing here.
-      {SDLK_a, 0, ""}, {SDLK_a, KMOD_LSHIFT, ""}, {SDLK_MINUS, 0, ""}, {SDLK_6, 0, ""},
-      {SDLK_1, kCtrl, ""}, {SDLK_a, kCtrl | KMOD_RALT, ""},
-      {SDLK_KP_PLUS, kNum, ""}, {SDLK_KP_MINUS, 0, ""}, {SDLK_KP_MULTIPLY, kNum, ""}, {SDLK_KP_DIVIDE, 0, ""},
-      {SDLK_LCTRL, kCtrl, ""}, {SDLK_LSHIFT, KMOD_LSHIFT, ""},
+      {SDLK_a, 0, true, ""}, {SDLK_a, KMOD_LSHIFT, true, ""}, {SDLK_MINUS, 0, true, ""},
+      {SDLK_6, 0, true, ""}, {SDLK_1, kCtrl, true, ""}, {SDLK_a, kCtrl | KMOD_RALT, true, ""},
+      {SDLK_KP_PLUS, kNum, true, ""}, {SDLK_KP_MINUS, 0, true, ""},
+      {SDLK_KP_MULTIPLY, kNum, true, ""}, {SDLK_KP_DIVIDE, 0, true, ""},
+      {SDLK_LCTRL, kCtrl, false, ""}, {SDLK_LSHIFT, KMOD_LSHIFT, false, ""},
   };
   // clang-format on
   for (const PressCase& c : cases) {
-    EXPECT_EQ(KeyFromSdlKeyDown(c.key, c.mod), c.expected) << SDL_GetKeyName(c.key) << " mod " << c.mod;
+    EXPECT_EQ(KeyFromSdlKeyDown(c.key, c.mod, c.typesText), c.expected)
+        << SDL_GetKeyName(c.key) << " mod " << c.mod;
   }
 }
 
-TEST(SdlKeymap, KeypadIsCursorKeysWithNumLockOffAndDigitsWithItOn) {
+TEST(SdlKeymap, KeypadGivesCursorKeysOnlyWhenItTypesNoDigits) {
   const std::vector<std::pair<SDL_Keycode, int>> keypad = {
       {SDLK_KP_8, 72}, {SDLK_KP_2, 80}, {SDLK_KP_4, 75}, {SDLK_KP_6, 77}, {SDLK_KP_7, 71},
       {SDLK_KP_1, 79}, {SDLK_KP_9, 73}, {SDLK_KP_3, 81}, {SDLK_KP_0, 82}, {SDLK_KP_PERIOD, 83},
   };
   for (const auto& [key, scan] : keypad) {
-    EXPECT_EQ(KeyFromSdlKeyDown(key, 0), ExtendedKey(scan)) << SDL_GetKeyName(key);
-    EXPECT_EQ(KeyFromSdlKeyDown(key, KMOD_NUM), "") << SDL_GetKeyName(key);
-    // Shift turns Num Lock around while it is held.
-    EXPECT_EQ(KeyFromSdlKeyDown(key, KMOD_NUM | KMOD_LSHIFT), ExtendedKey(scan)) << SDL_GetKeyName(key);
+    EXPECT_EQ(KeyFromSdlKeyDown(key, 0, false), ExtendedKey(scan)) << SDL_GetKeyName(key);
+    // The lock state SDL reports does not count: the text does.
+    EXPECT_EQ(KeyFromSdlKeyDown(key, KMOD_NUM, false), ExtendedKey(scan)) << SDL_GetKeyName(key);
+    EXPECT_EQ(KeyFromSdlKeyDown(key, KMOD_NUM, true), "") << SDL_GetKeyName(key);
+    EXPECT_EQ(KeyFromSdlKeyDown(key, 0, true), "") << SDL_GetKeyName(key);
   }
-  EXPECT_EQ(KeyFromSdlKeyDown(SDLK_KP_5, 0), "");
-  EXPECT_EQ(KeyFromSdlKeyDown(SDLK_KP_5, KMOD_NUM), "");
-}
-
-TEST(SdlKeymap, OnlyCtrlPressesMakeTheirTextNoKey) {
-  EXPECT_TRUE(SdlPressSuppressesText(KMOD_LCTRL));
-  EXPECT_TRUE(SdlPressSuppressesText(KMOD_RCTRL | KMOD_LSHIFT | KMOD_NUM));
-  EXPECT_FALSE(SdlPressSuppressesText(0));
-  EXPECT_FALSE(SdlPressSuppressesText(KMOD_LSHIFT | KMOD_CAPS));
-  // Ctrl with Alt or AltGr types the layout's third-level characters.
-  EXPECT_FALSE(SdlPressSuppressesText(KMOD_LCTRL | KMOD_RALT));
-  EXPECT_FALSE(SdlPressSuppressesText(KMOD_LCTRL | KMOD_MODE));
+  EXPECT_EQ(KeyFromSdlKeyDown(SDLK_KP_5, 0, false), "");
+  EXPECT_EQ(KeyFromSdlKeyDown(SDLK_KP_5, KMOD_NUM, true), "");
 }
 
 TEST(SdlKeymap, TextInputBecomesCodePage437Keys) {

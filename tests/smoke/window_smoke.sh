@@ -7,48 +7,19 @@ here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/smoke/xvfb.sh
 . "$here/xvfb.sh"
 
-[ $# -eq 1 ] || die "usage: window_smoke.sh path/to/vortan"
-bin=$(readlink -f "$1")
-[ -x "$bin" ] || die "$1 is not a program"
-need_tools Xvfb xdotool import convert timeout
-
-work=$(mktemp -d)
-XVFB_PID=
-VORTAN_PID=
-cleanup() {
-  [ -n "$VORTAN_PID" ] && kill "$VORTAN_PID" 2>/dev/null
-  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-start_xvfb "$work"
-cd "$work" || die "no temporary folder"
-VORTAN_PRINTER="$work/printer.prn" "$bin" >"$work/stdout" 2>"$work/stderr" &
+prepare_window_run window_smoke.sh "$@"
+VORTAN_PRINTER="$WORK/printer.prn" "$BIN" >"$WORK/stdout" 2>"$WORK/stderr" &
 VORTAN_PID=$!
 window=$(wait_for_window)
-shot="$work/shot.png"
+shot="$WORK/shot.png"
 # VORTAN_SMOKE_SHOTS names a folder that keeps the screenshots, for looking at them.
 keep() { [ -n "${VORTAN_SMOKE_SHOTS:-}" ] && cp "$shot" "$VORTAN_SMOKE_SHOTS/$1.png"; }
 
 # The frame area's cells show the back colour (blue), with the white border at its left.
-frame_blue() { screen_colour_percent "$shot" 6 6 540 180 '#0000AA'; }
-frame_black() { screen_colour_percent "$shot" 6 6 540 180 '#000000'; }
-border_white() { screen_colour_percent "$shot" 4 20 2 150 '#FFFFFF'; }
-
-# The title shows for up to 5 s before the editing screen.
-blue=0
-for _ in $(seq 40); do
-  kill -0 "$VORTAN_PID" 2>/dev/null || die "the program ended early: $(tail -3 "$work/stderr")"
-  timeout 10 import -window "$window" "$shot" 2>/dev/null || die "no screenshot of the window"
-  blue=$(frame_blue)
-  [ "$blue" -ge 40 ] && break
-  sleep 0.5
-done
+blue=$(wait_for_editing_screen "$window" "$shot" "$VORTAN_PID") || die "$(tail -3 "$WORK/stderr")"
 keep editing
 [ "$blue" -ge 40 ] || die "the frame area is not blue (only $blue % of it)"
-white=$(border_white)
+white=$(screen_colour_percent "$shot" 4 20 2 150 '#FFFFFF')
 [ "$white" -ge 90 ] || die "the frame's left border is not white (only $white % of it)"
 echo "editing screen: frame area $blue % blue, left border $white % white"
 
@@ -57,9 +28,9 @@ timeout 5 xdotool key k
 changed=0
 for _ in $(seq 20); do
   sleep 0.25
-  timeout 10 import -window "$window" "$shot" 2>/dev/null || die "no screenshot of the window"
-  blue=$(frame_blue)
-  black=$(frame_black)
+  screenshot "$window" "$shot"
+  blue=$(frame_percent "$shot" '#0000AA')
+  black=$(frame_percent "$shot" '#000000')
   if [ "$blue" -le 5 ] && [ "$black" -ge 50 ]; then
     changed=1
     break
@@ -85,5 +56,5 @@ fi
 wait "$VORTAN_PID"
 status=$?
 VORTAN_PID=
-[ "$status" -eq 0 ] || die "the program ended with status $status: $(tail -3 "$work/stderr")"
+[ "$status" -eq 0 ] || die "the program ended with status $status: $(tail -3 "$WORK/stderr")"
 echo "window smoke test passed"

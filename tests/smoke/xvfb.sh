@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shell helpers for running the real window under Xvfb; sourced by the window
 # smoke test and the start-up benchmark. Every wait is bounded.
 
@@ -16,17 +17,43 @@ need_tools() {
 
 # Starts Xvfb on a free display and exports DISPLAY; sets XVFB_PID.
 start_xvfb() {
-  local folder=$1 n
+  local folder=$1 display
   : >"$folder/display"
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$folder/display" >"$folder/xvfb.log" 2>&1 &
   XVFB_PID=$!
-  for n in $(seq 100); do
+  for _ in $(seq 100); do
     [ -s "$folder/display" ] && break
     kill -0 "$XVFB_PID" 2>/dev/null || die "Xvfb did not start: $(tail -3 "$folder/xvfb.log")"
     sleep 0.1
   done
   [ -s "$folder/display" ] || die "Xvfb gave no display within 10 s"
-  export DISPLAY=":$(head -1 "$folder/display")"
+  display=$(head -1 "$folder/display")
+  export DISPLAY=":$display"
+}
+
+# Checks the one argument, the program, and prepares a run: Xvfb, and a
+# temporary folder that becomes the current one; both go at exit, with the
+# program when VORTAN_PID is still set. Sets BIN and WORK.
+prepare_window_run() {
+  local script=$1
+  shift
+  [ $# -eq 1 ] || die "usage: $script path/to/vortan"
+  BIN=$(readlink -f "$1")
+  [ -x "$BIN" ] || die "$1 is not a program"
+  need_tools Xvfb xdotool import convert timeout
+  WORK=$(mktemp -d)
+  XVFB_PID=
+  VORTAN_PID=
+  trap end_window_run EXIT
+  start_xvfb "$WORK"
+  cd "$WORK" || die "no temporary folder"
+}
+
+end_window_run() {
+  [ -n "$VORTAN_PID" ] && kill "$VORTAN_PID" 2>/dev/null
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$WORK"
 }
 
 # Prints the id of the program's window once it is mapped.
@@ -44,4 +71,26 @@ screen_colour_percent() {
   convert "$shot" -crop "$((w * 2))x$((h * 24 / 5))+$((x * 2))+$((y * 24 / 5))" +repage \
     -fill '#010203' +opaque "$colour" -fill white -opaque "$colour" -fill black -opaque '#010203' \
     -format '%[fx:int(mean*100+0.5)]' info:
+}
+
+# Percent of the design frame area (the 30 x 30 cells) in the colour.
+frame_percent() { screen_colour_percent "$1" 6 6 540 180 "$2"; }
+
+# Takes a screenshot of the window into the file; fails when it cannot.
+screenshot() {
+  timeout 10 import -window "$1" "$2" 2>/dev/null || die "no screenshot of the window"
+}
+
+# Waits until the frame area shows the blue back colour, after the title's
+# 5 s at most, and prints the percent of it that is blue.
+wait_for_editing_screen() {
+  local window=$1 shot=$2 pid=$3 blue=0
+  for _ in $(seq 40); do
+    kill -0 "$pid" 2>/dev/null || die "the program ended early"
+    screenshot "$window" "$shot"
+    blue=$(frame_percent "$shot" '#0000AA')
+    [ "$blue" -ge 40 ] && break
+    sleep 0.5
+  done
+  echo "$blue"
 }
