@@ -1,0 +1,138 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "frame/design_frame.hpp"
+#include "frame/overview.hpp"
+#include "support/session.hpp"
+
+namespace vortan::testing {
+
+// The pixels of a rectangle of a page, row by row.
+inline std::vector<std::uint8_t> Area(const Console& con, int page, int x1, int y1, int x2, int y2) {
+  std::vector<std::uint8_t> out;
+  for (int y = y1; y <= y2; ++y) {
+    for (int x = x1; x <= x2; ++x) out.push_back(static_cast<std::uint8_t>(con.Pixel(page, x, y)));
+  }
+  return out;
+}
+
+inline std::vector<std::uint8_t> FrameArea(const Console& con, int page = 0) {
+  return Area(con, page, 6, 6, 545, 185);
+}
+inline std::vector<std::uint8_t> WholePage(const Console& con, int page) {
+  return Area(con, page, 0, 0, 639, 199);
+}
+
+// A grid where every neighbour differs, so a picture shifted by one cell shows.
+inline void FillPattern(ProgramState& s) {
+  for (int row = 1; row <= kGridSize; ++row) {
+    for (int stitch = 1; stitch <= kGridSize; ++stitch)
+      SetCellColour(s, stitch, row, (stitch * 3 + row * 5) % 16);
+  }
+}
+
+// Puts the window and the needle where a case wants them and rebuilds both pages.
+inline void PlaceWindow(Session& s, int firstStitch, int firstRow, int frameCol, int frameRow) {
+  ProgramState& st = s.state();
+  st.frameFirstStitch = firstStitch;
+  st.frameLastStitch = firstStitch + 29;
+  st.frameFirstRow = firstRow;
+  st.frameLastRow = firstRow + 29;
+  st.needleFrameCol = st.targetFrameCol = frameCol;
+  st.needleFrameRow = st.targetFrameRow = frameRow;
+  st.needleStitch = st.targetStitch = firstStitch + frameCol - 1;
+  st.needleRow = st.targetRow = firstRow + frameRow - 1;
+  DrawOverview(s.app());
+  BuildDesignFrame(s.app(), 0);
+}
+
+// What a full rebuild draws in the frame area for the present state; the
+// screen is left as it was.
+inline std::vector<std::uint8_t> RebuiltFrame(Session& s) {
+  Console& con = s.console();
+  ImageBuffer saved;
+  con.GetImage(0, 0, 639, 199, saved);
+  BuildDesignFrame(s.app(), 0);
+  std::vector<std::uint8_t> rebuilt = FrameArea(con);
+  con.PutImage(0, 0, saved, PutMode::Pset);
+  return rebuilt;
+}
+
+// A pixel inside frame cell (c, r) that neither the needle nor a marker diagonal touches.
+inline int CellInside(Session& s, int frameCol, int frameRow) {
+  const CellBox b = FrameCellBox(s.state(), frameCol, frameRow);
+  return s.console().Pixel(0, b.x1 + 2, b.y1 + 2);
+}
+
+// The colour of a cell on the whole-design picture of a page, -1 when its three pixels differ.
+inline int OverviewCell(const Console& con, int page, int stitch, int row) {
+  const int x = OverviewX(stitch);
+  const int y = OverviewY(row);
+  const int c = con.Pixel(page, x, y);
+  return con.Pixel(page, x + 1, y) == c && con.Pixel(page, x + 2, y) == c ? c : -1;
+}
+
+inline Session::Options WithMouse() {
+  Session::Options o;
+  o.mouse = true;
+  return o;
+}
+
+// Auto 1 holds `text`; typing F1 plays it.
+inline void DefineAuto1(Session& s, const std::string& text) {
+  s.state().autoTexts[1] = text;
+  s.state().autoDefined[1] = -1;
+}
+
+}  // namespace vortan::testing
+
+namespace vortan::testing {
+
+// Puts the needle on (stitch, row) with the window around it, then enters Otherview mode.
+inline void EnterOtherviewAt(Session& s, int stitch, int row) {
+  ProgramState& st = s.state();
+  st.needleStitch = stitch;
+  st.needleRow = row;
+  st.frameFirstStitch = std::clamp(stitch - 15, 1, 151);
+  st.frameFirstRow = std::clamp(row - 15, 1, 151);
+  PlaceWindow(s, st.frameFirstStitch, st.frameFirstRow, stitch - st.frameFirstStitch + 1,
+              row - st.frameFirstRow + 1);
+  s.type("O");
+  s.run();
+}
+
+// The needle sprite as the user sees it over `clean` (page 0 without the
+// sprite): where the mask is set the picture shows through, elsewhere the
+// white bar with its black edge. At row 180 the sprite's last rows lie on
+// text row 25, where the needle's numbers are printed after it.
+inline void ExpectSpriteAt(Session& s, int stitch, int row, const std::vector<std::uint8_t>& clean) {
+  static const char* const kMask[8] = {
+      "................", "................", "..............##", "............####",
+      "..............##", "................", "......##........", "....######......",
+  };
+  static const char* const kImage[8] = {
+      "................", ".##############.", ".############...", ".##########.....",
+      ".############...", ".#####..#######.", ".###......#####.", "................",
+  };
+  const int x0 = OverviewX(stitch) + 3;
+  const int y0 = OverviewY(row) + 1;
+  for (int r = 0; r < 8; ++r) {
+    for (int c = 0; c < 16; ++c) {
+      const int x = x0 + c;
+      const int y = y0 + r;
+      const bool numberField = y >= 192 && ((x >= 56 && x < 112) || (x >= 136 && x < 192));
+      if (numberField) continue;
+      const int under = clean[static_cast<std::size_t>(y * kScreenWidth + x)];
+      const int want = kMask[r][c] == '#' ? under : (kImage[r][c] == '#' ? 15 : 0);
+      ASSERT_EQ(s.console().Pixel(0, x, y), want) << "sprite pixel " << c << "," << r;
+    }
+  }
+}
+
+}  // namespace vortan::testing
