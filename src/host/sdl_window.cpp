@@ -2,15 +2,33 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
+#include <string_view>
 
 #include "host/palette.hpp"
 
 namespace vortan {
+namespace {
+
+// SDL falls back to drivers that draw into memory when no display answers;
+// those count as a display only when asked for by name.
+bool ShowsToTheUser() {
+  const char* name = SDL_GetCurrentVideoDriver();
+  if (name == nullptr) return false;
+  const std::string_view driver = name;
+  return std::getenv("SDL_VIDEODRIVER") != nullptr || (driver != "offscreen" && driver != "dummy");
+}
+
+}  // namespace
 
 bool SdlWindow::Open() {
   if (IsOpen()) return true;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  if (!ShowsToTheUser()) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
+  }
   window_ = SDL_CreateWindow("VORTAN", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 960,
                              SDL_WINDOW_RESIZABLE);
   if (window_ != nullptr) {
