@@ -1,0 +1,43 @@
+// A design file of any bytes, loaded whole and merged at the needle.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "core/app.hpp"
+#include "files/load.hpp"
+#include "host/headless_host.hpp"
+#include "memory_machine.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace vortan;
+  // The screen is only drawn on; one serves every input.
+  static HeadlessHost host;
+  static Console console(host, Glyphs{});
+  for (const char* method : {"D", "M"}) {
+    // The key that answers a failure message, typed after it shows.
+    while (!console.ReadKey().empty()) {
+    }
+    host.AddPause();
+    host.AddKey(" ");
+    console.SetGraphicsMode(0, 0);
+    fuzzing::MemoryMachine machine("FUZZ.KD", std::string(reinterpret_cast<const char*>(data), size));
+    App app(console, machine);
+    ProgramState& s = app.state;
+    s.loadMethod = method;
+    s.fileBaseName = "FUZZ         ";
+    s.needleRow = s.targetRow = 170;
+    s.needleStitch = s.targetStitch = 175;
+    s.frameFirstRow = s.frameFirstStitch = 151;
+    s.frameLastRow = s.frameLastStitch = 180;
+    s.needleFrameRow = s.targetFrameRow = 20;
+    s.needleFrameCol = s.targetFrameCol = 25;
+    try {
+      LoadDesignFile(app);
+    } catch (const InputExhausted&) {
+    }
+    if (s.designGrid.size() != static_cast<std::size_t>(kGridCells)) std::abort();
+    if (s.foreColour > 15 || s.backColour > 15 || s.windowColour > 15) std::abort();
+  }
+  return 0;
+}
