@@ -1,0 +1,163 @@
+// Throughput of the editing moves on a headless App: drawing goes to the
+// emulated pages in memory, so a move must cost microseconds.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/app.hpp"
+#include "core/command_loop.hpp"
+#include "core/startup.hpp"
+#include "frame/design_frame.hpp"
+#include "frame/frame_keys.hpp"
+#include "frame/otherview.hpp"
+#include "frame/overview.hpp"
+#include "frame/scroll.hpp"
+#include "host/font.hpp"
+#include "host/headless_host.hpp"
+#include "host/host_settings.hpp"
+#include "host/posix_machine.hpp"
+#include "host/printer_sink.hpp"
+
+namespace vortan {
+namespace {
+
+// The program started up to the command loop, in a folder of its own.
+class BenchApp {
+ public:
+  BenchApp()
+      : folder_(
+            std::filesystem::temp_directory_path() /
+            ("vortan-bench-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()))),
+        console_(host_, LoadFont(FontFolder())) {
+    std::filesystem::create_directories(folder_);
+    HostSettings settings;
+    settings.startFolder = folder_.string();
+    machine_ = std::make_unique<PosixMachine>(settings, printer_);
+    app_ = std::make_unique<App>(console_, *machine_);
+    StartUp(*app_);
+  }
+  ~BenchApp() {
+    std::error_code ec;
+    std::filesystem::remove_all(folder_, ec);
+  }
+  BenchApp(const BenchApp&) = delete;
+  BenchApp& operator=(const BenchApp&) = delete;
+
+  App& app() { return *app_; }
+  HeadlessHost& host() { return host_; }
+
+ private:
+  std::filesystem::path folder_;
+  HeadlessHost host_;
+  Console console_;
+  MemoryPrinter printer_;
+  std::unique_ptr<PosixMachine> machine_;
+  std::unique_ptr<App> app_;
+};
+
+// Sweeps the needle from one side of the grid to the other and back with
+// hand mode off: 29 steps cross the window, the other 150 scroll it.
+void BM_NeedleMovesHandModeOff(benchmark::State& state) {
+  BenchApp bench;
+  App& app = bench.app();
+  app.state.paintOnMove = kTrue;
+  std::int64_t moves = 0;
+  std::int64_t scrolls = 0;
+  bool east = true;
+  for (auto _ : state) {
+    const int first = app.state.frameFirstStitch;
+    FrameKey(app, east ? "6" : "4");
+    scrolls += app.state.frameFirstStitch != first ? 1 : 0;
+    ++moves;
+    if (app.state.needleStitch == (east ? kGridSize : 1)) east = !east;
+  }
+  state.SetItemsProcessed(moves);
+  state.counters["scroll share"] = static_cast<double>(scrolls) / static_cast<double>(moves);
+}
+BENCHMARK(BM_NeedleMovesHandModeOff);
+
+// Steps inside the window only (no scrolling), hand mode off.
+void BM_NeedleMovesInsideTheWindow(benchmark::State& state) {
+  BenchApp bench;
+  App& app = bench.app();
+  app.state.paintOnMove = kTrue;
+  bool east = true;
+  for (auto _ : state) {
+    FrameKey(app, east ? "6" : "4");
+    if (app.state.needleFrameCol == (east ? 30 : 1)) east = !east;
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_NeedleMovesInsideTheWindow);
+
+// Rows scroll too: from the middle of the design the diagonal sweep scrolls
+// both ways at every step once the needle is on the window's edge.
+void BM_NeedleDiagonalScrolls(benchmark::State& state) {
+  BenchApp bench;
+  App& app = bench.app();
+  app.state.needleStitch = app.state.needleRow = 91;
+  CentreWindowOnNeedle(app);
+  BuildDesignFrame(app, 0);
+  app.state.paintOnMove = kTrue;
+  std::int64_t scrolls = 0;
+  bool southEast = true;
+  for (auto _ : state) {
+    const int stitch = app.state.needleStitch;
+    const int first = app.state.frameFirstStitch;
+    FrameKey(app, southEast ? "3" : "7");
+    scrolls += app.state.frameFirstStitch != first ? 1 : 0;
+    if (app.state.needleStitch == stitch) southEast = !southEast;
+  }
+  state.SetItemsProcessed(state.iterations());
+  state.counters["scroll share"] = static_cast<double>(scrolls) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_NeedleDiagonalScrolls);
+
+// The whole pass of the command loop for a typed "6" or "4": key reading,
+// dispatch, the move and the error field.
+void BM_NeedleKeysThroughTheCommandLoop(benchmark::State& state) {
+  BenchApp bench;
+  App& app = bench.app();
+  BeginCommandLoop(app);
+  app.state.paintOnMove = kTrue;
+  bool east = true;
+  for (auto _ : state) {
+    bench.host().AddKey(east ? "6" : "4");
+    CommandPass(app);
+    if (app.state.needleStitch == (east ? kGridSize : 1)) east = !east;
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_NeedleKeysThroughTheCommandLoop);
+
+// Otherview mode with hand mode off: each move paints the cell left and
+// moves the sprite.
+void BM_OtherviewMoves(benchmark::State& state) {
+  BenchApp bench;
+  App& app = bench.app();
+  EnterOtherview(app);
+  app.state.paintOnMove = kTrue;
+  bool east = true;
+  for (auto _ : state) {
+    OtherviewKey(app, east ? "6" : "4");
+    if (app.state.needleStitch == (east ? kGridSize : 1)) {
+      east = !east;
+      OtherviewKey(app, app.state.needleRow < kGridSize ? "2" : "\x1e");
+    }
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_OtherviewMoves);
+
+void BM_DrawOverview(benchmark::State& state) {
+  BenchApp bench;
+  for (auto _ : state) DrawOverview(bench.app());
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_DrawOverview);
+
+}  // namespace
+}  // namespace vortan
