@@ -21,9 +21,9 @@ void SetAutoValues(App& app) {
       break;
     }
     if (!value.empty()) value.insert(0, 3 - value.size(), '0');
-    // The values numbered 0 to 9 are kept at 1 to 10.
+    // Kept by the number the user gives them, as the autos read them.
     const int n = number.empty() ? 0 : number[0] - '0';
-    s.autoValues[static_cast<std::size_t>(n + 1)] = value;
+    s.autoValues[static_cast<std::size_t>(n)] = value;
   }
   Say(con, 22, 71, {{15, "# "}, {7, "autoval"}});
   con.SetTextColour(15);
