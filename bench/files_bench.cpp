@@ -1,0 +1,119 @@
+// Design files and PCX pictures through the real machine services, in a
+// temporary folder, on a headless host. Each figure is one operation.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "core/app.hpp"
+#include "core/startup.hpp"
+#include "files/load.hpp"
+#include "files/pcx_import.hpp"
+#include "files/save.hpp"
+#include "host/headless_host.hpp"
+#include "host/host_settings.hpp"
+#include "host/posix_machine.hpp"
+#include "host/printer_sink.hpp"
+
+namespace vortan {
+namespace {
+
+// The program after start-up, working in a folder of its own.
+struct FilesBench {
+  explicit FilesBench(const std::string& tag)
+      : folder(std::filesystem::temp_directory_path() /
+               ("vortan-files-bench-" + tag + "-" +
+                std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()))) {
+    std::filesystem::create_directories(folder);
+    settings.startFolder = folder.string();
+    machine = std::make_unique<PosixMachine>(settings, printer);
+    app = std::make_unique<App>(console, *machine);
+    StartUp(*app);
+    for (std::size_t i = 0; i < app->state.designGrid.size(); ++i) {
+      app->state.designGrid[i] = static_cast<char>((i * 7 + i / 180) % 16);
+    }
+    app->state.designName = "BENCH     ";
+    app->state.fileBaseName = "BENCH        ";
+  }
+  ~FilesBench() {
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+  }
+  void Write(const std::string& name, const std::string& bytes) const {
+    std::ofstream(folder / name, std::ios::binary) << bytes;
+  }
+
+  std::filesystem::path folder;
+  HeadlessHost host;
+  Console console{host, Glyphs{}};
+  MemoryPrinter printer;
+  HostSettings settings;
+  std::unique_ptr<PosixMachine> machine;
+  std::unique_ptr<App> app;
+};
+
+// Replaces BENCH.KD each time: temporary file written and flushed to the
+// disc, backup renamed, folder flushed.
+void BM_SaveWholeDesign(benchmark::State& state) {
+  FilesBench b("save");
+  WriteDesignFile(*b.app, 'S', b.app->state.designName);
+  for (auto _ : state) {
+    WriteDesignFile(*b.app, 'S', b.app->state.designName);
+    if (b.app->state.errorCode != 0) state.SkipWithError("save failed");
+  }
+}
+BENCHMARK(BM_SaveWholeDesign)->Unit(benchmark::kMillisecond);
+
+// Open, header, 32400 cells, close, and the rebuilt frame and whole-design page.
+void BM_LoadWholeDesign(benchmark::State& state) {
+  FilesBench b("load");
+  WriteDesignFile(*b.app, 'S', b.app->state.designName);
+  b.app->state.loadMethod = "D";
+  for (auto _ : state) {
+    if (LoadDesignFile(*b.app) != DesignLoad::kRebuilt) state.SkipWithError("load failed");
+  }
+}
+BENCHMARK(BM_LoadWholeDesign)->Unit(benchmark::kMicrosecond);
+
+// The display rebuild alone, to tell the file work from the drawing.
+void BM_RebuildAfterLoad(benchmark::State& state) {
+  FilesBench b("rebuild");
+  for (auto _ : state) RebuildAfterLoad(*b.app);
+}
+BENCHMARK(BM_RebuildAfterLoad)->Unit(benchmark::kMicrosecond);
+
+// A 320 x 200 picture of short runs and single pixels, as paint programs write.
+void BM_ImportPcx320x200(benchmark::State& state) {
+  FilesBench b("pcx");
+  std::string pcx(kPcxHeaderSize, '\0');
+  pcx[0] = 10;
+  pcx[3] = 8;
+  pcx[8] = static_cast<char>(319 & 0xFF);
+  pcx[9] = static_cast<char>(319 >> 8);
+  pcx[10] = static_cast<char>(199);
+  pcx[65] = 1;
+  pcx[66] = static_cast<char>(320 & 0xFF);
+  pcx[67] = static_cast<char>(320 >> 8);
+  for (int y = 0; y < 200; ++y) {
+    for (int x = 0; x < 320; x += 4) {
+      if ((x / 4 + y) % 2 == 0) {
+        pcx += '\xC4';
+        pcx += static_cast<char>(y % 16);
+      } else {
+        for (int i = 0; i < 4; ++i) pcx += static_cast<char>((x + i) % 16);
+      }
+    }
+  }
+  pcx += '\x0C' + std::string(768, '\0');
+  b.Write("PIC.PCX", pcx);
+  for (auto _ : state) {
+    if (ImportPcx(*b.app, "PIC.PCX") != 0) state.SkipWithError("import failed");
+  }
+}
+BENCHMARK(BM_ImportPcx320x200)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace vortan
