@@ -62,7 +62,7 @@ void PlayMessage(App& app) {
   while (close <= end && PlayChar(s, close) != '"') ++close;
   const std::string text(
       all.substr(static_cast<std::size_t>(s.playPos - 1), static_cast<std::size_t>(close - s.playPos)));
-  s.playPos = close + 1;
+  s.playPos = std::min(close + 1, end + 1);
   ShowMessage(app.console, text);
   const std::string key = WaitReadKey(app);
   if (IsEsc(key)) {
