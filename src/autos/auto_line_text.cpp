@@ -9,21 +9,19 @@ std::string StripBlanks(std::string_view line) {
   return std::string(line.substr(first, last - first + 1));
 }
 
-// Each search goes on where the removed comment began, so "(a(b)c)" leaves
-// "c)": parentheses are not counted.
+// The search goes on where a removed comment began, that is just after its
+// ")", so "(a(b)c)" leaves "c)": parentheses are not counted. One pass, so
+// a long line of comments costs no more than its length.
 std::string RemoveComments(std::string_view line) {
-  std::string text(line);
+  std::string text;
   std::size_t from = 0;
   for (;;) {
-    const std::size_t open = text.find('(', from);
-    if (open == std::string::npos) return text;
-    const std::size_t close = text.find(')', open + 1);
-    if (close == std::string::npos) {
-      text.erase(open);
-      return text;
-    }
-    text.erase(open, close - open + 1);
-    from = open;
+    const std::size_t open = line.find('(', from);
+    if (open == std::string_view::npos) return text.append(line.substr(from));
+    text.append(line.substr(from, open - from));
+    const std::size_t close = line.find(')', open + 1);
+    if (close == std::string_view::npos) return text;
+    from = close + 1;
   }
 }
 

@@ -154,6 +154,16 @@ TEST(AutoLoader, BufferSizeValues) {
   }
 }
 
+TEST(AutoLoader, BinaryAndLongLinesAreKeptAsWritten) {
+  Session s;
+  s.start();
+  const std::string binary("\0\x01\xff{\"\x1a", 6);
+  LoadLines(s, {"!AUTO-F01", binary, std::string(3000, 'z')}, 0);
+  EXPECT_EQ(Text(s.state(), 1), binary + std::string(3000, 'z'));
+  LoadLines(s, {"!AUTO-F02", std::string(20000, 'y')}, 1);
+  EXPECT_EQ(Text(s.state(), 2), "");
+}
+
 TEST(AutoLoader, FolderPaths) {
   Session s;
   s.start();
@@ -256,6 +266,9 @@ TEST(AutoLineText, CommentsAndBlanks) {
       {"(", ""},
   };
   for (const auto& [line, left] : comments) EXPECT_EQ(RemoveComments(line), left) << line;
+  std::string many;
+  for (int i = 0; i < 300000; ++i) many += "(c)";
+  EXPECT_EQ(RemoveComments(many + "x"), "x");
   EXPECT_EQ(StripBlanks("   "), "");
   EXPECT_EQ(StripBlanks("  a b  "), "a b");
   EXPECT_EQ(StripBlanks("\ta "), "\ta");

@@ -54,6 +54,7 @@ TEST_F(Playback, PlainKeysEscapesAndNoKeySymbols) {
       {"\\\\\\qx", {"\\", "\\", "X"}},
       {"A\\", {"A"}},
       {"A{", {"A"}},
+      {std::string("\0\xff{\0", 4), {std::string(1, '\0'), "\xff"}, 9},
   });
 }
 
