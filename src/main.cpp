@@ -64,7 +64,9 @@ int main(int argc, char** argv) {
   }
   const vortan::HostSettings settings = vortan::HostSettingsFromProcess();
   vortan::FilePrinter printer(vortan::PrinterPath(settings));
-  vortan::PosixMachine machine(settings, printer, vortan::JoinTail(options.tail));
+  vortan::MachineHooks hooks;
+  if (headless != nullptr) hooks.now = [headless] { return headless->WallNow(); };
+  vortan::PosixMachine machine(settings, printer, vortan::JoinTail(options.tail), hooks);
   vortan::Console console(*host, font);
   auto app = std::make_unique<vortan::App>(console, machine);
   int code = 0;

@@ -16,7 +16,8 @@ constexpr int kTrue = -1;
 constexpr int kFalse = 0;
 
 // The one record every command works on. Flags hold -1 or 0 because they
-// are compared and stored that way; tables indexed 1..10 keep slot 0 unused.
+// are compared and stored that way. The autos of F1..F10 sit at 1..10 (slot 0
+// unused); auto values and loop registers sit at their digit 0..9.
 struct ProgramState {
   std::string designGrid = std::string(kGridCells, '\x01');
   std::string designName = "UNTITLED  ";

@@ -9,6 +9,10 @@ void HeadlessHost::AddKeys(const std::vector<std::string>& keys) {
   keys_.insert(keys_.end(), keys.begin(), keys.end());
 }
 
+std::chrono::system_clock::time_point HeadlessHost::WallNow() const {
+  return start_ + std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::duration<double>(now_));
+}
+
 std::string HeadlessHost::PollKey() {
   if (keys_.empty()) return "";
   if (keys_.front() == kPause) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <string>
@@ -35,6 +36,10 @@ class HeadlessHost : public HostIo {
   // Text mode output, code page 437 bytes, lines ended by '\n'.
   const std::string& Terminal() const { return terminal_; }
 
+  // The wall clock of a headless run: the start plus the virtual time, so
+  // clock waits of the program pass at once.
+  std::chrono::system_clock::time_point WallNow() const;
+
   bool OpenGraphics() override { return displayAvailable_; }
   void CloseGraphics() override {}
   std::string PollKey() override;
@@ -63,6 +68,7 @@ class HeadlessHost : public HostIo {
   bool displayAvailable_ = true;
   bool echoTerminal_ = false;
   double now_ = 0;
+  std::chrono::system_clock::time_point start_ = std::chrono::system_clock::now();
   int beeps_ = 0;
   int presents_ = 0;
   std::string terminal_;

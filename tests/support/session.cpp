@@ -58,7 +58,15 @@ Session::Session(const Options& options) {
   auto printer = std::make_unique<MemoryPrinter>();
   printer_ = printer.get();
   printerOwner_ = std::move(printer);
-  machine_ = std::make_unique<PosixMachine>(settings, *printer_, options.tail);
+  MachineHooks hooks;
+  hooks.now = [this] { return host_.WallNow(); };
+  // A test never really replaces itself: the hand-over is written down and ends the run.
+  hooks.replaceProcess = [this](const std::string& program, const std::vector<std::string>& args) {
+    launched_.push_back(program);
+    launched_.insert(launched_.end(), args.begin(), args.end());
+    throw ProgramEnd{0};
+  };
+  machine_ = std::make_unique<PosixMachine>(settings, *printer_, options.tail, hooks);
   app_ = std::make_unique<App>(*console_, *machine_);
 }
 

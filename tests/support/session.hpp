@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/app.hpp"
 #include "host/headless_host.hpp"
@@ -57,6 +58,8 @@ class Session {
   HeadlessHost& host() { return host_; }
   MemoryPrinter& printer() { return *printer_; }
   const TempFolder& folder() const { return folder_; }
+  // The program and arguments of a hand-over to another program, if any.
+  const std::vector<std::string>& launched() const { return launched_; }
   // What the user sees on a page (the visible one by default).
   ScreenReader screen(int page = -1) const;
 
@@ -71,6 +74,7 @@ class Session {
   std::unique_ptr<MemoryPrinter> printerOwner_;
   std::unique_ptr<PosixMachine> machine_;
   std::unique_ptr<App> app_;
+  std::vector<std::string> launched_;
   bool ended_ = false;
   int exitCode_ = 0;
 };
