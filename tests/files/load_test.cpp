@@ -141,6 +141,14 @@ TEST_F(LoadTest, ANameWithADriveIgnoresTheDesignFolder) {
   EXPECT_EQ(st().designName, "C:ROSE    ");
 }
 
+TEST_F(LoadTest, HostNamesOfAnotherCaseAreFound) {
+  std::filesystem::create_directory(s.folder().file("designs"));
+  s.folder().write("designs/rose.kd", BlockFile(1, 1, 1, 1, 15, 7, 9));
+  st().designPath = "DESIGNS\\";
+  s.type("LD\\BROSE\\R").run();
+  EXPECT_EQ(CellColour(st(), 2, 1), 9);
+}
+
 TEST_F(LoadTest, RefusedFilesAreReportedAndLeaveTheDesign) {
   std::string wrongSignature = BlockFile(1, 1, 1, 1);
   wrongSignature[0] = '?';
@@ -207,7 +215,8 @@ TEST_F(LoadTest, CellsThatCannotBeReadLeaveAClearedUntitledDesign) {
     EXPECT_EQ(t.state().designSaved, kTrue);
     EXPECT_EQ(t.state().foreColour, 7) << "the file's colours are not taken";
     EXPECT_EQ(OverviewPixel(t, 1, 21, 21), 1);
-    EXPECT_EQ(t.screen(1).text(25, 23, 25), std::string(25, ' ')) << "the command ended before the bottom line";
+    EXPECT_EQ(t.screen(1).text(25, 23, 25), std::string(25, ' '))
+        << "the command ended before the bottom line";
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,17 @@ TEST_F(SaveTest, ANameWithADriveIgnoresTheDesignFolder) {
   EXPECT_EQ(s.folder().read("ROSE.KD").size(), kWholeFileSize);
   s.type("S\\R").run();
   EXPECT_TRUE(s.folder().exists("ROSE.KBF")) << "the drive name is matched as the file found";
+}
+
+TEST_F(SaveTest, HostNamesOfAnotherCaseAreTheDesignsFiles) {
+  std::filesystem::create_directory(s.folder().file("designs"));
+  s.folder().write("designs/rose.kd", "old");
+  st().designPath = "DESIGNS\\";
+  st().designName = "ROSE      ";
+  s.type("S\\R").run();
+  EXPECT_EQ(s.folder().read("designs/ROSE.KBF"), "old");
+  EXPECT_EQ(s.folder().read("designs/ROSE.KD").size(), kWholeFileSize);
+  EXPECT_FALSE(s.folder().exists("designs/rose.kd"));
 }
 
 TEST_F(SaveTest, FailuresAreReportedAndKeepTheOldFile) {
