@@ -2,57 +2,27 @@
 // temporary folder, on a headless host. Each figure is one operation.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <memory>
 #include <string>
 
+#include "bench_app.hpp"
 #include "core/app.hpp"
-#include "core/startup.hpp"
 #include "files/load.hpp"
 #include "files/pcx_import.hpp"
 #include "files/save.hpp"
-#include "host/headless_host.hpp"
-#include "host/host_settings.hpp"
-#include "host/posix_machine.hpp"
-#include "host/printer_sink.hpp"
 
 namespace vortan {
 namespace {
 
-// The program after start-up, working in a folder of its own.
-struct FilesBench {
-  explicit FilesBench(const std::string& tag)
-      : folder(std::filesystem::temp_directory_path() /
-               ("vortan-files-bench-" + tag + "-" +
-                std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()))) {
-    std::filesystem::create_directories(folder);
-    settings.startFolder = folder.string();
-    machine = std::make_unique<PosixMachine>(settings, printer);
-    app = std::make_unique<App>(console, *machine);
-    StartUp(*app);
+// The program after start-up with a varied, named design.
+struct FilesBench : BenchApp {
+  explicit FilesBench(const std::string& tag) : BenchApp("files-" + tag), app(&BenchApp::app()) {
     for (std::size_t i = 0; i < app->state.designGrid.size(); ++i) {
       app->state.designGrid[i] = static_cast<char>((i * 7 + i / 180) % 16);
     }
     app->state.designName = "BENCH     ";
     app->state.fileBaseName = "BENCH        ";
   }
-  ~FilesBench() {
-    std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
-  }
-  void Write(const std::string& name, const std::string& bytes) const {
-    std::ofstream(folder / name, std::ios::binary) << bytes;
-  }
-
-  std::filesystem::path folder;
-  HeadlessHost host;
-  Console console{host, Glyphs{}};
-  MemoryPrinter printer;
-  HostSettings settings;
-  std::unique_ptr<PosixMachine> machine;
-  std::unique_ptr<App> app;
+  App* app;
 };
 
 // Replaces BENCH.KD each time: temporary file written and flushed to the

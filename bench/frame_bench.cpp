@@ -2,66 +2,25 @@
 // emulated pages in memory, so a move must cost microseconds.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "bench_app.hpp"
 #include "core/app.hpp"
 #include "core/command_loop.hpp"
-#include "core/startup.hpp"
 #include "frame/design_frame.hpp"
 #include "frame/frame_keys.hpp"
 #include "frame/otherview.hpp"
 #include "frame/overview.hpp"
 #include "frame/scroll.hpp"
-#include "host/font.hpp"
-#include "host/headless_host.hpp"
-#include "host/host_settings.hpp"
-#include "host/posix_machine.hpp"
-#include "host/printer_sink.hpp"
 
 namespace vortan {
 namespace {
 
-// The program started up to the command loop, in a folder of its own.
-class BenchApp {
- public:
-  BenchApp()
-      : folder_(
-            std::filesystem::temp_directory_path() /
-            ("vortan-bench-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()))),
-        console_(host_, LoadFont(FontFolder())) {
-    std::filesystem::create_directories(folder_);
-    HostSettings settings;
-    settings.startFolder = folder_.string();
-    machine_ = std::make_unique<PosixMachine>(settings, printer_);
-    app_ = std::make_unique<App>(console_, *machine_);
-    StartUp(*app_);
-  }
-  ~BenchApp() {
-    std::error_code ec;
-    std::filesystem::remove_all(folder_, ec);
-  }
-  BenchApp(const BenchApp&) = delete;
-  BenchApp& operator=(const BenchApp&) = delete;
-
-  App& app() { return *app_; }
-  HeadlessHost& host() { return host_; }
-
- private:
-  std::filesystem::path folder_;
-  HeadlessHost host_;
-  Console console_;
-  MemoryPrinter printer_;
-  std::unique_ptr<PosixMachine> machine_;
-  std::unique_ptr<App> app_;
-};
-
 // Sweeps the needle from one side of the grid to the other and back with
 // hand mode off: 29 steps cross the window, the other 150 scroll it.
 void BM_NeedleMovesHandModeOff(benchmark::State& state) {
-  BenchApp bench;
+  BenchApp bench("frame");
   App& app = bench.app();
   app.state.paintOnMove = kTrue;
   std::int64_t moves = 0;
@@ -81,7 +40,7 @@ BENCHMARK(BM_NeedleMovesHandModeOff);
 
 // Steps inside the window only (no scrolling), hand mode off.
 void BM_NeedleMovesInsideTheWindow(benchmark::State& state) {
-  BenchApp bench;
+  BenchApp bench("frame");
   App& app = bench.app();
   app.state.paintOnMove = kTrue;
   bool east = true;
@@ -96,7 +55,7 @@ BENCHMARK(BM_NeedleMovesInsideTheWindow);
 // Rows scroll too: from the middle of the design the diagonal sweep scrolls
 // both ways at every step once the needle is on the window's edge.
 void BM_NeedleDiagonalScrolls(benchmark::State& state) {
-  BenchApp bench;
+  BenchApp bench("frame");
   App& app = bench.app();
   app.state.needleStitch = app.state.needleRow = 91;
   CentreWindowOnNeedle(app);
@@ -119,7 +78,7 @@ BENCHMARK(BM_NeedleDiagonalScrolls);
 // The whole pass of the command loop for a typed "6" or "4": key reading,
 // dispatch, the move and the error field.
 void BM_NeedleKeysThroughTheCommandLoop(benchmark::State& state) {
-  BenchApp bench;
+  BenchApp bench("frame");
   App& app = bench.app();
   BeginCommandLoop(app);
   app.state.paintOnMove = kTrue;
@@ -136,7 +95,7 @@ BENCHMARK(BM_NeedleKeysThroughTheCommandLoop);
 // Otherview mode with hand mode off: each move paints the cell left and
 // moves the sprite.
 void BM_OtherviewMoves(benchmark::State& state) {
-  BenchApp bench;
+  BenchApp bench("frame");
   App& app = bench.app();
   EnterOtherview(app);
   app.state.paintOnMove = kTrue;
@@ -153,7 +112,7 @@ void BM_OtherviewMoves(benchmark::State& state) {
 BENCHMARK(BM_OtherviewMoves);
 
 void BM_DrawOverview(benchmark::State& state) {
-  BenchApp bench;
+  BenchApp bench("frame");
   for (auto _ : state) DrawOverview(bench.app());
   state.SetItemsProcessed(state.iterations());
 }
