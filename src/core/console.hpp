@@ -139,6 +139,7 @@ class Console {
   int col_ = 1;
   int fore_ = 7;
   bool terminalLineDirty_ = false;
+  bool wrapPending_ = false;
 };
 
 }  // namespace vortan

@@ -47,6 +47,7 @@ void Console::SetGraphicsMode(int activePage, int visiblePage) {
   visible_ = visiblePage;
   row_ = 1;
   col_ = 1;
+  wrapPending_ = false;
   changed_ = true;
 }
 
@@ -63,12 +64,14 @@ void Console::SetTextMode() {
   changed_ = true;
   row_ = 1;
   col_ = 1;
+  wrapPending_ = false;
   terminalLineDirty_ = false;
 }
 
 void Console::ClearScreen() {
   row_ = 1;
   col_ = 1;
+  wrapPending_ = false;
   if (!graphics_) {
     host_.TerminalNewLine();
     terminalLineDirty_ = false;
@@ -97,6 +100,7 @@ void Console::MoveTextCursor(int row, int col) {
   }
   row_ = row;
   col_ = col;
+  wrapPending_ = false;
 }
 
 void Console::PrintText(std::string_view text) {
@@ -106,16 +110,27 @@ void Console::PrintText(std::string_view text) {
     terminalLineDirty_ = true;
   }
   for (char c : text) {
-    if (graphics_) DrawChar(static_cast<unsigned char>(c));
-    if (++col_ > kTextCols) {
+    if (wrapPending_) {
+      wrapPending_ = false;
       col_ = 1;
       NextRow();
+    }
+    if (graphics_) DrawChar(static_cast<unsigned char>(c));
+    if (col_ < kTextCols) {
+      ++col_;
+    } else if (row_ < kTextRows || !graphics_) {
+      col_ = 1;
+      NextRow();
+    } else {
+      // The bottom right cell does not scroll the page until more text follows.
+      wrapPending_ = true;
     }
   }
 }
 
 void Console::PrintLine(std::string_view text) {
   PrintText(text);
+  wrapPending_ = false;
   if (!graphics_) {
     host_.TerminalNewLine();
     terminalLineDirty_ = false;

@@ -156,6 +156,22 @@ TEST(OfferSaveFirst, AnswersAndWhatTheyDo) {
   }
 }
 
+TEST(DesignFrame, RebuildAtTheTopKeepsTheScreenInPlace) {
+  Session s;
+  s.start();
+  // Otherview to the first row and back: the rebuild counts rows 180 to 151,
+  // whose last blank lands in the bottom right cell.
+  s.type("O\\UO");
+  s.run();
+  EXPECT_EQ(s.state().frameFirstRow, 1);
+  const auto screen = s.screen();
+  EXPECT_EQ(screen.text(2, 71, 7), "OPTIONS");
+  EXPECT_EQ(screen.text(25, 4, 4), "Row:");
+  EXPECT_EQ(screen.text(25, 8, 4), " 180");
+  EXPECT_EQ(s.console().Pixel(0, 4, 5), 15);
+  EXPECT_EQ(s.console().Pixel(0, 7, 7), 1);
+}
+
 TEST(CommandLoop, BlanksBracesAndUnknownKeysDoNothing) {
   Session s;
   s.start();

@@ -162,11 +162,21 @@ TEST_F(ConsoleTest, PastRow25TheActivePageScrollsUp) {
   EXPECT_EQ(console.TextRow(), 25);
   EXPECT_EQ(console.TextColumn(), 1);
 
-  console.MoveTextCursor(25, 80);
-  console.PrintText("Z");  // wrapping off the last column scrolls too
-  EXPECT_EQ(Text(24, 80, 1), "Z");
+  // The bottom right cell takes a character without scrolling; the next one scrolls.
+  console.MoveTextCursor(25, 79);
+  console.PrintText("YZ");
+  EXPECT_EQ(Text(25, 79, 2), "YZ");
+  EXPECT_EQ(Text(23, 1, 3), "top");
+  console.PrintText("!");
+  EXPECT_EQ(Text(24, 79, 2), "YZ");
+  EXPECT_EQ(Text(25, 1, 1), "!");
   EXPECT_EQ(Text(22, 1, 3), "top");
   EXPECT_EQ(console.TextRow(), 25);
+  EXPECT_EQ(console.TextColumn(), 2);
+  console.MoveTextCursor(25, 80);
+  console.PrintLine("Z");  // one line feed, one scroll
+  EXPECT_EQ(Text(24, 80, 1), "Z");
+  EXPECT_EQ(Text(21, 1, 3), "top");
   EXPECT_EQ(console.TextColumn(), 1);
 }
 
