@@ -2,6 +2,7 @@
 
 #include "core/key_reader.hpp"
 #include "frame/design_frame.hpp"
+#include "menus/title.hpp"
 #include "support/session.hpp"
 
 namespace vortan {
@@ -84,12 +85,55 @@ TEST(StartScreen, KeyPressedDuringTheTitleIsTheFirstCommand) {
   EXPECT_EQ(s.screen().text(3, 30, 10), "<KEY LIST>");
 }
 
-TEST(StartScreen, TextTitleShownWithoutAPictureFile) {
+// The title as start-up draws it on page 1 (the Otherview page later
+// replaces it there).
+ScreenReader TitleOnPage1(Session& s) {
+  s.console().SetPages(1, 1);
+  ShowTitleScreen(s.app());
+  return s.screen(1);
+}
+
+TEST(TitleScreen, TextTitleWithoutAPictureFile) {
   Session s;
   s.start();
-  // The title stays on page 1 until the Otherview page replaces it; the
-  // words of the text title are drawn by the same code on every start.
-  EXPECT_NE(s.host().Presents(), 0);
+  const ScreenReader title = TitleOnPage1(s);
+  const TextAt cases[] = {
+      {1, 41, std::string(37, '\xb0'), 15},
+      {1, 78, "\xb2\xb2\xb2", 15},
+      {12, 41, std::string(40, '\xb2'), 15},
+      {11, 78, "\xb2\xb2\xb2", 15},
+      {13, 37, "\xb2\xb2\xb2\xb2", 15},
+      {25, 1, "\xb2\xb2\xb2\xb2", 15},
+      {25, 5, "\xb0", 15},
+      {4, 3, "V", 15},
+      {4, 4, "ortan", 14},
+      {6, 5, "(REVISED)", 12},
+      {18, 51, "Initialising program", 13},
+      {20, 54, "Please wait...", 13},
+  };
+  for (const TextAt& c : cases) {
+    EXPECT_EQ(title.text(c.row, c.col, static_cast<int>(c.text.size())), c.text) << c.row << "," << c.col;
+    EXPECT_EQ(title.colourAt(c.row, c.col), c.colour) << c.row << "," << c.col;
+  }
+  EXPECT_NE(title.text(6, 15, 20).find("Version"), std::string::npos);
+}
+
+TEST(TitleScreen, PictureFileInsideItsBorder) {
+  Session s;
+  // A 2 x 2 picture: width and height, then one colour per pixel.
+  s.folder().write("VORTAN20.CS", std::string("\x02\x00\x02\x00\x0a\x0b\x0c\x1d", 8));
+  s.start();
+  const ScreenReader title = TitleOnPage1(s);
+  const Console& con = s.console();
+  EXPECT_EQ(con.Pixel(1, 92, 22), 10);
+  EXPECT_EQ(con.Pixel(1, 93, 23), 13);
+  EXPECT_EQ(con.Pixel(1, 94, 22), 0);  // the black box around the picture
+  EXPECT_EQ(con.Pixel(1, 547, 170), 0);
+  EXPECT_EQ(con.Pixel(1, 548, 171), 5);  // the magenta page
+  EXPECT_EQ(con.Pixel(1, 3, 100), 15);   // the side of the border, three pixels wide
+  EXPECT_EQ(con.Pixel(1, 4, 100), 5);
+  EXPECT_EQ(con.Pixel(1, 637, 100), 15);
+  EXPECT_EQ(title.text(2, 27, 11), " (REVISED) ");
 }
 
 TEST(StartScreen, NoDisplayShowsTheMonitorMessageAndEnds) {
