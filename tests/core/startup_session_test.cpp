@@ -227,6 +227,17 @@ TEST(CommandLoop, BlanksBracesAndUnknownKeysDoNothing) {
   EXPECT_FALSE(s.ended());
 }
 
+TEST(CommandLoop, AtSignTypedAndMouseKeyWithoutAMouseDoNothing) {
+  Session s;
+  s.start();
+  s.type("t@m");  // a lower-case letter acts as its capital
+  s.run();
+  EXPECT_EQ(s.state().topMarkerSet, -1);
+  EXPECT_EQ(s.screen().colourAt(18, 72), 14);
+  EXPECT_EQ(s.state().mouseOff, 0);
+  EXPECT_EQ(s.screen().colourAt(17, 72), 7);
+}
+
 TEST(CommandLoop, PlaybackErrorShowsForOnePassWithABeep) {
   Session s;
   s.start();
