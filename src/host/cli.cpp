@@ -36,6 +36,9 @@ bool ParseCli(const std::vector<std::string>& args, CliOptions& options, std::st
           return false;
         }
         v.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        // The line end an editor puts after the last line is not a key.
+        if (!v.empty() && v.back() == '\n') v.pop_back();
+        if (!v.empty() && v.back() == '\r') v.pop_back();
       }
       if (!ParseKeyScript(v, options.keys, error)) return false;
     } else if (a == "--screenshot") {

@@ -39,6 +39,15 @@ TEST(ParseCli, OptionsFirstThenTheTail) {
   EXPECT_EQ(JoinTail(o.tail), "L --keys");
 }
 
+TEST(ParseCli, KeyFileWithoutItsLastLineEnd) {
+  testing::TempFolder dir;
+  dir.write("keys.txt", "K\\R\n");
+  CliOptions o;
+  std::string error;
+  ASSERT_TRUE(ParseCli({"--headless", "--keys-file", dir.file("keys.txt")}, o, error)) << error;
+  EXPECT_EQ(o.keys, (std::vector<std::string>{"K", "\r"}));
+}
+
 TEST(ParseCli, RefusesUnknownAndIncompleteOptions) {
   for (const std::vector<std::string>& bad :
        {std::vector<std::string>{"--bogus"}, {"--headless", "--keys"}, {"--screenshot", "a.png"}}) {
