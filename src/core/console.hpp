@@ -57,6 +57,8 @@ class HostIo {
   virtual void IdleUntilInput() = 0;
   // Waits up to the given time, returning early on input.
   virtual void WaitSeconds(double seconds) = 0;
+  // Waits the given time whatever input arrives (typed keys stay waiting).
+  virtual void Delay(double seconds) { WaitSeconds(seconds); }
   // Monotonic seconds.
   virtual double Now() = 0;
   virtual void Beep() = 0;

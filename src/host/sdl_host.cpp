@@ -122,6 +122,18 @@ class SdlHost final : public HostIo {
     }
   }
 
+  void Delay(double seconds) override {
+    if (!window_.IsOpen()) {
+      SDL_Delay(static_cast<Uint32>(std::ceil(seconds * 1000)));
+      return;
+    }
+    const double end = Now() + seconds;
+    for (double left = seconds; left > 0; left = end - Now()) {
+      Pump();
+      WaitForEvent(static_cast<Uint32>(std::ceil(left * 1000)));
+    }
+  }
+
   double Now() override {
     return static_cast<double>(SDL_GetPerformanceCounter() - epoch_) /
            static_cast<double>(SDL_GetPerformanceFrequency());

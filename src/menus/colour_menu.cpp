@@ -119,7 +119,7 @@ void ShortPause(App& app) {
   for (;;) {
     const float now = app.machine.Clock();
     if (now > start + 0.45F || now < start) return;
-    app.console.Host().WaitSeconds(static_cast<double>(start + 0.45F - now) + 0.01);
+    app.console.Host().Delay(static_cast<double>(start + 0.45F - now) + 0.01);
   }
 }
 
