@@ -290,5 +290,52 @@ TEST(Otherview, MouseFollowsThePointerAndTheRightButtonPaintsTheForeColourWithHa
   EXPECT_EQ(s.host().Mouse().y, (s.state().needleFrameRow - 1) * 6 + 6);
 }
 
+// The pointer position that stands for (stitch, row) in Otherview mode.
+MouseReading PointerAt(int buttons, int stitch, int row) {
+  return {buttons, (stitch - 1) * 3 + 7, row + 6};
+}
+
+TEST(Otherview, MouseAttachedKeysBothButtonsAndMouseOff) {
+  Session s(testing::WithMouse());
+  s.start();
+  EnterOtherviewAt(s, 50, 50);
+  ProgramState& st = s.state();
+  st.backColour = 4;
+  const std::string grid = st.designGrid;
+  // Both buttons move the needle and paint nothing.
+  s.host().QueueMouse(PointerAt(3, 55, 60));
+  s.host().QueueMouse(PointerAt(0, 55, 60));
+  s.run();
+  EXPECT_EQ(st.needleStitch, 55);
+  EXPECT_EQ(st.needleRow, 60);
+  EXPECT_EQ(st.designGrid, grid);
+  // A left click with a key attached gives the key; the needle stays and the pointer goes back onto it.
+  st.leftAttached = -1;
+  st.leftAttachKey = "W";
+  s.host().QueueMouse(PointerAt(1, 70, 80));
+  s.host().QueueMouse(PointerAt(0, 55, 60));
+  s.run();
+  EXPECT_EQ(st.windowColour, 0);
+  EXPECT_EQ(st.needleStitch, 55);
+  EXPECT_EQ(s.host().Mouse().x, (55 - 1) * 3 + 7);
+  EXPECT_EQ(s.host().Mouse().y, 60 + 6);
+  // "5" typed stands for the left button: the attached key runs, nothing is painted; "+" still paints.
+  s.type("5+");
+  s.run();
+  EXPECT_EQ(st.windowColour, 1);
+  EXPECT_EQ(CellColour(st, 55, 60), 4);
+  EXPECT_EQ(testing::OverviewCell(s.console(), 0, 55, 60), 4);
+  // With the mouse off the pointer neither moves the needle nor paints.
+  st.leftAttached = 0;
+  s.type("M");
+  s.host().QueueMouse(PointerAt(1, 90, 100));
+  s.host().QueueMouse(PointerAt(0, 90, 100));
+  s.run();
+  EXPECT_EQ(st.mouseOff, -1);
+  EXPECT_EQ(st.needleStitch, 55);
+  EXPECT_EQ(CellColour(st, 55, 60), 4);
+  EXPECT_EQ(CellColour(st, 90, 100), grid[99 * 180 + 89]);
+}
+
 }  // namespace
 }  // namespace vortan
