@@ -1,6 +1,7 @@
 #include <string>
 
 #include "core/error_trap.hpp"
+#include "core/say.hpp"
 
 namespace vortan {
 
@@ -15,26 +16,43 @@ ErrorMessage MessageFor(const ProgramState& state, std::string_view operation) {
     case kOutOfStringSpace:
       if (start) return {0, "Not enough memory to run program"};
       return {12, "Not enough memory for operation"};
-    case kPaperOut: return {18, "Printer out of paper"};
-    case kFileNotFound: return {21, "File not found"};
-    case kDiscFull: return {22, "Disc is full"};
-    case kInputPastEnd: return {12, "Corrupted file - size too small"};
-    case kBadFileName: return {22, "Bad file name"};
-    case kDeviceUnavailable: return {16, "Device/drive unavailable"};
-    case kPermissionDenied: return {5, "Disc or file with same name is write protected"};
+    case kPaperOut:
+      return {18, "Printer out of paper"};
+    case kFileNotFound:
+      return {21, "File not found"};
+    case kDiscFull:
+      return {22, "Disc is full"};
+    case kInputPastEnd:
+      return {12, "Corrupted file - size too small"};
+    case kBadFileName:
+      return {22, "Bad file name"};
+    case kDeviceUnavailable:
+      return {16, "Device/drive unavailable"};
+    case kPermissionDenied:
+      return {5, "Disc or file with same name is write protected"};
     case kDriveNotReady:
       if (print) return {17, "Printer is not ready"};
       return {17, "Disc drive not ready"};
-    case kWrongMedia: return {14, "Wrong disc media for drive"};
-    case 999: return {14, "File is not in VORTAN format"};
-    case 998: return {7, "File is not in uncompressed VORTAN format"};
-    case 997: return {2, "Invalid x, y, width, length, or colour data in file"};
-    case 996: return {5, "Invalid PCX MCGA 320 x 200, 256 colour format"};
-    case 995: return {12, "Printer is not ready"};
-    case 994: return {12, "Error in auto file on line " + line};
-    case 993: return {15, "Auto buffer limit reached"};
-    case 992: return {8, "Unknown auto file command on line " + line};
-    case 991: return {14, "Auto file line limit reached"};
+    case kWrongMedia:
+      return {14, "Wrong disc media for drive"};
+    case 999:
+      return {14, "File is not in VORTAN format"};
+    case 998:
+      return {7, "File is not in uncompressed VORTAN format"};
+    case 997:
+      return {2, "Invalid x, y, width, length, or colour data in file"};
+    case 996:
+      return {5, "Invalid PCX MCGA 320 x 200, 256 colour format"};
+    case 995:
+      return {12, "Printer is not ready"};
+    case 994:
+      return {12, "Error in auto file on line " + line};
+    case 993:
+      return {15, "Auto buffer limit reached"};
+    case 992:
+      return {8, "Unknown auto file command on line " + line};
+    case 991:
+      return {14, "Auto file line limit reached"};
     default:
       if (print) return {16, "Unable to access printer"};
       return {19, "Internal error #" + number};
@@ -46,8 +64,7 @@ void ReportError(App& app, std::string_view operation) {
   ProgramState& s = app.state;
   while (!con.ReadKey().empty()) {
   }
-  con.MoveTextCursor(25, 1);
-  con.PrintText(std::string(79, ' '));
+  ClearPromptRow(con);
   con.SetTextColour(12);
   const ErrorMessage message = MessageFor(s, operation);
   if (message.column == 0) {

@@ -1,12 +1,12 @@
 #include "menus/colour_menu.hpp"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "core/key_reader.hpp"
 #include "core/keys.hpp"
 #include "core/say.hpp"
+#include "frame/mouse.hpp"
 #include "frame/mouse_driver.hpp"
 #include "frame/status_line.hpp"
 
@@ -65,20 +65,14 @@ void PointAtItem(App& app, int item) {
 
 // Puts the pointer back on the needle where the current view shows it.
 void PointerBackOnNeedle(App& app) {
-  const ProgramState& s = app.state;
-  if (s.viewMode == 1) {
+  if (app.state.viewMode == 1) {
     MouseSetRange(app, 7, 7, 545, 186);
-    WaitForNoButton(app);
-    ShortPause(app);
-    MouseSetPosition(app, (s.needleStitch - 1) * 3 + 7, s.needleRow + 6);
   } else {
     MouseSetRange(app, 6, 6, 537, 180);
-    WaitForNoButton(app);
-    ShortPause(app);
-    MouseSetPosition(app,
-                     static_cast<int>(std::lrint(static_cast<float>(s.needleFrameCol - 1) * 18.0F + 6.0F)),
-                     static_cast<int>(std::lrint(static_cast<float>(s.needleFrameRow - 1) * 6.0F + 6.0F)));
   }
+  WaitForNoButton(app);
+  ShortPause(app);
+  PutPointerOnNeedle(app);
 }
 
 // The selection and its mark on row 25, with the pointer following it.
