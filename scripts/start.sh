@@ -5,4 +5,4 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh run
 cmake -S . -B build -G Ninja -DVORTAN_BENCH=OFF >/dev/null
 cmake --build build --target vortan
-exec build/vortan "$@"
+exec build/src/vortan "$@"
