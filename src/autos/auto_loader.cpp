@@ -12,6 +12,8 @@ namespace {
 constexpr int kLineLimit = 32000;
 constexpr int kTooManyLines = 991;
 constexpr int kBufferFull = 993;
+// No auto buffer holds more, so a longer line is never read whole.
+constexpr std::size_t kLongestLine = 10240;
 
 std::size_t Slot(int n) {
   return static_cast<std::size_t>(n);
@@ -19,6 +21,18 @@ std::size_t Slot(int n) {
 
 bool HasAutoCommand(const std::string& line) {
   return UpperKey(line).find("!AUTO-") != std::string::npos;
+}
+
+// The buffer cannot take the auto being collected: it is emptied and the
+// lines up to the next "!AUTO-Fnn" are ignored.
+void DropCurrentAuto(AutoFileReader& reader) {
+  ProgramState& s = reader.app.state;
+  ReportAutoFileError(reader.app, kBufferFull);
+  if (reader.currentAuto == 0) return;
+  std::string& collected = s.autoTexts[Slot(reader.currentAuto)];
+  s.autoBufferUsed -= static_cast<int>(collected.size());
+  collected.clear();
+  reader.currentAuto = 0;
 }
 
 // An auto line: appended to the auto being collected while the buffer
@@ -34,10 +48,7 @@ void AddAutoLine(AutoFileReader& reader, const std::string& line) {
     collected += text;
     return;
   }
-  ReportAutoFileError(reader.app, kBufferFull);
-  s.autoBufferUsed -= static_cast<int>(collected.size());
-  collected.clear();
-  reader.currentAuto = 0;
+  DropCurrentAuto(reader);
 }
 
 // The steps of one line; false once the line limit is passed.
@@ -47,6 +58,10 @@ bool ReadAutoLine(AutoFileReader& reader, const std::string& raw) {
   if (s.autoFileLine > kLineLimit) {
     ReportAutoFileError(reader.app, kTooManyLines);
     return false;
+  }
+  if (raw.size() > kLongestLine) {
+    DropCurrentAuto(reader);
+    return true;
   }
   const std::string line = StripBlanks(raw);
   if (line.empty()) return true;
@@ -90,7 +105,7 @@ int LoadAutoFile(App& app, const std::string& name) {
       bool atEnd = true;
       std::string line;
       if (!trap.step([&] { atEnd = m.AtEnd(1); }) || atEnd) break;
-      if (!trap.step([&] { line = m.ReadLine(1); })) break;
+      if (!trap.step([&] { line = m.ReadLine(1, kLongestLine); })) break;
       if (!ReadAutoLine(reader, line) || trap.failed()) break;
     }
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace vortan {
@@ -51,8 +52,13 @@ class Machine {
   virtual void OpenInput(const std::string& name, int channel) = 0;
   virtual void OpenOutput(const std::string& name, int channel) = 0;
   virtual void OpenBinary(const std::string& name, int channel) = 0;
+  // Creates a work file for writing: the name must not exist yet, and a
+  // link under it is never followed.
+  virtual void OpenNewOutput(const std::string& name, int channel) = 0;
   virtual void CloseFile(int channel) = 0;
-  virtual std::string ReadLine(int channel) = 0;
+  // The next line; a line longer than limit comes back as its first
+  // limit + 1 characters, so the caller can tell, and the rest is skipped.
+  virtual std::string ReadLine(int channel, std::size_t limit) = 0;
   virtual std::string ReadChars(int count, int channel) = 0;
   virtual std::string ReadBytes(int channel, int count) = 0;
   virtual bool AtEnd(int channel) = 0;
@@ -67,6 +73,12 @@ class Machine {
   virtual std::string FindNext() = 0;
   virtual void DeleteFile(const std::string& name) = 0;
   virtual void RenameFile(const std::string& oldName, const std::string& newName) = 0;
+  // Renames over whatever has the new name, in one step: a reader sees the
+  // old file or the new one, never neither. A link there is replaced itself.
+  virtual void ReplaceFile(const std::string& oldName, const std::string& newName) = 0;
+  // Gives a file's contents a second name that is not there yet, leaving the
+  // file as it is: a hard link, or a copy where the disc refuses links.
+  virtual void LinkFile(const std::string& name, const std::string& newName) = 0;
 
   virtual void PrinterText(const std::string& text) = 0;
   virtual void PrinterLine(const std::string& text) = 0;

@@ -61,16 +61,25 @@ void WriteDesignCells(App& app, int channel, int width, int length, int x, int y
   }
 }
 
-void ReadDesignCells(App& app, int channel, const DesignPlacement& place) {
-  std::string& grid = app.state.designGrid;
-  if (place.fileWidth == kGridSize && place.length == kGridSize && place.width == kGridSize) {
-    grid = app.machine.ReadChars(kGridCells, channel);
+std::string ReadDesignCells(App& app, int channel, const DesignPlacement& place) {
+  if (place.fileWidth == kGridSize && place.length == kGridSize) {
+    return app.machine.ReadChars(kGridCells, channel);
+  }
+  std::string cells;
+  for (int i = 0; i < place.length; ++i) cells += app.machine.ReadChars(place.fileWidth, channel);
+  return cells;
+}
+
+void PlaceDesignCells(ProgramState& s, const DesignPlacement& place, const std::string& cells) {
+  if (place.width == kGridSize && place.length == kGridSize) {
+    s.designGrid = cells;
     return;
   }
+  const auto width = static_cast<std::size_t>(place.width);
+  const auto fileWidth = static_cast<std::size_t>(place.fileWidth);
   for (int i = 0; i < place.length; ++i) {
-    const std::string row = app.machine.ReadChars(place.fileWidth, channel);
-    grid.replace(GridIndex(place.x, place.y + i), static_cast<std::size_t>(place.width), row, 0,
-                 static_cast<std::size_t>(place.width));
+    s.designGrid.replace(GridIndex(place.x, place.y + i), width, cells,
+                         static_cast<std::size_t>(i) * fileWidth, width);
   }
 }
 

@@ -50,8 +50,10 @@ DesignHeader ReadDesignHeader(App& app, int channel);
 // The cells of rows y.., stitches x.., one write per row; the whole grid in
 // one write.
 void WriteDesignCells(App& app, int channel, int width, int length, int x, int y);
-// Reads the cells into the placed rectangle, row by row; a whole design in
-// one read. The rows read before a failure stay in the grid.
-void ReadDesignCells(App& app, int channel, const DesignPlacement& place);
+// Reads the rows the placement takes, each of the file's width; a whole
+// design in one read. Nothing changes until all of them are read.
+std::string ReadDesignCells(App& app, int channel, const DesignPlacement& place);
+// Puts cells read for the placement into its rectangle of the grid.
+void PlaceDesignCells(ProgramState& s, const DesignPlacement& place, const std::string& cells);
 
 }  // namespace vortan

@@ -9,7 +9,6 @@
 #include "core/keys.hpp"
 #include "core/say.hpp"
 #include "files/design_format.hpp"
-#include "files/new_design.hpp"
 #include "files/paths.hpp"
 #include "files/pcx_import.hpp"
 #include "frame/design_frame.hpp"
@@ -33,15 +32,9 @@ bool IsKey(const std::string& key, char c) {
 }
 
 // Where the cells of a file go for the chosen method.
-DesignPlacement PlaceCells(ProgramState& s, const DesignHeader& h) {
+DesignPlacement PlaceCells(const ProgramState& s, const DesignHeader& h) {
   DesignPlacement p{h.x, h.y, h.width, h.length, h.width};
-  if (h.WholeDesign()) {
-    s.designSaved = kTrue;
-  } else if (s.loadMethod == "D") {
-    s.designGrid.assign(kGridCells, static_cast<char>(h.backColour));
-    s.designSaved = kTrue;
-  } else {
-    s.designSaved = kFalse;
+  if (!h.WholeDesign() && s.loadMethod != "D") {
     p.x = s.needleStitch;
     p.y = s.needleRow;
     p.length = std::min(p.length, kGridSize + 1 - s.needleRow);
@@ -50,17 +43,18 @@ DesignPlacement PlaceCells(ProgramState& s, const DesignHeader& h) {
   return p;
 }
 
-// A file whose cells could not be read all leaves an untitled design. The
-// grid is cleared to the back colour too, so that it agrees with the
-// cleared whole-design page and frame instead of keeping half a file.
-void ResetAfterFailedRead(App& app, ErrorTrap& trap) {
-  ProgramState& s = app.state;
-  ReportError(app, "D");
-  trap.step([&] { app.machine.CloseFile(1); });
-  ClearPromptRow(app.console);
-  s.designGrid.assign(kGridCells, static_cast<char>(s.backColour));
-  NewDesign(app, 0);
-  RestoreLoadWord(app.console);
+// The cells, all read and checked, go into the design.
+void TakeCells(ProgramState& s, const DesignHeader& h, const DesignPlacement& place,
+               const std::string& cells) {
+  const bool merging = !h.WholeDesign() && s.loadMethod != "D";
+  if (!h.WholeDesign() && !merging) s.designGrid.assign(kGridCells, static_cast<char>(h.backColour));
+  PlaceDesignCells(s, place, cells);
+  s.designSaved = merging ? kFalse : kTrue;
+  if (s.loadMethod == "D") {
+    s.windowColour = h.windowColour;
+    s.foreColour = h.foreColour;
+    s.backColour = h.backColour;
+  }
 }
 
 // Asks for an auto or PCX file name and loads it. True when the display
@@ -122,22 +116,21 @@ DesignLoad LoadDesignFile(App& app) {
   ClearPromptRow(app.console);
   Say(app.console, 25, 20, {{15, "Loading design - please wait ..."}});
   DesignHeader h;
+  DesignPlacement place;
+  std::string cells;
   trap.step([&] { h = ReadDesignHeader(app, 1); });
-  if (trap.failed()) {
-    trap.step([&] { m.CloseFile(1); });
+  if (!trap.failed()) {
+    place = PlaceCells(s, h);
+    trap.step([&] { cells = ReadDesignCells(app, 1, place); });
+  }
+  const int readError = s.errorCode;
+  trap.step([&] { m.CloseFile(1); });
+  if (readError != 0) {
+    s.errorCode = readError;
     return DesignLoad::kNotRead;
   }
-  const DesignPlacement place = PlaceCells(s, h);
-  if (!trap.step([&] { ReadDesignCells(app, 1, place); })) {
-    ResetAfterFailedRead(app, trap);
-    return DesignLoad::kAbandoned;
-  }
-  trap.step([&] { m.CloseFile(1); });
-  if (s.loadMethod == "D") {
-    s.windowColour = h.windowColour;
-    s.foreColour = h.foreColour;
-    s.backColour = h.backColour;
-  }
+  // A file that ends early changes nothing: the design is taken only whole.
+  TakeCells(s, h, place, cells);
   RebuildAfterLoad(app);
   return DesignLoad::kRebuilt;
 }
@@ -253,11 +246,12 @@ void LoadCommand(App& app) {
     if (method == 'P') {
       rebuilt = LoadNamedFile(app, "PCX");
     } else {
+      const std::string nameBefore = s.designName;
       AskDesignName(app, "L");
       if (!TrimBlanks(s.fileBaseName).empty()) {
-        const DesignLoad loaded = LoadDesignFile(app);
-        if (loaded == DesignLoad::kAbandoned) return;
-        rebuilt = loaded == DesignLoad::kRebuilt;
+        rebuilt = LoadDesignFile(app) == DesignLoad::kRebuilt;
+        // The design that stays keeps its own name, not the failed file's.
+        if (!rebuilt) s.designName = nameBefore;
         if (s.errorCode != 0) ReportError(app, "D");
       }
     }

@@ -15,12 +15,11 @@ void AskDesignName(App& app, std::string_view mode);
 // Redraws the whole-design page and the frame from the grid.
 void RebuildAfterLoad(App& app);
 enum class DesignLoad {
-  kNotRead,    // the file could not be opened or its header was refused
-  kRebuilt,    // the cells are in the grid and on the screen
-  kAbandoned,  // reading the cells failed: reported, the design reset
+  kNotRead,  // the file could not be opened or read whole, or was refused
+  kRebuilt,  // the cells are in the grid and on the screen
 };
 // Loads the design file named by fileBaseName with loadMethod "D" or "M";
-// errorCode tells what failed.
+// errorCode tells what failed, and a failure changes nothing.
 DesignLoad LoadDesignFile(App& app);
 
 }  // namespace vortan

@@ -7,6 +7,7 @@
 #include "core/key_reader.hpp"
 #include "core/keys.hpp"
 #include "core/say.hpp"
+#include "core/work_file.hpp"
 #include "files/design_format.hpp"
 #include "files/load.hpp"
 #include "files/paths.hpp"
@@ -77,18 +78,10 @@ SaveOutcome WriteDesignFile(App& app, char saveMode, const std::string& oldName)
   const bool exists = found == n.shortName;
   if (exists && s.designName != oldName && !ConfirmReplace(app)) return SaveOutcome::kCancelled;
 
-  bool usingTemporary = false;
-  if (exists) {
-    trap.step([&] {
-      if (!m.FindFirst(n.temporary).empty()) m.DeleteFile(n.temporary);
-    });
-    if (!trap.failed()) {
-      trap.step([&] { m.OpenOutput(n.temporary, 1); });
-      usingTemporary = true;
-    }
-  } else {
-    trap.step([&] { m.OpenOutput(n.full, 1); });
-  }
+  // New names too go through the work file, so that no failure leaves a
+  // partial design file under the name.
+  const WorkFile file{n.full, n.temporary, n.backup};
+  trap.step([&] { OpenWorkFile(m, file); });
   if (!trap.failed()) {
     ClearPromptRow(app.console);
     Say(app.console, 25, 20, {{15, "Saving design - please wait ..."}});
@@ -99,21 +92,9 @@ SaveOutcome WriteDesignFile(App& app, char saveMode, const std::string& oldName)
     const int y = block ? s.topMarkerRow : 1;
     trap.step([&] { WriteDesignHeader(app, 1, w, l, x, y); });
     if (!trap.failed()) trap.step([&] { WriteDesignCells(app, 1, w, l, x, y); });
-    // The new contents reach the disc before any name changes, so that a
-    // power cut leaves the old file or the new one, never an empty one.
-    if (!trap.failed()) trap.step([&] { m.SyncFile(1); });
+    if (!trap.failed()) trap.step([&] { CommitWorkFile(m, file, exists); });
   }
-  trap.step([&] { m.CloseFile(1); });
-
-  if (!trap.failed() && usingTemporary) {
-    trap.step([&] {
-      if (!m.FindFirst(n.backup).empty()) m.DeleteFile(n.backup);
-    });
-    if (!trap.failed()) trap.step([&] { m.RenameFile(n.full, n.backup); });
-    if (!trap.failed()) trap.step([&] { m.RenameFile(n.temporary, n.full); });
-  }
-  // The renames themselves are kept only once the folder is on the disc.
-  if (!trap.failed()) trap.step([&] { m.SyncFolderOf(n.full); });
+  if (trap.failed()) DiscardWorkFile(m, file);
   return SaveOutcome::kDone;
 }
 

@@ -31,16 +31,26 @@ int WriteAll(int fd, std::string_view bytes) {
   return 0;
 }
 
-std::unique_ptr<ChannelFile> ChannelFile::Open(const std::string& path, ChannelMode mode) {
-  int flags = mode == ChannelMode::kOutput ? O_WRONLY | O_CREAT | O_TRUNC : O_RDONLY;
-  int fd = open(path.c_str(), flags | O_CLOEXEC, 0666);
+std::unique_ptr<ChannelFile> ChannelFile::OpenWith(const std::string& path, ChannelMode mode, int flags) {
+  int fd = open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
   if (fd < 0) ThrowErrno(errno);
   std::unique_ptr<ChannelFile> file(new ChannelFile(fd, mode));
   struct stat info {};
   if (fstat(fd, &info) != 0) ThrowErrno(errno);
   // Linux lets a folder be opened for reading; DOS does not.
   if (S_ISDIR(info.st_mode)) ThrowErrno(EISDIR);
+  // A pipe or a device under a file's name would hang a reader or feed it
+  // without end; it is not a file to read.
+  if (mode != ChannelMode::kOutput && !S_ISREG(info.st_mode)) throw MachineError{kFileNotFound};
   return file;
+}
+
+std::unique_ptr<ChannelFile> ChannelFile::Open(const std::string& path, ChannelMode mode) {
+  return OpenWith(path, mode, mode == ChannelMode::kOutput ? O_WRONLY | O_CREAT | O_TRUNC : O_RDONLY);
+}
+
+std::unique_ptr<ChannelFile> ChannelFile::Create(const std::string& path) {
+  return OpenWith(path, ChannelMode::kOutput, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
 }
 
 ChannelFile::~ChannelFile() {
@@ -59,7 +69,7 @@ bool ChannelFile::Fill() {
   }
 }
 
-std::string ChannelFile::ReadLine() {
+std::string ChannelFile::ReadLine(std::size_t limit) {
   if (!Fill()) throw MachineError{kInputPastEnd};
   std::string line;
   while (Fill()) {
@@ -69,7 +79,7 @@ std::string ChannelFile::ReadLine() {
       if (Fill() && buffer_[pos_] == '\n') ++pos_;
       break;
     }
-    line += c;
+    if (line.size() <= limit) line += c;
   }
   return line;
 }
@@ -84,6 +94,14 @@ std::string ChannelFile::ReadCount(int count) {
     bytes.append(buffer_.data() + pos_, take);
     pos_ += take;
   }
+  return bytes;
+}
+
+std::string ChannelFile::ReadUpTo(std::size_t count) {
+  if (!Fill()) return "";
+  std::size_t take = std::min(end_ - pos_, count);
+  std::string bytes(buffer_.data() + pos_, take);
+  pos_ += take;
   return bytes;
 }
 
@@ -104,6 +122,24 @@ void ChannelFile::Close() {
   fd_ = -1;
   // After EINTR the descriptor is gone on Linux; nothing was lost.
   if (close(fd) != 0 && errno != EINTR) ThrowErrno(errno);
+}
+
+void CopyHostFile(const std::string& from, const std::string& to) {
+  std::unique_ptr<ChannelFile> source = ChannelFile::Open(from, ChannelMode::kBinary);
+  std::unique_ptr<ChannelFile> copy = ChannelFile::Create(to);
+  try {
+    for (;;) {
+      std::string bytes = source->ReadUpTo(64 * 1024);
+      if (bytes.empty()) break;
+      copy->Write(bytes);
+    }
+    copy->Sync();
+    copy->Close();
+  } catch (const MachineError&) {
+    copy.reset();
+    unlink(to.c_str());
+    throw;
+  }
 }
 
 }  // namespace vortan

@@ -15,16 +15,23 @@ enum class ChannelMode { kInput, kOutput, kBinary };
 // buffered. Every failure throws MachineError.
 class ChannelFile {
  public:
+  // Only regular files are read: anything else is "not found", a folder is
+  // refused as DOS refuses it, and no open waits for a pipe or device.
   static std::unique_ptr<ChannelFile> Open(const std::string& path, ChannelMode mode);
+  // A new file for output that must not exist yet, never through a link.
+  static std::unique_ptr<ChannelFile> Create(const std::string& path);
   ~ChannelFile();
   ChannelFile(const ChannelFile&) = delete;
   ChannelFile& operator=(const ChannelFile&) = delete;
 
   ChannelMode mode() const { return mode_; }
   // The next line without its end (CR LF, LF or a lone CR); 62 at the end.
-  std::string ReadLine();
+  // Of a line longer than limit, limit + 1 characters; the rest is skipped.
+  std::string ReadLine(std::size_t limit);
   // Exactly count bytes; 62 when fewer are left (those are used up).
   std::string ReadCount(int count);
+  // What the buffer holds next, at most count bytes; empty at the end.
+  std::string ReadUpTo(std::size_t count);
   bool AtEnd();
   void Write(std::string_view bytes);
   void Sync();
@@ -33,6 +40,7 @@ class ChannelFile {
 
  private:
   ChannelFile(int fd, ChannelMode mode) : fd_(fd), mode_(mode), buffer_(4096) {}
+  static std::unique_ptr<ChannelFile> OpenWith(const std::string& path, ChannelMode mode, int flags);
   // False at the end of the file.
   bool Fill();
 
@@ -45,5 +53,9 @@ class ChannelFile {
 
 // Writes all of bytes to fd; returns 0 or the errno of the failure.
 int WriteAll(int fd, std::string_view bytes);
+
+// Copies the regular file from to a new file to, synced to the disc; a
+// failed copy leaves no file to. Throws MachineError.
+void CopyHostFile(const std::string& from, const std::string& to);
 
 }  // namespace vortan

@@ -43,6 +43,10 @@ void PosixMachine::OpenOutput(const std::string& name, int) {
 void PosixMachine::OpenBinary(const std::string& name, int) {
   Open(name, ChannelMode::kBinary);
 }
+void PosixMachine::OpenNewOutput(const std::string& name, int) {
+  if (file_) throw MachineError{kFileAlreadyOpen};
+  file_ = ChannelFile::Create(names_.Resolve(name).Path());
+}
 
 void PosixMachine::CloseFile(int) {
   if (!file_) return;
@@ -56,8 +60,8 @@ ChannelFile& PosixMachine::Channel(bool writing) {
   return *file_;
 }
 
-std::string PosixMachine::ReadLine(int) {
-  return Channel(false).ReadLine();
+std::string PosixMachine::ReadLine(int, std::size_t limit) {
+  return Channel(false).ReadLine(limit);
 }
 std::string PosixMachine::ReadChars(int count, int) {
   return Channel(false).ReadCount(count);
@@ -119,6 +123,26 @@ void PosixMachine::RenameFile(const std::string& oldName, const std::string& new
   // DOS never renames over another file.
   if (HostEntryExists(to)) throw MachineError{kFileAlreadyExists};
   if (rename(from.c_str(), to.c_str()) != 0) ThrowErrno(errno);
+}
+
+void PosixMachine::ReplaceFile(const std::string& oldName, const std::string& newName) {
+  std::string from = names_.Resolve(oldName).Path();
+  std::string to = names_.Resolve(newName).Path();
+  if (!HostEntryExists(from)) throw MachineError{kFileNotFound};
+  if (rename(from.c_str(), to.c_str()) != 0) ThrowErrno(errno);
+}
+
+void PosixMachine::LinkFile(const std::string& name, const std::string& newName) {
+  std::string from = names_.Resolve(name).Path();
+  std::string to = names_.Resolve(newName).Path();
+  if (link(from.c_str(), to.c_str()) == 0) return;
+  int err = errno;
+  // Discs without hard links (FAT, some network shares) get a copy.
+  if (err == EPERM || err == EOPNOTSUPP || err == ENOSYS || err == EMLINK) {
+    CopyHostFile(from, to);
+    return;
+  }
+  ThrowErrno(err);
 }
 
 void PosixMachine::PrinterText(const std::string& text) {

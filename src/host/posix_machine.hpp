@@ -33,8 +33,9 @@ class PosixMachine : public Machine {
   void OpenInput(const std::string& name, int channel) override;
   void OpenOutput(const std::string& name, int channel) override;
   void OpenBinary(const std::string& name, int channel) override;
+  void OpenNewOutput(const std::string& name, int channel) override;
   void CloseFile(int channel) override;
-  std::string ReadLine(int channel) override;
+  std::string ReadLine(int channel, std::size_t limit) override;
   std::string ReadChars(int count, int channel) override;
   std::string ReadBytes(int channel, int count) override;
   bool AtEnd(int channel) override;
@@ -47,6 +48,8 @@ class PosixMachine : public Machine {
   std::string FindNext() override;
   void DeleteFile(const std::string& name) override;
   void RenameFile(const std::string& oldName, const std::string& newName) override;
+  void ReplaceFile(const std::string& oldName, const std::string& newName) override;
+  void LinkFile(const std::string& name, const std::string& newName) override;
 
   void PrinterText(const std::string& text) override;
   void PrinterLine(const std::string& text) override;

@@ -71,11 +71,6 @@ class DesignFileTest : public ::testing::Test {
     for (std::size_t i = 0; i < st().designGrid.size(); ++i)
       st().designGrid[i] = static_cast<char>((i * 7 + i / 180) % 16);
   }
-  // A key for the failure message, typed once the message is up.
-  void AnswerMessage() {
-    s.host().AddPause();
-    s.key(" ");
-  }
   testing::Session s;
 };
 
@@ -144,35 +139,29 @@ TEST_F(DesignFileTest, BytesAfterTheCellsAreIgnoredAndCellBytesAreTakenAsTheySta
   EXPECT_EQ(st().designGrid.substr(0, 3), std::string("\x05\xC8\x01"));
 }
 
-TEST_F(DesignFileTest, ShortFilesFailWithEndOfFile) {
+TEST_F(DesignFileTest, ShortFilesFailWithEndOfFileAndChangeNothing) {
   Pattern();
   const std::string before = st().designGrid;
   st().backColour = 3;
-  struct Case {
-    const char* what;
-    std::string bytes;
-    DesignLoad result;
-  };
   const std::string block = Header(2, 3, 10, 20, 15, 7, 1) + std::string(6, '\x04');
-  const Case cases[] = {
-      {"empty file", "", DesignLoad::kNotRead},
-      {"half a header", block.substr(0, 20), DesignLoad::kNotRead},
-      {"one cell byte short", block.substr(0, block.size() - 1), DesignLoad::kAbandoned},
-      {"whole design one byte short", Header(180, 180, 1, 1) + std::string(32399, '\x04'),
-       DesignLoad::kAbandoned},
+  const std::pair<const char*, std::string> cases[] = {
+      {"empty file", ""},
+      {"half a header", block.substr(0, 20)},
+      {"one cell byte short", block.substr(0, block.size() - 1)},
+      {"whole design one byte short", Header(180, 180, 1, 1) + std::string(32399, '\x04')},
   };
-  for (const Case& c : cases) {
-    st().designGrid = before;
-    s.folder().write("SHORT.KD", c.bytes);
-    Name("SHORT");
-    st().loadMethod = "D";
-    if (c.result == DesignLoad::kAbandoned) AnswerMessage();
-    EXPECT_EQ(LoadDesignFile(s.app()), c.result) << c.what;
-    EXPECT_EQ(st().errorCode, kInputPastEnd) << c.what;
-    // Refused before the cells: the design stays. Failed in the cells: the
-    // grid is cleared to the back colour, as the screen is.
-    EXPECT_EQ(st().designGrid, c.result == DesignLoad::kNotRead ? before : std::string(kGridCells, '\x03'))
-        << c.what;
+  for (const auto& [what, bytes] : cases) {
+    for (const char* method : {"D", "M"}) {
+      s.folder().write("SHORT.KD", bytes);
+      Name("SHORT");
+      st().loadMethod = method;
+      st().designSaved = kFalse;
+      EXPECT_EQ(LoadDesignFile(s.app()), DesignLoad::kNotRead) << what << method;
+      EXPECT_EQ(st().errorCode, kInputPastEnd) << what << method;
+      EXPECT_EQ(st().designGrid, before) << what << method;
+      EXPECT_EQ(st().designSaved, kFalse) << what << method;
+      EXPECT_EQ(st().backColour, 3) << what << method;
+    }
   }
 }
 

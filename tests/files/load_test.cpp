@@ -192,31 +192,41 @@ TEST_F(LoadTest, AFolderInsteadOfAFileIsRefused) {
             "Disc or file with same name is write protected");
 }
 
-TEST_F(LoadTest, CellsThatCannotBeReadLeaveAClearedUntitledDesign) {
-  const std::string file = BlockFile(4, 4, 20, 20, 14, 2, 5);
-  for (bool answered : {false, true}) {
+TEST_F(LoadTest, AFileThatEndsEarlyChangesNothing) {
+  const std::string block = BlockFile(4, 4, 20, 20, 14, 2, 5);
+  const std::string whole = Header(180, 180, 1, 1, 3, 3, 3) + std::string(kGridCells, '\x06');
+  struct Case {
+    const char* keys;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"LMN\\BSHORT\\R", block.substr(0, block.size() - 1)},
+      {"LDN\\BSHORT\\R", block.substr(0, block.size() - 1)},
+      {"LMN\\BSHORT\\R", whole.substr(0, whole.size() - 1)},
+      {"LDN\\BSHORT\\R", whole.substr(0, 40)},
+  };
+  for (const Case& c : cases) {
     testing::Session t;
     t.start();
-    t.folder().write("ROSE.KD", file.substr(0, file.size() - 1));
+    t.folder().write("SHORT.KD", c.bytes);
     t.state().designName = "ROSE      ";
     t.state().designSaved = kFalse;
-    BlankPageOneBottomLine(t.console());
-    t.type("LDN\\R");
-    if (!answered) {
-      t.run();
-      EXPECT_EQ(t.screen().text(25, 12, 31), "Corrupted file - size too small");
-      continue;
-    }
-    t.host().AddPause();
+    SetCellColour(t.state(), 25, 25, 12);
+    const std::string before = t.state().designGrid;
+    const int pagePixel = OverviewPixel(t, 1, 25, 25);
+    bool reported = false;
+    t.host().OnIdle([&] { reported |= t.screen().text(25, 12, 31) == "Corrupted file - size too small"; });
+    t.type(c.keys);
+    t.host().AddPause();  // dropped by the report
+    t.host().AddPause();  // the wait that shows it
     t.type(" ").run();
-    EXPECT_EQ(t.state().designGrid, std::string(kGridCells, '\x01'))
-        << "the grid agrees with the cleared screen";
-    EXPECT_EQ(t.state().designName, "UNTITLED  ");
-    EXPECT_EQ(t.state().designSaved, kTrue);
-    EXPECT_EQ(t.state().foreColour, 7) << "the file's colours are not taken";
-    EXPECT_EQ(OverviewPixel(t, 1, 21, 21), 1);
-    EXPECT_EQ(t.screen(1).text(25, 23, 25), std::string(25, ' '))
-        << "the command ended before the bottom line";
+    EXPECT_TRUE(reported) << c.keys;
+    EXPECT_EQ(t.state().designGrid, before) << c.keys;
+    EXPECT_EQ(t.state().designName, "ROSE      ") << c.keys << ": not the failed file's name";
+    EXPECT_EQ(t.state().designSaved, kFalse) << c.keys << ": Quit still offers to save";
+    EXPECT_EQ(t.state().foreColour, 7) << c.keys;
+    EXPECT_EQ(OverviewPixel(t, 1, 25, 25), pagePixel) << c.keys << ": the whole-design page is left alone";
+    EXPECT_EQ(t.screen().text(25, 4, 4), "Row:") << c.keys;
   }
 }
 

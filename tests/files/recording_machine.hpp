@@ -8,12 +8,21 @@
 
 namespace vortan::testing {
 
+// Thrown instead of an operation to stand for the process being killed
+// there: nothing after it runs, nothing is tidied up.
+struct Killed {};
+
 // Passes every file operation on to a real machine, notes it in a log, and
-// fails an operation with a given error number when told to.
+// fails an operation with a given error number when told to: every time, or
+// only its n-th time.
 class RecordingMachine : public Machine {
   void Fail(const std::string& word) {
     auto it = failures.find(word);
     if (it != failures.end()) throw MachineError{it->second};
+    if (fault.word == word && ++counts[word] == fault.nth) {
+      if (fault.number == 0) throw Killed{};
+      throw MachineError{fault.number};
+    }
   }
   template <class F>
   void Do(const std::string& entry, const std::string& word, F&& f) {
@@ -35,6 +44,13 @@ class RecordingMachine : public Machine {
   std::vector<std::string> log;
   // Operation word ("write", "open-out", "rename" ...) to the error it raises.
   std::map<std::string, int> failures;
+  // The n-th use of one operation fails with number, or is killed with 0.
+  struct Fault {
+    std::string word;
+    int nth = 0;
+    int number = 0;
+  } fault;
+  std::map<std::string, int> counts;
 
   void OpenInput(const std::string& name, int c) override {
     Do("open-in " + name, "open-in", [&] { real_.OpenInput(name, c); });
@@ -45,11 +61,14 @@ class RecordingMachine : public Machine {
   void OpenBinary(const std::string& name, int c) override {
     Do("open-bin " + name, "open-bin", [&] { real_.OpenBinary(name, c); });
   }
+  void OpenNewOutput(const std::string& name, int c) override {
+    Do("open-new " + name, "open-new", [&] { real_.OpenNewOutput(name, c); });
+  }
   void CloseFile(int c) override {
     Do("close", "close", [&] { real_.CloseFile(c); });
   }
-  std::string ReadLine(int c) override {
-    return Get("read", [&] { return real_.ReadLine(c); });
+  std::string ReadLine(int c, std::size_t limit) override {
+    return Get("read", [&] { return real_.ReadLine(c, limit); });
   }
   std::string ReadChars(int n, int c) override {
     return Get("read", [&] { return real_.ReadChars(n, c); });
@@ -83,6 +102,12 @@ class RecordingMachine : public Machine {
   }
   void RenameFile(const std::string& a, const std::string& b) override {
     Do("rename " + a + " " + b, "rename", [&] { real_.RenameFile(a, b); });
+  }
+  void ReplaceFile(const std::string& a, const std::string& b) override {
+    Do("replace " + a + " " + b, "rename", [&] { real_.ReplaceFile(a, b); });
+  }
+  void LinkFile(const std::string& a, const std::string& b) override {
+    Do("link " + a + " " + b, "link", [&] { real_.LinkFile(a, b); });
   }
   void PrinterText(const std::string& t) override { real_.PrinterText(t); }
   void PrinterLine(const std::string& t) override { real_.PrinterLine(t); }

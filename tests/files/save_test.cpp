@@ -48,17 +48,15 @@ TEST_F(SaveTest, ReplacingAFileGoesThroughTheTemporaryAndBackupFilesInOrder) {
   SaveThrough(machine, "\\R");
   const std::vector<std::string> expected = {
       "find ABC.KD -> ABC.KD",
-      "find ABC.K$$ -> ABC.K$$",
       "delete ABC.K$$",
-      "open-out ABC.K$$",
+      "open-new ABC.K$$",
       "write 32",
       "write 32400",
       "sync",
       "close",
-      "find ABC.KBF -> ABC.KBF",
       "delete ABC.KBF",
-      "rename ABC.KD ABC.KBF",
-      "rename ABC.K$$ ABC.KD",
+      "link ABC.KD ABC.KBF",
+      "replace ABC.K$$ ABC.KD",
       "sync-folder ABC.KD",
   };
   EXPECT_EQ(machine.log, expected);
@@ -164,8 +162,8 @@ TEST_F(SaveTest, HostNamesOfAnotherCaseAreTheDesignsFiles) {
   st().designName = "ROSE      ";
   s.type("S\\R").run();
   EXPECT_EQ(s.folder().read("designs/ROSE.KBF"), "old");
-  EXPECT_EQ(s.folder().read("designs/ROSE.KD").size(), kWholeFileSize);
-  EXPECT_FALSE(s.folder().exists("designs/rose.kd"));
+  EXPECT_EQ(s.folder().read("designs/rose.kd").size(), kWholeFileSize) << "replaced under its own name";
+  EXPECT_FALSE(s.folder().exists("designs/ROSE.KD"));
 }
 
 TEST_F(SaveTest, FailuresAreReportedAndKeepTheOldFile) {
@@ -177,7 +175,7 @@ TEST_F(SaveTest, FailuresAreReportedAndKeepTheOldFile) {
   };
   const Case cases[] = {
       {"write", kDiscFull, 22, "Disc is full"},
-      {"open-out", kPermissionDenied, 5, "Disc or file with same name is write protected"},
+      {"open-new", kPermissionDenied, 5, "Disc or file with same name is write protected"},
       {"sync", kDeviceIoError, 19, "Internal error #57"},
       {"rename", kPermissionDenied, 5, "Disc or file with same name is write protected"},
   };

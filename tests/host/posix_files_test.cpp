@@ -20,10 +20,10 @@ TEST_F(HostMachineTest, WrittenLinesReadBackWithoutTheirEnds) {
 
   m.OpenInput("notes.txt", 1);
   EXPECT_FALSE(m.AtEnd(1));
-  EXPECT_EQ(m.ReadLine(1), "ONE");
-  EXPECT_EQ(m.ReadLine(1), "TWO");
+  EXPECT_EQ(m.ReadLine(1, 1000), "ONE");
+  EXPECT_EQ(m.ReadLine(1, 1000), "TWO");
   EXPECT_TRUE(m.AtEnd(1));
-  EXPECT_EQ(RaisedError([&] { m.ReadLine(1); }), kInputPastEnd);
+  EXPECT_EQ(RaisedError([&] { m.ReadLine(1, 1000); }), kInputPastEnd);
   m.CloseFile(1);
 }
 
@@ -31,7 +31,7 @@ TEST_F(HostMachineTest, ReadLineTakesEveryLineEnd) {
   folder.write("MIXED.TXT", "A\nB\r\nC\rD\r\n\r\nE");
   Machine& m = machine();
   m.OpenInput("MIXED.TXT", 1);
-  for (const char* line : {"A", "B", "C", "D", "", "E"}) EXPECT_EQ(m.ReadLine(1), line);
+  for (const char* line : {"A", "B", "C", "D", "", "E"}) EXPECT_EQ(m.ReadLine(1, 1000), line);
   EXPECT_TRUE(m.AtEnd(1));
   m.CloseFile(1);
 }
@@ -68,7 +68,7 @@ TEST_F(HostMachineTest, LongReadsCrossTheReadBuffer) {
 TEST_F(HostMachineTest, TheOneChannelGuardsItsUse) {
   folder.write("A.TXT", "X\r\n");
   Machine& m = machine();
-  EXPECT_EQ(RaisedError([&] { m.ReadLine(1); }), kBadFileNumber);
+  EXPECT_EQ(RaisedError([&] { m.ReadLine(1, 1000); }), kBadFileNumber);
   EXPECT_EQ(RaisedError([&] { m.WriteText(1, "X"); }), kBadFileNumber);
   EXPECT_EQ(RaisedError([&] { m.CloseFile(1); }), 0);
   m.OpenInput("A.TXT", 1);
@@ -76,7 +76,7 @@ TEST_F(HostMachineTest, TheOneChannelGuardsItsUse) {
   EXPECT_EQ(RaisedError([&] { m.WriteText(1, "X"); }), kBadFileMode);
   m.CloseFile(1);
   m.OpenOutput("B.TXT", 2);
-  EXPECT_EQ(RaisedError([&] { m.ReadLine(1); }), kBadFileMode);
+  EXPECT_EQ(RaisedError([&] { m.ReadLine(1, 1000); }), kBadFileMode);
   m.CloseFile(1);
   EXPECT_EQ(RaisedError([&] { m.AtEnd(1); }), kBadFileNumber);
 }
