@@ -72,9 +72,13 @@ void PlayFrom(App& app, int n) {
   StartAuto(app, n);
   for (int keys = 0; keys < kKeysPerAuto && s.autoPlaying == kTrue; ++keys) {
     if (s.autoWaiting == kTrue) s.autoWaiting = 0;  // as Enter typed at "{W"
+    // Loop registers carry over into a chained auto, so a jump may land past
+    // the end of its text; the next key then ends the auto.
+    const bool pastTheEnd = s.playPos > static_cast<int>(s.playText.size()) + 1;
     const std::string key = NextAutoKey(app);
+    Check(!pastTheEnd || (key.empty() && s.autoPlaying == 0), "a position past the end ends the auto");
     Check(key.size() <= 2, "a key of one or two characters");
-    Check(s.playPos >= 1 && s.playPos <= static_cast<int>(s.playText.size()) + 1, "playPos within the text");
+    Check(s.playPos >= 1, "playPos within the text or past its end");
     Check(s.tabStep >= 0 && s.tabStep <= 999, "tabStep of three digits");
     if (key.size() == 2 && key[0] == '\0' && key[1] >= 59 && key[1] <= 68) StartAuto(app, key[1] - 58);
   }

@@ -1,4 +1,5 @@
-// A design file of any bytes, loaded whole and merged at the needle.
+// A design file of any bytes, loaded whole and merged at the needle; a file
+// that is refused or ends early changes nothing.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -32,11 +33,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     s.frameLastRow = s.frameLastStitch = 180;
     s.needleFrameRow = s.targetFrameRow = 20;
     s.needleFrameCol = s.targetFrameCol = 25;
+    const ProgramState before = s;
+    DesignLoad loaded = DesignLoad::kNotRead;
     try {
-      LoadDesignFile(app);
+      loaded = LoadDesignFile(app);
     } catch (const InputExhausted&) {
     }
     if (s.designGrid.size() != static_cast<std::size_t>(kGridCells)) std::abort();
+    // A file refused or cut short changes nothing.
+    if (loaded == DesignLoad::kNotRead &&
+        (s.designGrid != before.designGrid || s.designSaved != before.designSaved ||
+         s.designName != before.designName || s.foreColour != before.foreColour)) {
+      std::abort();
+    }
     if (s.foreColour > 15 || s.backColour > 15 || s.windowColour > 15) std::abort();
   }
   return 0;
