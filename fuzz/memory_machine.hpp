@@ -32,6 +32,8 @@ class MemoryMachine : public Machine {
     int nth = 0;
     int number = 0;
   } fault;
+  // The fault has struck.
+  bool Struck() const { return !fault.word.empty() && uses_ >= fault.nth; }
 
   void OpenInput(const std::string& name, int) override { Open(name, false); }
   void OpenOutput(const std::string& name, int) override {

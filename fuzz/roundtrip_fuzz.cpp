@@ -98,7 +98,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool isNew = kd != machine.files.end() && kd->second == wanted;
   Check(isOld || isNew || (!replacing && kd == machine.files.end()),
         "the design file is the old or the new one");
-  if (!killed) Check(machine.files.count("ROSE.K$$") == 0, "a failed save leaves no work file");
+  // Only a disc that refuses to delete it keeps a work file.
+  const bool deleteRefused = machine.fault.word == "delete" && machine.Struck();
+  if (!killed && !deleteRefused)
+    Check(machine.files.count("ROSE.K$$") == 0, "a failed save leaves no work file");
   if (!killed && s.errorCode == 0) Check(isNew, "a save that reports no failure wrote the file");
   if (isNew && replacing && machine.files.count("ROSE.KBF") != 0) {
     Check(machine.files["ROSE.KBF"] == old, "the backup is the old file");
