@@ -16,7 +16,9 @@ mkdir -p "$out"
 
 run() {
   local target=$1 name=${1%_fuzz} max_len=33000
-  [ "$name" = keys ] && max_len=2048
+  # Each key may run a command that redraws the screen: short streams keep
+  # the run in minutes.
+  [ "$name" = keys ] && max_len=256
   mkdir -p "$out/corpus-$name" "$out/findings-$name"
   local seeds=()
   [ -d "fuzz/corpus/$name" ] && seeds+=("fuzz/corpus/$name")

@@ -164,6 +164,27 @@ TEST(AutoLoader, BinaryAndLongLinesAreKeptAsWritten) {
   EXPECT_EQ(Text(s.state(), 2), "");
 }
 
+TEST(AutoLoader, ALineLongerThanAnyBufferIsTheBufferLimit) {
+  CheckCases({
+      {{"!BUFSIZE=10K", "!AUTO-F01", std::string(10240, 'a')},
+       0,
+       [](const ProgramState& s) { EXPECT_EQ(Text(s, 1), std::string(10240, 'a')); }},
+      {{"!AUTO-F01", "xy", std::string(10241, 'a'), "b", "!AUTO-F02", "c"},
+       1,
+       [](const ProgramState& s) {
+         EXPECT_EQ(Text(s, 1), "");
+         EXPECT_EQ(Text(s, 2), "c");
+         EXPECT_EQ(s.autoBufferUsed, 1);
+       }},
+      {{std::string(2000000, '('), "!AUTO-F03", "d"},
+       1,
+       [](const ProgramState& s) {
+         EXPECT_EQ(Text(s, 3), "d") << "the lines after it are read";
+         EXPECT_EQ(s.autoFileLine, 3);
+       }},
+  });
+}
+
 TEST(AutoLoader, FolderPaths) {
   Session s;
   s.start();

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "host/channel_file.hpp"
 #include "host/machine_fixture.hpp"
 
 namespace vortan {
@@ -170,6 +171,72 @@ TEST_F(HostMachineTest, FindListsMatchingDosNamesInCapitalsInOrder) {
   EXPECT_EQ(m.FindFirst("sub.kd\\deep\\*.kd"), "IRIS.KD");
   EXPECT_EQ(RaisedError([&] { m.FindFirst("NOPE\\*.KD"); }), kPathNotFound);
   EXPECT_EQ(RaisedError([&] { m.FindFirst("Q:\\*.KD"); }), kDeviceUnavailable);
+}
+
+TEST_F(HostMachineTest, ReadLineCutsALineLongerThanItsLimit) {
+  folder.write("LONG.AUT", std::string(5000, 'a') + "\r\nnext\r\n");
+  Machine& m = machine();
+  m.OpenInput("LONG.AUT", 1);
+  EXPECT_EQ(m.ReadLine(1, 100), std::string(101, 'a')) << "one more than the limit tells it was longer";
+  EXPECT_EQ(m.ReadLine(1, 100), "next");
+  EXPECT_TRUE(m.AtEnd(1));
+  m.CloseFile(1);
+}
+
+TEST_F(HostMachineTest, ReadersOpenOnlyRegularFilesAndNeverWait) {
+  ASSERT_EQ(mkfifo(folder.file("PIPE.KD").c_str(), 0600), 0);
+  settings.drives['X'] = "/dev";
+  Machine& m = machine();
+  EXPECT_EQ(RaisedError([&] { m.OpenInput("PIPE.KD", 1); }), kFileNotFound);
+  EXPECT_EQ(RaisedError([&] { m.OpenBinary("PIPE.KD", 1); }), kFileNotFound);
+  EXPECT_EQ(RaisedError([&] { m.OpenInput("X:\\ZERO", 1); }), kFileNotFound);
+  EXPECT_EQ(RaisedError([&] { m.OpenOutput("PIPE.KD", 1); }), kDeviceUnavailable)
+      << "no reader: refused at once";
+  EXPECT_EQ(RaisedError([&] { m.OpenInput("NONE.KD", 1); }), kFileNotFound) << "the channel is free";
+}
+
+TEST_F(HostMachineTest, AWorkFileIsAlwaysNewAndNeverALink) {
+  testing::TempFolder outside;
+  folder.write("OLD.K$$", "old");
+  std::filesystem::create_symlink(outside.file("target"), folder.file("LINK.K$$"));
+  Machine& m = machine();
+  EXPECT_EQ(RaisedError([&] { m.OpenNewOutput("OLD.K$$", 1); }), kFileAlreadyExists);
+  EXPECT_EQ(RaisedError([&] { m.OpenNewOutput("LINK.K$$", 1); }), kFileAlreadyExists);
+  EXPECT_FALSE(std::filesystem::exists(outside.file("target")));
+  EXPECT_EQ(folder.read("OLD.K$$"), "old");
+  m.OpenNewOutput("NEW.K$$", 1);
+  m.WriteText(1, "new");
+  m.CloseFile(1);
+  EXPECT_EQ(folder.read("NEW.K$$"), "new");
+}
+
+TEST_F(HostMachineTest, ReplaceRenamesOverAFileAndLinkKeepsBothNames) {
+  folder.write("A.KD", "old");
+  folder.write("A.K$$", "new");
+  Machine& m = machine();
+  m.LinkFile("A.KD", "A.KBF");
+  EXPECT_EQ(folder.read("A.KBF"), "old");
+  EXPECT_EQ(folder.read("A.KD"), "old");
+  EXPECT_EQ(RaisedError([&] { m.LinkFile("A.KD", "A.KBF"); }), kFileAlreadyExists);
+  EXPECT_EQ(RaisedError([&] { m.RenameFile("A.K$$", "A.KD"); }), kFileAlreadyExists) << "as DOS renames";
+  m.ReplaceFile("A.K$$", "A.KD");
+  EXPECT_EQ(folder.read("A.KD"), "new");
+  EXPECT_EQ(folder.read("A.KBF"), "old");
+  EXPECT_FALSE(folder.exists("A.K$$"));
+  EXPECT_EQ(RaisedError([&] { m.ReplaceFile("A.K$$", "A.KD"); }), kFileNotFound);
+}
+
+TEST_F(HostMachineTest, ACopyIsWholeOrNotThere) {
+  std::string bytes(100000, '\0');
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i % 251);
+  folder.write("BIG.KD", bytes);
+  CopyHostFile(folder.file("BIG.KD"), folder.file("BIG.KBF"));
+  EXPECT_EQ(folder.read("BIG.KBF"), bytes);
+  ASSERT_EQ(mkfifo(folder.file("PIPE").c_str(), 0600), 0);
+  EXPECT_EQ(RaisedError([&] { CopyHostFile(folder.file("PIPE"), folder.file("PIPE.KBF")); }), kFileNotFound);
+  EXPECT_FALSE(folder.exists("PIPE.KBF"));
+  EXPECT_EQ(RaisedError([&] { CopyHostFile(folder.file("BIG.KD"), folder.file("BIG.KBF")); }),
+            kFileAlreadyExists);
 }
 
 }  // namespace
