@@ -1,42 +1,51 @@
 #!/usr/bin/env bash
 # Each libFuzzer target for at least RUNS executions (default 1,000,000), at
-# most JOBS targets at a time (default 4), then a table of the executions,
-# the time and the findings of each. Logs and findings go to build-fuzz/long/.
+# most JOBS fuzzing processes at a time (default 4), then a table of the
+# executions, the time and the findings of each. The key-stream target is
+# the slow one (every key may redraw the screen); KEYS_WORKERS processes
+# share its runs and its corpus. Logs and findings go to OUT (build-fuzz/long).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 RUNS=${RUNS:-1000000}
 JOBS=${JOBS:-4}
+KEYS_WORKERS=${KEYS_WORKERS:-1}
 TARGETS=${TARGETS:-"keys_fuzz roundtrip_fuzz auto_fuzz design_fuzz pcx_fuzz"}
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DVORTAN_FUZZ=ON -DVORTAN_BENCH=OFF \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 # shellcheck disable=SC2086
 cmake --build build-fuzz -j "$JOBS" --target $TARGETS
-out=build-fuzz/long
+out=${OUT:-build-fuzz/long}
 mkdir -p "$out"
 
+# One process of a target: worker w of n, with its share of the runs.
 run() {
-  local target=$1 name=${1%_fuzz} max_len=33000
-  # Each key may run a command that redraws the screen: short streams keep
-  # the run in minutes.
+  local target=$1 worker=$2 workers=$3
+  local name=${target%_fuzz} max_len=33000
+  # Short key streams keep a run of the key-stream target in minutes.
   [ "$name" = keys ] && max_len=256
   mkdir -p "$out/corpus-$name" "$out/findings-$name"
   local seeds=()
   [ -d "fuzz/corpus/$name" ] && seeds+=("fuzz/corpus/$name")
-  # A finding stops the run; the log keeps its report.
-  "build-fuzz/fuzz/$target" -runs="$RUNS" -timeout=10 -max_len=$max_len -len_control=0 -rss_limit_mb=2048 \
-    -print_final_stats=1 -artifact_prefix="$out/findings-$name/" "$out/corpus-$name" "${seeds[@]}" \
-    >"$out/$name.log" 2>&1 || true
+  # A finding stops the process; its log keeps the report.
+  "build-fuzz/fuzz/$target" -runs=$(((RUNS + workers - 1) / workers)) -timeout=10 -max_len=$max_len \
+    -len_control=0 -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$out/findings-$name/" \
+    "$out/corpus-$name" "${seeds[@]}" >"$out/$name-$worker.log" 2>&1 || true
 }
 export -f run
 export RUNS out
-# shellcheck disable=SC2086
-printf '%s\n' $TARGETS | xargs -P "$JOBS" -I{} bash -c 'run {}'
 
-printf '%-18s %12s %10s %9s\n' target executions seconds findings
+for target in $TARGETS; do
+  workers=1
+  [ "$target" = keys_fuzz ] && workers=$KEYS_WORKERS
+  rm -f "$out/${target%_fuzz}"-*.log
+  for ((w = 1; w <= workers; w++)); do echo "$target $w $workers"; done
+done | xargs -P "$JOBS" -L1 bash -c 'run "$@"' _
+
+printf '%-16s %12s %9s %9s\n' target executions seconds findings
 for target in $TARGETS; do
   name=${target%_fuzz}
-  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$out/$name.log" | tail -1)
-  seconds=$(sed -n 's/^Done [0-9]* runs in \([0-9]*\) second.*/\1/p' "$out/$name.log" | tail -1)
+  runs=$(cat "$out/$name"-*.log | sed -n 's/^stat::number_of_executed_units: *//p' | awk '{n += $1} END {print n + 0}')
+  seconds=$(cat "$out/$name"-*.log | sed -n 's/^Done [0-9]* runs in \([0-9]*\) second.*/\1/p' | sort -n | tail -1)
   findings=$(find "$out/findings-$name" -type f | wc -l)
-  printf '%-18s %12s %10s %9s\n' "$target" "${runs:-?}" "${seconds:-?}" "$findings"
+  printf '%-16s %12s %9s %9s\n' "$target" "$runs" "${seconds:-?}" "$findings"
 done
