@@ -201,9 +201,9 @@ void RebuildAfterLoad(App& app) {
     BuildDesignFrame(app, 1);
     return;
   }
-  SaveScreenRect(app, 6, 6, 545, 185);
+  SaveFrameArea(app);
   con.SetPages(0, 0);
-  con.FillBox(6, 6, 545, 185, 0);
+  FillFrameArea(con, 0);
   DrawFrameBorder(app);
   RestoreScreenRect(app, 6, 6, 0);
   RestoreStatusLines(app);

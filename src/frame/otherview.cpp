@@ -160,7 +160,7 @@ void EnterOtherview(App& app) {
   s.needleShown = 0;
   DrawSpriteNeedle(app);
   if (s.mousePresent != 0) {
-    MouseSetRange(app, 7, 7, 545, 186);
+    SetFrameMouseRange(app);
     PutPointerOnNeedle(app);
   }
 }
@@ -171,15 +171,15 @@ void LeaveOtherview(App& app) {
   Say(con, 20, 71, {{15, "\x11\xd9"}, {7, " peek"}});
   s.viewMode = 0;
   EraseSpriteNeedle(app);
-  SaveScreenRect(app, 6, 6, 545, 185);
+  SaveFrameArea(app);
   con.SetPages(1, 0);
-  con.FillBox(6, 6, 545, 185, 0);
+  FillFrameArea(con, 0);
   RestoreScreenRect(app, 6, 6, 0);
   CentreWindowOnNeedle(app);
   con.SetPages(0, 0);
   BuildDesignFrame(app, 1);
   if (s.mousePresent != 0) {
-    MouseSetRange(app, 6, 6, 537, 180);
+    SetFrameMouseRange(app);
     if (s.mouseOff == 0) PutPointerOnNeedle(app);
   }
 }

@@ -11,7 +11,7 @@ namespace {
 // Moves the frame picture by one cell: the rectangle copied and where it goes.
 void ShiftFramePicture(App& app, float x1, float y1, float x2, float y2, float toX, float toY) {
   SaveScreenRect(app, x1, y1, x2, y2);
-  app.console.FillBox(6, 6, 545, 185, 0);
+  FillFrameArea(app.console, 0);
   RestoreScreenRect(app, toX, toY, 0);
 }
 

@@ -65,11 +65,7 @@ void PointAtItem(App& app, int item) {
 
 // Puts the pointer back on the needle where the current view shows it.
 void PointerBackOnNeedle(App& app) {
-  if (app.state.viewMode == 1) {
-    MouseSetRange(app, 7, 7, 545, 186);
-  } else {
-    MouseSetRange(app, 6, 6, 537, 180);
-  }
+  SetFrameMouseRange(app);
   WaitForNoButton(app);
   ShortPause(app);
   PutPointerOnNeedle(app);

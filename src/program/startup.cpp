@@ -9,6 +9,7 @@
 #include "core/mouse_driver.hpp"
 #include "core/say.hpp"
 #include "frame/design_frame.hpp"
+#include "frame/mouse.hpp"
 #include "frame/needle.hpp"
 #include "frame/status_line.hpp"
 #include "menus/options_menu.hpp"
@@ -92,7 +93,7 @@ void BuildFrameScreen(App& app) {
   con.SetTextColour(15, 0);
   con.FillBox(0, 0, 639, 199, 0);
   DrawFrameBorder(app);
-  con.FillBox(6, 6, 545, 185, app.state.backColour);
+  FillFrameArea(con, app.state.backColour);
   DrawOptionsMenu(app);
   DrawStatusLine(app);
   ShowColourSwatches(app);
@@ -137,7 +138,7 @@ void BuildOtherviewPage(App& app) {
   DrawFrameBorder(app);
   con.FillBox(0, 6, 1, 35, s.growthColour);
   con.FillBox(550, 6, 551, 35, s.growthColour);
-  con.FillBox(6, 6, 545, 185, s.backColour);
+  FillFrameArea(con, s.backColour);
   Say(con, 2, 71, {{7, "Design"}});
   Say(con, 3, 71, {{7, "growth"}});
   Say(con, 4, 71, {{7, "area"}});
@@ -176,7 +177,7 @@ void StartUp(App& app) {
   con.SetPages(0, 0);
   s.commandKey = "";
   if (s.mousePresent == kTrue) {
-    MouseSetRange(app, 6, 6, 537, 180);
+    SetFrameMouseRange(app);
     MouseSetPosition(app, 275, 95);
   }
 }

@@ -23,7 +23,7 @@ inline std::vector<std::uint8_t> Area(const Console& con, int page, int x1, int 
 }
 
 inline std::vector<std::uint8_t> FrameArea(const Console& con, int page = 0) {
-  return Area(con, page, 6, 6, 545, 185);
+  return Area(con, page, kFrameArea.x1, kFrameArea.y1, kFrameArea.x2, kFrameArea.y2);
 }
 inline std::vector<std::uint8_t> WholePage(const Console& con, int page) {
   return Area(con, page, 0, 0, 639, 199);
