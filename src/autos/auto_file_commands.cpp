@@ -22,7 +22,7 @@ void SetBufferSize(App& app, const std::string& line) {
   bool bad = false;
   for (std::size_t i = kKeywordEnd; i < line.size() && !bad; ++i) {
     const char c = line[i];
-    if (c >= '0' && c <= '9') {
+    if (IsDigit(c)) {
       n = n * 10 + (c - '0');
       bad = n > kLargestBuffer;
     } else if (c == 'K' || c == 'k') {

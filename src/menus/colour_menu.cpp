@@ -140,9 +140,9 @@ void ColourMenu(App& app) {
     const bool onColour = item < kFirstArrow;
     if (c == kTab) {
       chooser.MoveTo(onColour ? kFirstArrow : item < kEscItem ? kEscItem : initial, true);
-    } else if (key == "4" || IsExtendedKey(key, 75)) {
+    } else if (key == "4" || key == kLeftKey) {
       if (item > 0) chooser.MoveTo(item - 1, true);
-    } else if (key == "6" || IsExtendedKey(key, 77)) {
+    } else if (key == "6" || key == kRightKey) {
       if (item < kEscItem) chooser.MoveTo(item + 1, true);
     } else if (c == kEnter || key == "5" || key == "+") {
       if (onColour) {
