@@ -71,11 +71,12 @@ void ScrollUp(App& app) {
   DrawFrameRow(app, 1, s.frameFirstRow);
 }
 
-void CentreWindowOnNeedle(App& app) {
-  ProgramState& s = app.state;
+void PlaceNeedle(ProgramState& s, int stitch, int row) {
   const int lastFirst = kGridSize - kFrameCells + 1;
-  s.frameFirstStitch = std::clamp(s.needleStitch - 15, 1, lastFirst);
-  s.frameFirstRow = std::clamp(s.needleRow - 15, 1, lastFirst);
+  s.needleStitch = stitch;
+  s.needleRow = row;
+  s.frameFirstStitch = std::clamp(stitch - 15, 1, lastFirst);
+  s.frameFirstRow = std::clamp(row - 15, 1, lastFirst);
   s.frameLastStitch = s.frameFirstStitch + kFrameCells - 1;
   s.frameLastRow = s.frameFirstRow + kFrameCells - 1;
   s.needleFrameCol = s.needleStitch - s.frameFirstStitch + 1;
@@ -84,6 +85,10 @@ void CentreWindowOnNeedle(App& app) {
   s.targetRow = s.needleRow;
   s.targetFrameCol = s.needleFrameCol;
   s.targetFrameRow = s.needleFrameRow;
+}
+
+void CentreWindowOnNeedle(App& app) {
+  PlaceNeedle(app.state, app.state.needleStitch, app.state.needleRow);
 }
 
 }  // namespace vortan
