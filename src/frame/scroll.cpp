@@ -3,36 +3,11 @@
 #include <algorithm>
 
 #include "frame/design_frame.hpp"
+#include "frame/frame_axis.hpp"
 
 namespace vortan {
 
 namespace {
-
-// One direction the window scrolls in: the grid position, frame position and
-// window ends that move, and one cell's size on the screen along it.
-struct ScrollAxis {
-  int ProgramState::*target;
-  int ProgramState::*needleFrame;
-  int ProgramState::*first;
-  int ProgramState::*last;
-  int ProgramState::*cells;
-  int dx, dy;
-};
-
-constexpr ScrollAxis kAcross{&ProgramState::targetStitch,
-                             &ProgramState::needleFrameCol,
-                             &ProgramState::frameFirstStitch,
-                             &ProgramState::frameLastStitch,
-                             &ProgramState::frameCols,
-                             18,
-                             0};
-constexpr ScrollAxis kDown{&ProgramState::targetRow,
-                           &ProgramState::needleFrameRow,
-                           &ProgramState::frameFirstRow,
-                           &ProgramState::frameLastRow,
-                           &ProgramState::frameRows,
-                           0,
-                           6};
 
 // Moves the frame picture by one cell: the rectangle copied and where it goes.
 void ShiftFramePicture(App& app, int x1, int y1, int x2, int y2, int toX, int toY) {
@@ -58,7 +33,7 @@ void DrawFrameRow(App& app, int frameRow, int row) {
 
 // The window moves d (+1 or -1) along the axis; the picture moves the other
 // way and the line that comes into view is drawn.
-void Scroll(App& app, const ScrollAxis& a, int d) {
+void Scroll(App& app, const FrameAxis& a, int d) {
   ProgramState& s = app.state;
   s.*a.target += d;
   s.*a.needleFrame -= d;
@@ -82,19 +57,19 @@ void Scroll(App& app, const ScrollAxis& a, int d) {
 }  // namespace
 
 void ScrollRight(App& app) {
-  Scroll(app, kAcross, 1);
+  Scroll(app, kStitchAxis, 1);
 }
 
 void ScrollLeft(App& app) {
-  Scroll(app, kAcross, -1);
+  Scroll(app, kStitchAxis, -1);
 }
 
 void ScrollDown(App& app) {
-  Scroll(app, kDown, 1);
+  Scroll(app, kRowAxis, 1);
 }
 
 void ScrollUp(App& app) {
-  Scroll(app, kDown, -1);
+  Scroll(app, kRowAxis, -1);
 }
 
 void PlaceNeedle(ProgramState& s, int stitch, int row) {
