@@ -10,6 +10,7 @@
 #include "frame/design_frame.hpp"
 #include "frame/overview.hpp"
 #include "frame/scroll.hpp"
+#include "support/expectations.hpp"
 #include "support/pictures.hpp"
 #include "support/session.hpp"
 

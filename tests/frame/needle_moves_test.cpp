@@ -90,8 +90,7 @@ TEST(NeedleMoves, KeysMoveTheNeedleAndScrollTheWindowAsFarAsTheGridGoes) {
     EXPECT_EQ(st.frameLastRow, c.toFirstRow + 29);
     EXPECT_EQ(st.needleFrameCol, c.toCol);
     EXPECT_EQ(st.needleFrameRow, c.toRow);
-    EXPECT_EQ(st.needleStitch, c.toFirstStitch + c.toCol - 1);
-    EXPECT_EQ(st.needleRow, c.toFirstRow + c.toRow - 1);
+    testing::ExpectNeedle(s, c.toFirstStitch + c.toCol - 1, c.toFirstRow + c.toRow - 1);
     // Between moves the target is the needle's position.
     EXPECT_EQ(st.targetStitch, st.needleStitch);
     EXPECT_EQ(st.targetRow, st.needleRow);
@@ -105,10 +104,6 @@ TEST(NeedleMoves, KeysMoveTheNeedleAndScrollTheWindowAsFarAsTheGridGoes) {
     if (!moved) {
       ExpectSamePixels(after, before, "unmoved");  // a move that does nothing draws nothing
     }
-    const std::string shownRow = std::to_string(181 - st.needleRow) + " ";
-    const std::string stitch = std::to_string(st.needleStitch) + " ";
-    EXPECT_EQ(s.screen().text(25, 9, static_cast<int>(shownRow.size())), shownRow);
-    EXPECT_EQ(s.screen().text(25, 19, static_cast<int>(stitch.size())), stitch);
   }
 }
 

@@ -104,6 +104,7 @@ TEST(Otherview, KeysMoveTheSpriteAndStopAtTheDesignsEdges) {
     EXPECT_EQ(s.state().needleRow, c.toRow);
     EXPECT_EQ(s.state().designGrid, grid) << "hand mode is on: nothing painted";
     ExpectSpriteAt(s, c.toStitch, c.toRow, clean);
+    // Only the row: at row 180 the sprite lies over the stitch number.
     const std::string shownRow = std::to_string(181 - c.toRow) + " ";
     EXPECT_EQ(s.screen().text(25, 9, static_cast<int>(shownRow.size())), shownRow);
   }
@@ -119,9 +120,7 @@ TEST(Otherview, HandModeOffPaintsTheCellLeftAlsoWhenTheMoveStaysInPlace) {
   EXPECT_EQ(testing::OverviewCell(s.console(), 0, 180, 50), 7);
   s.type(".");
   s.run();
-  EXPECT_EQ(s.state().needleStitch, 91);
-  EXPECT_EQ(s.state().needleRow, 91);
-  EXPECT_EQ(s.screen().text(25, 9, 3), "90 ");
+  testing::ExpectNeedle(s, 91, 91);
   EXPECT_EQ(CellColour(s.state(), 91, 91), 1);
   EXPECT_EQ(s.state().designSaved, 0);
 }
@@ -194,8 +193,7 @@ TEST(Otherview, LeavingCentresTheWindowOnTheNeedleAndRebuildsTheFrame) {
   EnterOtherviewAt(s, 5, 175);
   s.type("\\k4D\\k4D\\k4D\\k48\\k48\\k48O");
   s.run();
-  EXPECT_EQ(st.needleStitch, 50);
-  EXPECT_EQ(st.needleRow, 130);
+  testing::ExpectNeedle(s, 50, 130);
   EXPECT_EQ(st.frameFirstStitch, 35);
   EXPECT_EQ(st.frameFirstRow, 115);
   EXPECT_EQ(st.needleFrameCol, 16);
@@ -267,8 +265,7 @@ TEST(Otherview, MouseFollowsThePointerAndTheRightButtonPaintsTheForeColourWithHa
   s.state().backColour = 4;
   s.host().QueueMouse({0, 7 + 59 * 3 + 2, 6 + 70});
   s.run();
-  EXPECT_EQ(s.state().needleStitch, 60);
-  EXPECT_EQ(s.state().needleRow, 70);
+  testing::ExpectNeedle(s, 60, 70);
   s.type("H");
   s.host().QueueMouse({2, 7 + 60 * 3, 6 + 70});
   s.host().QueueMouse({0, 7 + 60 * 3, 6 + 70});
@@ -306,8 +303,7 @@ TEST(Otherview, MouseAttachedKeysBothButtonsAndMouseOff) {
   s.host().QueueMouse(PointerAt(3, 55, 60));
   s.host().QueueMouse(PointerAt(0, 55, 60));
   s.run();
-  EXPECT_EQ(st.needleStitch, 55);
-  EXPECT_EQ(st.needleRow, 60);
+  testing::ExpectNeedle(s, 55, 60);
   EXPECT_EQ(st.designGrid, grid);
   // A left click with a key attached gives the key; the needle stays and the pointer goes back onto it.
   st.leftAttached = -1;
