@@ -9,11 +9,11 @@
 #include <string>
 
 #include "core/app.hpp"
-#include "core/command_loop.hpp"
-#include "core/startup.hpp"
 #include "files/design_format.hpp"
 #include "host/headless_host.hpp"
 #include "memory_machine.hpp"
+#include "program/command_loop.hpp"
+#include "program/startup.hpp"
 
 namespace {
 

@@ -7,6 +7,9 @@
 
 namespace vortan {
 
+// The largest auto buffer an auto file can ask for.
+constexpr int kLargestAutoBuffer = 10240;
+
 // The line without its leading and trailing blanks.
 std::string StripBlanks(std::string_view line);
 // Removes "(...)" comments: no nesting, and an open "(" runs to the end.

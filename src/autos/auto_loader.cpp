@@ -1,6 +1,7 @@
 #include "autos/auto_loader.hpp"
 
 #include "autos/auto_file.hpp"
+#include "core/error_numbers.hpp"
 #include "core/error_trap.hpp"
 #include "core/keys.hpp"
 #include "core/say.hpp"
@@ -10,10 +11,8 @@ namespace vortan {
 namespace {
 
 constexpr int kLineLimit = 32000;
-constexpr int kTooManyLines = 991;
-constexpr int kBufferFull = 993;
 // No auto buffer holds more, so a longer line is never read whole.
-constexpr std::size_t kLongestLine = 10240;
+constexpr std::size_t kLongestLine = kLargestAutoBuffer;
 
 std::size_t Slot(int n) {
   return static_cast<std::size_t>(n);
@@ -27,7 +26,7 @@ bool HasAutoCommand(const std::string& line) {
 // lines up to the next "!AUTO-Fnn" are ignored.
 void DropCurrentAuto(AutoFileReader& reader) {
   ProgramState& s = reader.app.state;
-  ReportAutoFileError(reader.app, kBufferFull);
+  ReportAutoFileError(reader.app, kAutoBufferFull);
   if (reader.currentAuto == 0) return;
   std::string& collected = s.autoTexts[Slot(reader.currentAuto)];
   s.autoBufferUsed -= static_cast<int>(collected.size());
@@ -56,7 +55,7 @@ bool ReadAutoLine(AutoFileReader& reader, const std::string& raw) {
   ProgramState& s = reader.app.state;
   s.autoFileLine += 1;
   if (s.autoFileLine > kLineLimit) {
-    ReportAutoFileError(reader.app, kTooManyLines);
+    ReportAutoFileError(reader.app, kAutoLineLimit);
     return false;
   }
   if (raw.size() > kLongestLine) {

@@ -8,14 +8,6 @@
 
 namespace vortan {
 
-namespace {
-
-bool IsEsc(const std::string& key) {
-  return key.size() == 1 && key[0] == kEsc;
-}
-
-}  // namespace
-
 int KeySymbolLength(const ProgramState& s, int pos) {
   const int end = PlayEnd(s);
   if (pos > end) return 0;
