@@ -42,6 +42,8 @@ std::unique_ptr<ChannelFile> ChannelFile::OpenWith(const std::string& path, Chan
   // A pipe or a device under a file's name would hang a reader or feed it
   // without end; it is not a file to read.
   if (mode != ChannelMode::kOutput && !S_ISREG(info.st_mode)) throw MachineError{kFileNotFound};
+  // Only the open was not to wait; writes to a device wait as they should.
+  if (fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) ThrowErrno(errno);
   return file;
 }
 
