@@ -87,10 +87,7 @@ TEST_F(SaveFaultTest, AFaultOrAKillAnywhereLeavesTheOldOrTheNewFile) {
         const bool present = s.folder().exists("ROSE.KD");
         const std::string kd = s.folder().read("ROSE.KD");
         EXPECT_TRUE(kd == newFile || (replace && kd == oldFile) || (!replace && !present)) << what;
-        if (killed) {
-          EXPECT_TRUE(kd == oldFile || kd == newFile || !present) << what;
-          continue;
-        }
+        if (killed) continue;
         EXPECT_FALSE(s.folder().exists("ROSE.K$$")) << what << ": no partial work file";
         EXPECT_EQ(s.screen().text(25, 22, 12), "Disc is full") << what;
         EXPECT_EQ(st().designSaved, kFalse) << what;
