@@ -97,7 +97,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   host.Reset();
   Console console(host, Glyphs{});
-  fuzzing::MemoryMachine machine = Folder();
+  static const fuzzing::MemoryMachine kFolder = Folder();
+  fuzzing::MemoryMachine machine = kFolder;
   App app(console, machine);
   ProgramState& s = app.state;
   try {
