@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/console.hpp"
+#include "display/console.hpp"
 #include "printer/printed_page.hpp"
 
 namespace vortan {

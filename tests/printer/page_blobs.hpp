@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "host/font.hpp"
+#include "display/font.hpp"
 #include "printer/escp_printer.hpp"
 #include "printer/page_output.hpp"
 
