@@ -7,12 +7,12 @@
 
 #include "bench_app.hpp"
 #include "core/app.hpp"
-#include "core/command_loop.hpp"
 #include "frame/design_frame.hpp"
 #include "frame/frame_keys.hpp"
 #include "frame/otherview.hpp"
 #include "frame/overview.hpp"
 #include "frame/scroll.hpp"
+#include "program/command_loop.hpp"
 
 namespace vortan {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/console.hpp"
 #include "core/machine.hpp"
 #include "core/state.hpp"
+#include "display/console.hpp"
 
 namespace vortan {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/console.hpp"
+#include "display/console.hpp"
 
 namespace vortan {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "frame/mouse_driver.hpp"
+#include "core/mouse_driver.hpp"
 #include "frame/needle.hpp"
 #include "frame/status_line.hpp"
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/mouse_driver.hpp"
 #include "core/say.hpp"
 #include "frame/design_frame.hpp"
-#include "frame/mouse_driver.hpp"
 #include "frame/needle.hpp"
 #include "frame/overview.hpp"
 

@@ -4,10 +4,10 @@
 #include <array>
 #include <string_view>
 
+#include "core/mouse_driver.hpp"
 #include "core/say.hpp"
 #include "frame/design_frame.hpp"
 #include "frame/mouse.hpp"
-#include "frame/mouse_driver.hpp"
 #include "frame/needle_sprite.hpp"
 #include "frame/overview.hpp"
 #include "frame/painting.hpp"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/command_loop.hpp"
+#include "program/command_loop.hpp"
 
 namespace vortan {
 

@@ -5,9 +5,9 @@
 
 #include "core/key_reader.hpp"
 #include "core/keys.hpp"
+#include "core/mouse_driver.hpp"
 #include "core/say.hpp"
 #include "frame/mouse.hpp"
-#include "frame/mouse_driver.hpp"
 #include "frame/status_line.hpp"
 
 namespace vortan {

@@ -1,4 +1,4 @@
-#include "core/console.hpp"
+#include "display/console.hpp"
 
 #include <algorithm>
 #include <cstdlib>

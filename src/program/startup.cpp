@@ -1,19 +1,19 @@
-#include "core/startup.hpp"
+#include "program/startup.hpp"
 
 #include <string>
 
 #include "autos/auto_loader.hpp"
 #include "autos/playback.hpp"
-#include "core/command_loop.hpp"
 #include "core/error_trap.hpp"
 #include "core/key_reader.hpp"
+#include "core/mouse_driver.hpp"
 #include "core/say.hpp"
 #include "frame/design_frame.hpp"
-#include "frame/mouse_driver.hpp"
 #include "frame/needle.hpp"
 #include "frame/status_line.hpp"
 #include "menus/options_menu.hpp"
 #include "menus/title.hpp"
+#include "program/command_loop.hpp"
 
 namespace vortan {
 

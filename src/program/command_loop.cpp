@@ -1,4 +1,4 @@
-#include "core/command_loop.hpp"
+#include "program/command_loop.hpp"
 
 #include <string>
 
