@@ -12,7 +12,9 @@ namespace vortan {
 
 namespace {
 
-bool IsEsc(const std::string& k) { return k.size() == 1 && k[0] == kEsc; }
+bool IsEsc(const std::string& k) {
+  return k.size() == 1 && k[0] == kEsc;
+}
 
 // A closed window asks to quit as "Q" would, at the next key the loop reads;
 // a prompt in progress has finished by then.

@@ -13,6 +13,7 @@
 #include "frame/status_line.hpp"
 #include "menus/options_menu.hpp"
 #include "menus/title.hpp"
+#include "print/print_command.hpp"
 #include "program/command_loop.hpp"
 
 namespace vortan {
@@ -78,7 +79,8 @@ void InitialiseState(App& app) {
   s.mouseCellCol = s.mouseCellRow = s.pointerCellCol = s.pointerCellRow = 16;
   s.cellWidth = 18.0F;
   s.cellHeight = 6.0F;
-  for (int i = 0; i < 16; ++i) s.colourLetters[static_cast<std::size_t>(i)] = std::string(1, static_cast<char>(65 + i));
+  for (int i = 0; i < 16; ++i)
+    s.colourLetters[static_cast<std::size_t>(i)] = std::string(1, static_cast<char>(65 + i));
   ClearAllAutos(s);
   if (s.errorCode != 0) return;
   LoadAutoFile(app, "VORTAN20.DAT");
@@ -151,6 +153,7 @@ void StartUp(App& app) {
   s.errorCode = 0;
   {
     ErrorTrap startTrap(s);
+    PreparePrinter(s);
     startTrap.step([&] { InitialiseState(app); });
     if (s.errorCode != 0) {
       con.ClearScreen();
