@@ -36,12 +36,7 @@ char AskDrawingMode(App& app) {
        {14, "R"},
        {15, "everse, or "},
        {14, "Esc"}});
-  for (;;) {
-    const std::string key = UpperKey(WaitNextKey(app));
-    if (key.size() != 1) continue;
-    if (key[0] == kEsc) return 0;
-    if (std::string_view("FBCMR").find(key[0]) != std::string_view::npos) return key[0];
-  }
+  return WaitNextChoice(app, "FBCMR");
 }
 
 // The carriage return between the two passes of "C", straight to the port.

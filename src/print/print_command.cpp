@@ -39,12 +39,7 @@ char AskPrintChoice(App& app) {
        {14, "P"},
        {15, "unch - "},
        {14, "Esc"}});
-  for (;;) {
-    const std::string key = UpperKey(WaitNextKey(app));
-    if (key.size() != 1) continue;
-    if (key[0] == kEsc) return 0;
-    if (std::string_view("LTCDMP").find(key[0]) != std::string_view::npos) return key[0];
-  }
+  return WaitNextChoice(app, "LTCDMP");
 }
 
 void AskLeftMargin(App& app) {

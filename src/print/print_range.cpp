@@ -30,12 +30,8 @@ int AskDesignSection(App& app) {
        {15, ", or "},
        {14, "Esc"},
        {15, " to Cancel"}});
-  for (;;) {
-    const std::string key = WaitNextKey(app);
-    if (key.size() != 1) continue;
-    if (key[0] == kEsc) return 0;
-    if (key[0] >= '1' && key[0] <= '3') return key[0] - '0';
-  }
+  const char digit = WaitNextChoice(app, "123");
+  return digit == 0 ? 0 : digit - '0';
 }
 
 PrintRange ChartRange(const ProgramState& s, bool printBlock, int section) {
