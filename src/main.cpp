@@ -13,6 +13,7 @@
 #include "host/headless_host.hpp"
 #include "host/host_settings.hpp"
 #include "host/posix_machine.hpp"
+#include "host/render_print.hpp"
 #include "host/sdl_host.hpp"
 #include "program/startup.hpp"
 
@@ -50,6 +51,10 @@ int main(int argc, char** argv) {
   } catch (const std::exception& e) {
     std::cerr << "vortan: " << e.what() << '\n';
     return 1;
+  }
+  if (!options.renderOutput.empty()) {
+    const vortan::Paper paper = options.paper == "a4" ? vortan::kA4Paper : vortan::kLetterPaper;
+    return vortan::RenderPrintFile(options.renderInput, options.renderOutput, font, paper, options.dpi);
   }
   std::unique_ptr<vortan::HostIo> host;
   vortan::HeadlessHost* headless = nullptr;
