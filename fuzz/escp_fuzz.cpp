@@ -41,6 +41,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     marks += page.marks.size();
   }
   if (marks > EscpPrinter::kMaxMarks) std::abort();
-  if (!WritePng(pages.front(), paper, kMinDpi, [](std::string_view) { return true; })) std::abort();
+  if (!WritePagePng(pages.front(), paper, kMinDpi, [](std::string_view) { return true; })) std::abort();
   return 0;
 }

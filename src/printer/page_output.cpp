@@ -128,7 +128,7 @@ bool WritePdf(const std::vector<PrintedPage>& pages, const Paper& paper, const B
   return cairo_surface_status(surface.get()) == CAIRO_STATUS_SUCCESS;
 }
 
-bool WritePng(const PrintedPage& page, const Paper& paper, int dotsPerInch, const ByteSink& out) {
+bool WritePagePng(const PrintedPage& page, const Paper& paper, int dotsPerInch, const ByteSink& out) {
   Surface surface = RenderSurface(page, paper, dotsPerInch);
   std::string png;
   if (cairo_surface_write_to_png_stream(surface.get(), AppendTo, &png) != CAIRO_STATUS_SUCCESS) return false;

@@ -28,7 +28,7 @@ bool WritePdf(const std::vector<PrintedPage>& pages, const Paper& paper, const B
 
 // One page as an RGB PNG at the given dots per inch, the resolution recorded
 // in the file so that it prints at true size.
-bool WritePng(const PrintedPage& page, const Paper& paper, int dotsPerInch, const ByteSink& out);
+bool WritePagePng(const PrintedPage& page, const Paper& paper, int dotsPerInch, const ByteSink& out);
 
 constexpr int kMinDpi = 10;
 constexpr int kMaxDpi = 1200;

@@ -61,7 +61,7 @@ TEST(PageOutputTest, PngHoldsThePageAndItsResolution) {
   const std::string path = folder.file("chart.png");
   {
     std::ofstream out(path, std::ios::binary);
-    ASSERT_TRUE(WritePng(Print(kSample).at(0), kTestPaper, kTestDpi, ToFile(out)));
+    ASSERT_TRUE(WritePagePng(Print(kSample).at(0), kTestPaper, kTestDpi, ToFile(out)));
   }
   const PageImage read = ReadPng(path);
   const PageImage expected = Picture(kSample);
@@ -72,7 +72,7 @@ TEST(PageOutputTest, PngHoldsThePageAndItsResolution) {
   const std::string png = folder.read("chart.png");
   EXPECT_EQ(png.substr(37, 4), "pHYs");
   EXPECT_EQ(png.substr(41, 9), std::string("\0\0\x5C\x46\0\0\x5C\x46\x01", 9));
-  EXPECT_FALSE(WritePng(Print("").at(0), kTestPaper, 50, [](std::string_view) { return false; }));
+  EXPECT_FALSE(WritePagePng(Print("").at(0), kTestPaper, 50, [](std::string_view) { return false; }));
 }
 
 TEST(PageOutputTest, FileNamesOfASeries) {
