@@ -12,6 +12,7 @@
 #include "host/cli.hpp"
 #include "host/headless_host.hpp"
 #include "host/host_settings.hpp"
+#include "host/job_printers.hpp"
 #include "host/posix_machine.hpp"
 #include "host/render_print.hpp"
 #include "host/sdl_host.hpp"
@@ -68,10 +69,10 @@ int main(int argc, char** argv) {
     host = vortan::MakeSdlHost();
   }
   const vortan::HostSettings settings = vortan::HostSettingsFromProcess();
-  vortan::FilePrinter printer(vortan::PrinterPath(settings));
+  const std::unique_ptr<vortan::PrinterSink> printer = vortan::MakePrinterSink(settings, font);
   vortan::MachineHooks hooks;
   if (headless != nullptr) hooks.now = [headless] { return headless->WallNow(); };
-  vortan::PosixMachine machine(settings, printer, vortan::JoinTail(options.tail), hooks);
+  vortan::PosixMachine machine(settings, *printer, vortan::JoinTail(options.tail), hooks);
   vortan::Console console(*host, font);
   auto app = std::make_unique<vortan::App>(console, machine);
   int code = 0;

@@ -50,7 +50,8 @@ int RenderPrintFile(const std::string& input, const std::string& output, const G
   }
   for (std::size_t i = 0; i < pages.size(); ++i) {
     const std::string path = SeriesPath(output, static_cast<int>(i) + 1);
-    if (!WriteFile(path, [&](const ByteSink& out) { return WritePagePng(pages[i], paper, dotsPerInch, out); })) {
+    if (!WriteFile(path,
+                   [&](const ByteSink& out) { return WritePagePng(pages[i], paper, dotsPerInch, out); })) {
       std::cerr << "vortan: cannot write " << path << '\n';
       return 1;
     }
