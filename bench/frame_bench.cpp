@@ -57,8 +57,7 @@ BENCHMARK(BM_NeedleMovesInsideTheWindow);
 void BM_NeedleDiagonalScrolls(benchmark::State& state) {
   BenchApp bench("frame");
   App& app = bench.app();
-  app.state.needleStitch = app.state.needleRow = 91;
-  CentreWindowOnNeedle(app);
+  PlaceNeedle(app.state, 91, 91);
   BuildDesignFrame(app, 0);
   app.state.paintOnMove = kTrue;
   std::int64_t scrolls = 0;

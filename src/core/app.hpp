@@ -14,6 +14,9 @@ struct App {
   Machine& machine;
 };
 
+// Every command is an operation on the running program.
+using CommandFn = void (*)(App&);
+
 // The program's own ends (quit, start-up failures) unwind to main with this.
 struct ProgramEnd {
   int exitCode;

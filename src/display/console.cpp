@@ -5,7 +5,7 @@
 #include <cstring>
 #include <utility>
 
-#include "core/machine.hpp"
+#include "core/error_numbers.hpp"
 
 namespace vortan {
 namespace {

@@ -70,6 +70,14 @@ void ToggleMouse(App& app) {
   PutPointerOnNeedle(app);
 }
 
+void SetFrameMouseRange(App& app) {
+  if (app.state.viewMode == 1) {
+    MouseSetRange(app, kFrameArea.x1 + 1, kFrameArea.y1 + 1, kFrameArea.x2, kFrameArea.y2 + 1);
+  } else {
+    MouseSetRange(app, 6, 6, 537, 180);
+  }
+}
+
 void PutPointerOnNeedle(App& app) {
   ProgramState& s = app.state;
   if (s.viewMode == 1) {
