@@ -26,6 +26,8 @@ TEST(DrawingChart, MonoDrawsTheWholeDesignIn150LinesOf900Columns) {
   s.start();
   SetCellColour(s.state(), 1, 31, 7);
   SetCellColour(s.state(), 180, 180, 7);
+  // One marker alone is no block: the whole design is drawn.
+  s.state().endMarkerSet = kTrue;
   TypeAndRun(s, "PDM");
   std::string expected = kStart;
   for (int row = 31; row <= 180; ++row) {
