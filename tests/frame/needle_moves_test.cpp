@@ -7,6 +7,7 @@
 namespace vortan {
 namespace {
 
+using testing::ExpectSamePixels;
 using testing::FrameArea;
 using testing::PlaceWindow;
 using testing::RebuiltFrame;
@@ -98,11 +99,11 @@ TEST(NeedleMoves, KeysMoveTheNeedleAndScrollTheWindowAsFarAsTheGridGoes) {
     EXPECT_EQ(st.targetFrameRow, st.needleFrameRow);
     const auto after = FrameArea(s.console());
     // The frame shows what a full rebuild would draw: cells, needle and markers.
-    EXPECT_TRUE(after == RebuiltFrame(s));
+    ExpectSamePixels(after, RebuiltFrame(s), "rebuilt");
     const bool moved = c.toFirstStitch != c.firstStitch || c.toFirstRow != c.firstRow || c.toCol != c.col ||
                        c.toRow != c.row;
     if (!moved) {
-      EXPECT_TRUE(after == before) << "a move that does nothing draws nothing";
+      ExpectSamePixels(after, before, "unmoved");  // a move that does nothing draws nothing
     }
     const std::string shownRow = std::to_string(181 - st.needleRow) + " ";
     const std::string stitch = std::to_string(st.needleStitch) + " ";
@@ -181,7 +182,7 @@ TEST(NeedleMoves, MidFrameOnTheMiddleCellDoesNothingEvenWithHandModeOff) {
   s.run();
   EXPECT_EQ(s.state().designGrid, grid);
   EXPECT_EQ(s.state().designSaved, -1);
-  EXPECT_TRUE(FrameArea(s.console()) == before);
+  ExpectSamePixels(FrameArea(s.console()), before, "frame");
 }
 
 }  // namespace

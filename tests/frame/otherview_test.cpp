@@ -16,7 +16,7 @@ using testing::ExpectSpriteAt;
 using testing::Session;
 using testing::WholePage;
 
-std::vector<std::uint8_t> PageWithoutSprite(Session& s) {
+testing::Picture PageWithoutSprite(Session& s) {
   EraseSpriteNeedle(s.app());
   auto clean = WholePage(s.console(), 0);
   DrawSpriteNeedle(s.app());
@@ -33,8 +33,7 @@ TEST(Otherview, EnteringShowsTheWholeDesignWithTheSpriteBesideTheNeedle) {
   const auto clean = PageWithoutSprite(s);
   for (int y = 6; y <= 185; ++y) {
     for (int x = 6; x <= 545; ++x) {
-      ASSERT_EQ(clean[static_cast<std::size_t>(y * kScreenWidth + x)], s.console().Pixel(1, x, y))
-          << x << "," << y;
+      ASSERT_EQ(clean.at(x, y), s.console().Pixel(1, x, y)) << x << "," << y;
     }
   }
   ExpectSpriteAt(s, 16, 166, clean);
@@ -137,12 +136,12 @@ TEST(Otherview, TheSpriteLeavesThePictureExactlyAsItWasAlsoAtTheEdges) {
   s.run();
   // At the corner the sprite reaches over the border, to pixel column 561 and row 193.
   ExpectSpriteAt(s, 180, 180, clean);
-  EXPECT_NE(s.console().Pixel(0, 547, 186), clean[186 * kScreenWidth + 547]);
+  EXPECT_NE(s.console().Pixel(0, 547, 186), clean.at(547, 186));
   s.type("4488");
   s.run();
   EXPECT_EQ(s.state().needleStitch, 178);
   EraseSpriteNeedle(s.app());
-  EXPECT_TRUE(WholePage(s.console(), 0) == clean);
+  testing::ExpectSamePixels(WholePage(s.console(), 0), clean, "page 0");
 }
 
 TEST(Otherview, PaintedCellsReachTheOtherviewPageOnlyWhenTheModeEnds) {
@@ -185,7 +184,7 @@ TEST(Otherview, LeavingCentresTheWindowOnTheNeedleAndRebuildsTheFrame) {
   EXPECT_EQ(st.needleFrameRow, 25);
   EXPECT_EQ(st.targetStitch, 5);
   EXPECT_EQ(st.targetFrameRow, 25);
-  EXPECT_TRUE(testing::FrameArea(s.console()) == testing::RebuiltFrame(s));
+  testing::ExpectSamePixels(testing::FrameArea(s.console()), testing::RebuiltFrame(s), "frame");
   EXPECT_EQ(s.screen().text(20, 71, 2), "\x11\xd9");
   EXPECT_EQ(s.screen().colourAt(20, 71), 15);
   EXPECT_EQ(s.screen().text(20, 73, 5), " peek");
@@ -254,7 +253,8 @@ TEST(Otherview, CommandsRunWithTheSpriteTakenOffAndPutBack) {
   EXPECT_EQ(s.console().Pixel(0, 4, 100), 0);
   EXPECT_EQ(s.console().Pixel(1, 4, 100), 0);
   EXPECT_EQ(s.state().needleShown, -1);
-  for (int x = 4; x <= 547; ++x) clean[5 * kScreenWidth + x] = 0;  // the border's top line, now colour 0
+  for (int x = 4; x <= 547; ++x)
+    clean.pixels[static_cast<std::size_t>(5 * kScreenWidth + x)] = 0;  // the border's top line, now colour 0
   ExpectSpriteAt(s, 60, 60, clean);
 }
 
