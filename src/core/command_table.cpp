@@ -1,9 +1,11 @@
 // The one place that knows every command letter.
 #include <array>
 
+#include "autos/auto_list.hpp"
 #include "core/command_loop.hpp"
 #include "files/autoval_command.hpp"
 #include "files/block_ops.hpp"
+#include "files/file_list.hpp"
 #include "files/load.hpp"
 #include "files/new_design.hpp"
 #include "files/repeat.hpp"
@@ -19,9 +21,15 @@ namespace vortan {
 
 namespace {
 
-bool AutoIsPlaying(const ProgramState& s) { return s.autoPlaying != 0; }
-bool MouseIsPresent(const ProgramState& s) { return s.mousePresent == kTrue; }
-void NewAsking(App& app) { NewDesign(app, 1); }
+bool AutoIsPlaying(const ProgramState& s) {
+  return s.autoPlaying != 0;
+}
+bool MouseIsPresent(const ProgramState& s) {
+  return s.mousePresent == kTrue;
+}
+void NewAsking(App& app) {
+  NewDesign(app, 1);
+}
 
 // clang-format off
 const std::array kCommands = {
@@ -41,6 +49,8 @@ const std::array kCommands = {
     Command{"R", RepeatCommand},
     Command{"#", SetAutoValues},
     Command{"K", KeyListCommand},
+    Command{"?", FileList},
+    Command{"A", AutoListCommand},
     Command{"L", LoadCommand},
     Command{"S", SaveCommand},
     Command{"C", ColourMenu},

@@ -15,6 +15,7 @@ constexpr int kExtendedBase = 1000;
 // An extended key: the character 0 followed by its scan code.
 std::string ExtendedKey(int scanCode);
 bool IsExtendedKey(std::string_view key, int scanCode);
+bool IsEscKey(std::string_view key);
 // Key values: a character's code, or 1000 + scan code for an extended key.
 int KeyValue(std::string_view key);
 std::string KeyText(int value);
