@@ -14,6 +14,7 @@
 #include "frame/mouse.hpp"
 #include "frame/painting.hpp"
 #include "menus/colour_menu.hpp"
+#include "menus/extras.hpp"
 #include "menus/options_menu.hpp"
 #include "menus/quit.hpp"
 
@@ -51,6 +52,7 @@ const std::array kCommands = {
     Command{"K", KeyListCommand},
     Command{"?", FileList},
     Command{"A", AutoListCommand},
+    Command{"X", ExtrasCommand},
     Command{"L", LoadCommand},
     Command{"S", SaveCommand},
     Command{"C", ColourMenu},
