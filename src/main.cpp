@@ -11,6 +11,7 @@
 #include "host/font.hpp"
 #include "host/headless_host.hpp"
 #include "host/host_settings.hpp"
+#include "host/installed_machine.hpp"
 #include "host/png_writer.hpp"
 #include "host/posix_machine.hpp"
 #include "host/screen_reader.hpp"
@@ -66,7 +67,8 @@ int main(int argc, char** argv) {
   vortan::FilePrinter printer(vortan::PrinterPath(settings));
   vortan::MachineHooks hooks;
   if (headless != nullptr) hooks.now = [headless] { return headless->WallNow(); };
-  vortan::PosixMachine machine(settings, printer, vortan::JoinTail(options.tail), hooks);
+  vortan::InstalledMachine machine(vortan::ProgramFolder(), settings, printer, vortan::JoinTail(options.tail),
+                                   hooks);
   vortan::Console console(*host, font);
   auto app = std::make_unique<vortan::App>(console, machine);
   int code = 0;
