@@ -12,9 +12,6 @@ namespace vortan {
 
 namespace {
 
-constexpr int kF1Scan = 59;
-constexpr int kF10Scan = 68;
-
 void ShowAutoLines(App& app) {
   const ProgramState& s = app.state;
   Console& con = app.console;
@@ -77,11 +74,10 @@ void Attach(App& app, bool left) {
   ShowAttachPrompt(con);
   for (;;) {
     const std::string key = UpperKey(WaitNextKey(app));
-    if (IsEscKey(key)) return;
+    if (IsEsc(key)) return;
     if (key.size() == 2) {
-      const int scan = static_cast<unsigned char>(key[1]);
-      if (key[0] != '\0' || scan < kF1Scan || scan > kF10Scan) continue;
-      if (!CanAttachAuto(s, scan - kF1Scan + 1)) {
+      if (!IsFunctionKey(key)) continue;
+      if (!CanAttachAuto(s, FunctionKeyNumber(key))) {
         ClearPromptRow(con);
         Say(con, 25, 16, {{15, "Auto number not defined - press "}, {14, "any key"}});
         WaitNextKey(app);
@@ -124,8 +120,8 @@ void AutoListCommand(App& app) {
     std::string key;
     do {
       key = UpperKey(WaitNextKey(app));
-    } while (key != "C" && key != "L" && key != "R" && key != "U" && !IsEscKey(key));
-    if (IsEscKey(key)) break;
+    } while (key != "C" && key != "L" && key != "R" && key != "U" && !IsEsc(key));
+    if (IsEsc(key)) break;
     if (key == "C") {
       listing = KeepAutos(app);
     } else if (key == "U") {

@@ -157,7 +157,7 @@ bool ConfirmReplace(App& app) {
   for (;;) {
     const std::string key = UpperKey(WaitReadKey(app));
     if (key == "R") return true;
-    if (IsEscKey(key)) return false;
+    if (IsEsc(key)) return false;
   }
 }
 

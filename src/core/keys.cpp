@@ -8,48 +8,31 @@ namespace {
 
 int EscapeValue(char c) {
   switch (std::toupper(static_cast<unsigned char>(c))) {
-    case '\\':
-      return 92;
-    case 'R':
-      return 13;
-    case 'T':
-      return 9;
-    case 'B':
-      return 8;
-    case '[':
-      return 27;
-    case 'N':
-      return 0;
-    case 'H':
-      return 1071;
-    case 'E':
-      return 1079;
-    case 'U':
-      return 1073;
-    case 'D':
-      return 1081;
-    case 'I':
-      return 1082;
-    case '^':
-      return 1072;
-    case 'V':
-      return 1080;
-    case '<':
-      return 1075;
-    case '>':
-      return 1077;
-    case '-':
-      return 1015;
-    case '0':
-      return 1068;
+    case '\\': return 92;
+    case 'R': return 13;
+    case 'T': return 9;
+    case 'B': return 8;
+    case '[': return 27;
+    case 'N': return 0;
+    case 'H': return 1071;
+    case 'E': return 1079;
+    case 'U': return 1073;
+    case 'D': return 1081;
+    case 'I': return 1082;
+    case '^': return 1072;
+    case 'V': return 1080;
+    case '<': return 1075;
+    case '>': return 1077;
+    case '-': return 1015;
+    case '0': return 1068;
     default:
-      if (c >= '1' && c <= '9') return 1058 + (c - '0');
+      if (c >= '1' && c <= '9') return kExtendedBase + kF1Scan - 1 + (c - '0');
       return 92;
   }
 }
 
 int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
+  if (IsDigit(c)) return c - '0';
   const int u = std::toupper(static_cast<unsigned char>(c));
   if (u >= 'A' && u <= 'F') return u - 'A' + 10;
   return -1;
@@ -65,9 +48,21 @@ bool IsExtendedKey(std::string_view key, int scanCode) {
   return key.size() == 2 && key[0] == '\0' && static_cast<unsigned char>(key[1]) == scanCode;
 }
 
-int KeyValue(std::string_view key) {
-  return DecodeKeySymbol(key);
+bool IsEsc(std::string_view key) {
+  return key.size() == 1 && key[0] == kEsc;
 }
+
+int FunctionKeyNumber(std::string_view key) {
+  if (key.size() != 2 || key[0] != '\0') return 0;
+  const int scan = static_cast<unsigned char>(key[1]);
+  return scan >= kF1Scan && scan <= kF10Scan ? scan - kF1Scan + 1 : 0;
+}
+
+bool IsFunctionKey(std::string_view key) {
+  return FunctionKeyNumber(key) != 0;
+}
+
+int KeyValue(std::string_view key) { return DecodeKeySymbol(key); }
 
 std::string KeyText(int value) {
   if (value < kExtendedBase) return std::string(1, static_cast<char>(value));
@@ -118,10 +113,6 @@ bool ParseKeyScript(std::string_view script, std::vector<std::string>& keys, std
     ++i;
   }
   return true;
-}
-
-bool IsEscKey(std::string_view key) {
-  return key.size() == 1 && key[0] == kEsc;
 }
 
 }  // namespace vortan

@@ -60,7 +60,7 @@ bool TurnPage(App& app) {
   ClearPromptRow(app.console);
   Say(app.console, 25, 13,
       {{15, "Press "}, {14, "any key"}, {15, " for more files, or "}, {14, "Esc"}, {15, " to finish"}});
-  if (IsEscKey(WaitNextKey(app))) return false;
+  if (IsEsc(WaitNextKey(app))) return false;
   ClearListArea(app.console);
   return true;
 }
@@ -126,7 +126,7 @@ void FileList(App& app) {
     ShowDrivePrompt(con);
     for (;;) {
       const std::string key = UpperKey(WaitNextKey(app));
-      if (IsEscKey(key)) {
+      if (IsEsc(key)) {
         prompting = false;
         break;
       }

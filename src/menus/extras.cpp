@@ -47,7 +47,7 @@ void ShowMenuLine(App& app) {
 std::string ReadChoice(App& app) {
   for (;;) {
     const std::string key = UpperKey(WaitNextKey(app));
-    if (key == "A" || key == "D" || key == "R" || key == "S" || key == "T" || IsEscKey(key)) return key;
+    if (key == "A" || key == "D" || key == "R" || key == "S" || key == "T" || IsEsc(key)) return key;
     if (key == "M" && app.state.viewMode == 1) return key;
   }
 }

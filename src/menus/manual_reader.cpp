@@ -15,8 +15,6 @@ constexpr const char* kManual = "VEZUDERA.ROD";
 constexpr int kPageLines = 24;
 constexpr int kTabWidth = 8;
 
-constexpr int kHome = 71, kUp = 72, kPgUp = 73, kEnd = 79, kDown = 80, kPgDn = 81;
-
 // One screen line: tabs expanded, control characters shown as blanks, cut
 // at the screen's width.
 std::string ScreenLine(const std::string& line) {
@@ -95,30 +93,13 @@ void ReadManualLines(App& app, const std::vector<std::string>& lines) {
   for (;;) {
     ShowPage(con, lines, top);
     const std::string key = WaitReadKey(app);
-    if (IsEscKey(key)) return;
-    if (key.size() != 2 || key[0] != '\0') continue;
-    switch (static_cast<unsigned char>(key[1])) {
-      case kHome:
-        top = 0;
-        break;
-      case kEnd:
-        top = lastTop;
-        break;
-      case kUp:
-        top -= 1;
-        break;
-      case kDown:
-        top += 1;
-        break;
-      case kPgUp:
-        top -= kPageLines;
-        break;
-      case kPgDn:
-        top += kPageLines;
-        break;
-      default:
-        break;
-    }
+    if (IsEsc(key)) return;
+    if (key == kHomeKey) top = 0;
+    if (key == kEndKey) top = lastTop;
+    if (key == kUpKey) top -= 1;
+    if (key == kDownKey) top += 1;
+    if (key == kPgUpKey) top -= kPageLines;
+    if (key == kPgDnKey) top += kPageLines;
     top = std::clamp(top, 0, lastTop);
   }
 }

@@ -37,9 +37,7 @@ void Mark(Session& s, int topStitch, int topRow, int endStitch, int endRow) {
 }
 
 void PutNeedle(Session& s, int stitch, int row) {
-  s.state().needleStitch = stitch;
-  s.state().needleRow = row;
-  CentreWindowOnNeedle(s.app());
+  PlaceNeedle(s.state(), stitch, row);
   BuildDesignFrame(s.app(), 0);
 }
 

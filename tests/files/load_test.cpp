@@ -6,6 +6,7 @@
 #include <string>
 
 #include "files/design_format.hpp"
+#include "frame/scroll.hpp"
 #include "support/session.hpp"
 
 namespace vortan {
@@ -48,17 +49,6 @@ class LoadTest : public ::testing::Test {
   std::string Row25(int col, const std::string& text, int page = -1) {
     return s.screen(page).text(25, col, static_cast<int>(text.size()));
   }
-  // Puts the needle at a grid position, with the frame around it.
-  void NeedleAt(int stitch, int row) {
-    st().frameFirstRow = 151;
-    st().frameLastRow = 180;
-    st().frameFirstStitch = 151;
-    st().frameLastStitch = 180;
-    st().needleRow = st().targetRow = row;
-    st().needleStitch = st().targetStitch = stitch;
-    st().needleFrameRow = st().targetFrameRow = row - 150;
-    st().needleFrameCol = st().targetFrameCol = stitch - 150;
-  }
   testing::Session s;
 };
 
@@ -87,7 +77,7 @@ TEST_F(LoadTest, DesignOfABlockPutsItBackAtItsPlaceOnItsBackColour) {
 
 TEST_F(LoadTest, MergeIsClippedAtTheNeedleAndEveryRowUsesItsWholeWidth) {
   s.folder().write("MERGE.KD", BlockFile(10, 20, 3, 4));
-  NeedleAt(175, 170);
+  PlaceNeedle(st(), 175, 170);
   st().designName = "ROSE      ";
   s.type("LM\\BMERGE\\R").run();
   for (int row = 1; row <= kGridSize; ++row) {

@@ -9,6 +9,7 @@
 
 #include "frame/design_frame.hpp"
 #include "frame/overview.hpp"
+#include "frame/scroll.hpp"
 #include "support/session.hpp"
 
 namespace vortan::testing {
@@ -23,7 +24,7 @@ inline std::vector<std::uint8_t> Area(const Console& con, int page, int x1, int 
 }
 
 inline std::vector<std::uint8_t> FrameArea(const Console& con, int page = 0) {
-  return Area(con, page, 6, 6, 545, 185);
+  return Area(con, page, kFrameArea.x1, kFrameArea.y1, kFrameArea.x2, kFrameArea.y2);
 }
 inline std::vector<std::uint8_t> WholePage(const Console& con, int page) {
   return Area(con, page, 0, 0, 639, 199);
@@ -96,13 +97,9 @@ namespace vortan::testing {
 
 // Puts the needle on (stitch, row) with the window around it, then enters Otherview mode.
 inline void EnterOtherviewAt(Session& s, int stitch, int row) {
-  ProgramState& st = s.state();
-  st.needleStitch = stitch;
-  st.needleRow = row;
-  st.frameFirstStitch = std::clamp(stitch - 15, 1, 151);
-  st.frameFirstRow = std::clamp(row - 15, 1, 151);
-  PlaceWindow(s, st.frameFirstStitch, st.frameFirstRow, stitch - st.frameFirstStitch + 1,
-              row - st.frameFirstRow + 1);
+  PlaceNeedle(s.state(), stitch, row);
+  DrawOverview(s.app());
+  BuildDesignFrame(s.app(), 0);
   s.type("O");
   s.run();
 }

@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "core/command_loop.hpp"
 #include "core/keys.hpp"
-#include "core/startup.hpp"
-#include "host/font.hpp"
+#include "display/font.hpp"
+#include "program/command_loop.hpp"
+#include "program/startup.hpp"
 #include "support/session.hpp"
 
 namespace vortan {

@@ -1,4 +1,4 @@
-#include "host/screen_reader.hpp"
+#include "display/screen_reader.hpp"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/console.hpp"
+#include "display/console.hpp"
 
 namespace vortan {
 

@@ -1,9 +1,9 @@
-#include "host/screen_reader.hpp"
+#include "display/screen_reader.hpp"
 
 #include <array>
 #include <mutex>
 
-#include "host/cp437.hpp"
+#include "display/cp437.hpp"
 
 namespace vortan {
 namespace {

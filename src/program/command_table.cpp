@@ -2,7 +2,6 @@
 #include <array>
 
 #include "autos/auto_list.hpp"
-#include "core/command_loop.hpp"
 #include "files/autoval_command.hpp"
 #include "files/block_ops.hpp"
 #include "files/file_list.hpp"
@@ -17,6 +16,7 @@
 #include "menus/extras.hpp"
 #include "menus/options_menu.hpp"
 #include "menus/quit.hpp"
+#include "program/command_loop.hpp"
 
 namespace vortan {
 

@@ -1,4 +1,4 @@
-#include "host/png_writer.hpp"
+#include "display/png_writer.hpp"
 
 #include <zlib.h>
 
@@ -7,7 +7,7 @@
 #include <fstream>
 #include <vector>
 
-#include "host/palette.hpp"
+#include "display/palette.hpp"
 
 namespace vortan {
 namespace {

@@ -50,6 +50,24 @@ TEST(StartScreen, StatusLineMenuAndFrameAsTheUserSeesThem) {
   EXPECT_EQ(con.Pixel(0, b.x1 + 2, b.y1 + 2), 1);
 }
 
+TEST(StartScreen, StateHoldsTheStartValues) {
+  Session s;
+  s.start();
+  const ProgramState& st = s.state();
+  EXPECT_EQ(st.designName, "UNTITLED  ");
+  EXPECT_EQ(st.designSaved, kTrue);
+  EXPECT_EQ(st.designGrid, std::string(kGridCells, '\x01'));
+  EXPECT_EQ(std::make_pair(st.foreColour, st.backColour), std::make_pair(7, 1));
+  EXPECT_EQ(std::make_pair(st.windowColour, st.growthColour), std::make_pair(15, 12));
+  EXPECT_EQ(std::make_pair(st.needleStitch, st.needleRow), std::make_pair(16, 166));
+  EXPECT_EQ(std::make_pair(st.targetStitch, st.targetRow), std::make_pair(16, 166));
+  EXPECT_EQ(std::make_pair(st.frameFirstStitch, st.frameLastStitch), std::make_pair(1, 30));
+  EXPECT_EQ(std::make_pair(st.frameFirstRow, st.frameLastRow), std::make_pair(151, 180));
+  EXPECT_EQ(st.colourLetters[0] + st.colourLetters[15], "AP");
+  EXPECT_EQ(st.autoBufferSize, 4096);
+  EXPECT_EQ(st.fileSignature, "!VORTANV");
+}
+
 TEST(StartScreen, MouseWordIsYellowWithAMouse) {
   Session s(Session::Options{.mouse = true});
   s.start();
