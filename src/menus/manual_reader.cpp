@@ -60,11 +60,11 @@ void ShowPage(Console& con, const std::vector<std::string>& lines, int top) {
   const std::string arrows{' ', static_cast<char>(24), ' ', static_cast<char>(25)};
   Say(con, 25, 2,
       {{10, kManual},
-       {15, place + "   "},
+       {15, place + "  "},
        {14, "PgUp PgDn"},
        {14, arrows},
        {14, " Home End"},
-       {15, " to move, "},
+       {15, ", "},
        {14, "Esc"},
        {15, " to finish"}});
 }

@@ -137,7 +137,7 @@ TEST_F(Manual, TheBuiltInReaderPagesThroughTheManualAndTheScreenComesBack) {
         << page.shot;
     EXPECT_EQ(screen.colourAt(1, 1), 7);
   }
-  EXPECT_EQ(shots.screen(0).text(25, 2, 34), "VEZUDERA.ROD lines 1-24 of 60   Pg");
+  EXPECT_EQ(shots.screen(0).text(25, 2, 35), "VEZUDERA.ROD lines 1-24 of 60  PgUp");
   EXPECT_EQ(shots.screen(0).colourAt(25, 2), 10);
   const ScreenReader back = shots.screen(7);
   EXPECT_EQ(back.text(25, 1, 36), "<Press any key to return to VORTAN> ");
