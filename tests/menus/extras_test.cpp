@@ -186,11 +186,19 @@ TEST_F(Manual, AReaderProgramInTheFolderIsRunWithTheManualsName) {
   EXPECT_EQ(shots.screen(0).text(1, 1, 13), "manual line 1");
   EXPECT_FALSE(s.folder().exists("ARGS.TXT"));
 
+  // Executable but no program the system can start: never run as a script.
+  s.folder().write("read.exe", "echo \"$@\" > '" + s.folder().file("ARGS.TXT") + "'\n");
   std::filesystem::permissions(s.folder().file("read.exe"), std::filesystem::perms::owner_all);
+  TypeThenPause(s, "XR");
+  s.type("\\[ ").run();
+  EXPECT_EQ(shots.screen(2).text(1, 1, 13), "manual line 1");
+  EXPECT_FALSE(s.folder().exists("ARGS.TXT"));
+
+  s.folder().write("read.exe", "#!/bin/sh\necho \"$@\" > '" + s.folder().file("ARGS.TXT") + "'\n");
   TypeThenPause(s, "XR");
   s.type(" ").run();
   EXPECT_EQ(s.folder().read("ARGS.TXT"), "/c /g /s /l VEZUDERA.ROD\n");
-  const ScreenReader ran = shots.screen(2);
+  const ScreenReader ran = shots.screen(4);
   EXPECT_EQ(ran.text(1, 1, 37), "Loading VEZUDERA.ROD via READ.EXE ...");
   EXPECT_EQ(ran.colourAt(1, 1), 7);
   EXPECT_EQ(ran.text(25, 1, 36), "<Press any key to return to VORTAN> ");
