@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/design_frame.hpp"
+#include "support/expectations.hpp"
 #include "support/session.hpp"
 
 namespace vortan {
@@ -18,9 +19,7 @@ void StartWithAutos(Session& s, const std::vector<std::string>& lines) {
 
 void ExpectIndicatorAtRest(Session& s) {
   EXPECT_EQ(s.state().autoPlaying, 0);
-  EXPECT_EQ(s.screen().text(9, 71, 4), "Auto");
-  EXPECT_EQ(s.screen().colourAt(9, 71), 15);
-  EXPECT_EQ(s.screen().colourAt(9, 72), 7);
+  testing::ExpectMenuWordAtRest(s.screen(), 9, "Auto");
 }
 
 TEST(AutoSession, F1PaintsTheWindowRowFromTheDefaultAutoFile) {
@@ -139,7 +138,9 @@ TEST(AutoSession, EscStopsALongLoop) {
   const ProgramState& st = s.state();
   ExpectIndicatorAtRest(s);
   EXPECT_EQ(st.needleRow, 166);
-  EXPECT_TRUE(st.needleStitch == 16 || st.needleStitch == 17);
+  // Each auto key looks at the keyboard once: the 40 pauses last through the five keys before
+  // the loops and seven passes of " 64 {@5", so the Esc comes between passes, back on 16.
+  EXPECT_EQ(st.needleStitch, 16);
   for (int d = 0; d <= 9; ++d) EXPECT_EQ(st.loopCount[static_cast<std::size_t>(d)], 0);
 }
 
@@ -151,8 +152,7 @@ TEST(AutoSession, AutoEntersOtherviewAndMovesByItsCounts) {
   const ProgramState& st = s.state();
   EXPECT_EQ(st.viewMode, 1);
   // The digit after three is played: "4" steps left.
-  EXPECT_EQ(st.needleStitch, 1 + 12 - 5 + 123 - 1);
-  EXPECT_EQ(st.needleRow, 1 + 100 - 7);
+  testing::ExpectNeedle(s, 1 + 12 - 5 + 123 - 1, 1 + 100 - 7);
 }
 
 TEST(AutoSession, LoadMethodAutoReadsAnotherFile) {

@@ -7,6 +7,7 @@
 
 #include "files/design_format.hpp"
 #include "frame/scroll.hpp"
+#include "support/expectations.hpp"
 #include "support/session.hpp"
 
 namespace vortan {
@@ -71,8 +72,7 @@ TEST_F(LoadTest, DesignOfABlockPutsItBackAtItsPlaceOnItsBackColour) {
   EXPECT_EQ(OverviewPixel(s, 1, 100, 100), 5);
   EXPECT_EQ(Row25(23, "Press any key to continue", 1), "Press any key to continue");
   EXPECT_EQ(Row25(4, "Row:"), "Row:");
-  EXPECT_EQ(s.screen().colourAt(4, 71), 15) << "the menu word is back";
-  EXPECT_EQ(s.screen().colourAt(4, 72), 7);
+  testing::ExpectMenuWordAtRest(s.screen(), 4, "Load");
 }
 
 TEST_F(LoadTest, MergeIsClippedAtTheNeedleAndEveryRowUsesItsWholeWidth) {
@@ -224,7 +224,8 @@ TEST_F(LoadTest, CancellingLoadsNothing) {
     EXPECT_EQ(t.state().designGrid, before) << c.keys;
     EXPECT_EQ(t.screen(1).text(25, 23, 25) == "Press any key to continue", c.bottomLine) << c.keys;
     EXPECT_EQ(t.screen().text(25, 4, 4), "Row:") << c.keys;
-    EXPECT_EQ(t.screen().colourAt(4, 71), 15) << c.keys;
+    SCOPED_TRACE(c.keys);
+    testing::ExpectMenuWordAtRest(t.screen(), 4, "Load");
   }
 }
 
