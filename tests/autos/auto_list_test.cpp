@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "frame/frame_fixture.hpp"
+#include "support/expectations.hpp"
+#include "support/pictures.hpp"
 #include "support/session.hpp"
 #include "support/shots.hpp"
 
@@ -143,9 +145,8 @@ TEST(AutoList, ClearAsksTheKeyboardAndRestoresTheFrame) {
   EXPECT_EQ(s.state().autoDefined[1], kTrue);
   s.type("ACY").run();
   for (int n = 1; n <= kAutoCount; ++n) EXPECT_EQ(s.state().autoDefined[static_cast<std::size_t>(n)], 0);
-  EXPECT_EQ(testing::WholePage(s.console(), 0), before);
-  EXPECT_EQ(s.screen().colourAt(9, 71), 15);
-  EXPECT_EQ(s.screen().colourAt(9, 72), 7);
+  testing::ExpectSamePixels(testing::WholePage(s.console(), 0), before, "page");
+  testing::ExpectMenuWordAtRest(s.screen(), 9, "Auto");
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "frame/frame_fixture.hpp"
+#include "support/expectations.hpp"
+#include "support/pictures.hpp"
 #include "support/session.hpp"
 #include "support/shots.hpp"
 
@@ -165,9 +167,8 @@ TEST(FileList, EscPutsTheDesignFrameBackExactly) {
   testing::PlaceWindow(s, 40, 50, 7, 9);
   const auto before = testing::WholePage(s.console(), 0);
   s.type("?\\R\\[").run();
-  EXPECT_EQ(testing::WholePage(s.console(), 0), before);
-  EXPECT_EQ(s.screen().colourAt(21, 71), 15);
-  EXPECT_EQ(s.screen().colourAt(21, 73), 7);
+  testing::ExpectSamePixels(testing::WholePage(s.console(), 0), before, "page");
+  testing::ExpectMenuWordAtRest(s.screen(), 21, "? files");
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "frame/frame_fixture.hpp"
+#include "support/expectations.hpp"
+#include "support/pictures.hpp"
 #include "support/session.hpp"
 #include "support/shots.hpp"
 
@@ -19,9 +21,7 @@ using testing::TypeThenPause;
 const std::string kFrameMenu = "Auto-save, Date, Read manual, Swap colours, Time, or Esc to Cancel";
 
 void ExpectMenuWordAtRest(const ScreenReader& screen) {
-  EXPECT_EQ(screen.text(23, 71, 8), "X extras");
-  EXPECT_EQ(screen.colourAt(23, 71), 15);
-  EXPECT_EQ(screen.colourAt(23, 73), 7);
+  testing::ExpectMenuWordAtRest(screen, 23, "X extras");
 }
 
 TEST(Extras, TheMenuLineWaitsForAChoiceAndMarkersAreOneOnlyInOtherview) {
@@ -108,7 +108,7 @@ class Manual : public ::testing::Test {
     manual = text;
   }
   // The frame view before the manual, with a picture that shows any shift.
-  std::vector<std::uint8_t> Prepare(Session& s) {
+  testing::Picture Prepare(Session& s) {
     s.start();
     testing::FillPattern(s.state());
     testing::PlaceWindow(s, 30, 40, 5, 6);
@@ -143,7 +143,7 @@ TEST_F(Manual, TheBuiltInReaderPagesThroughTheManualAndTheScreenComesBack) {
   EXPECT_EQ(back.text(25, 1, 36), "<Press any key to return to VORTAN> ");
   EXPECT_EQ(back.colourAt(25, 1), 15);
   EXPECT_EQ(back.text(1, 1, 10), std::string(10, ' '));
-  EXPECT_EQ(testing::WholePage(s.console(), 0), before);
+  testing::ExpectSamePixels(testing::WholePage(s.console(), 0), before, "page");
 }
 
 TEST_F(Manual, TheManualBesideTheInstalledProgramIsReadWhenTheFolderHasNone) {
@@ -170,8 +170,7 @@ TEST_F(Manual, WithoutAManualTheFileIsNotFoundAfterTheScreenIsBack) {
   const ScreenReader reported = shots.screen(1);
   EXPECT_EQ(reported.text(25, 21, 30), "File not found - press any key");
   EXPECT_EQ(reported.colourAt(25, 21), 12);
-  EXPECT_EQ(testing::FrameArea(s.console()), testing::Area(s.console(), 0, 6, 6, 545, 185));
-  EXPECT_EQ(testing::WholePage(s.console(), 0), before);
+  testing::ExpectSamePixels(testing::WholePage(s.console(), 0), before, "page");
 }
 
 TEST_F(Manual, AReaderProgramInTheFolderIsRunWithTheManualsName) {
@@ -202,7 +201,7 @@ TEST_F(Manual, AReaderProgramInTheFolderIsRunWithTheManualsName) {
   EXPECT_EQ(ran.text(1, 1, 37), "Loading VEZUDERA.ROD via READ.EXE ...");
   EXPECT_EQ(ran.colourAt(1, 1), 7);
   EXPECT_EQ(ran.text(25, 1, 36), "<Press any key to return to VORTAN> ");
-  EXPECT_EQ(testing::WholePage(s.console(), 0), before);
+  testing::ExpectSamePixels(testing::WholePage(s.console(), 0), before, "page");
 }
 
 }  // namespace
