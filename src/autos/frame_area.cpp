@@ -30,13 +30,13 @@ void DrawTextBox(Console& con, std::string_view style, int row, int col, int hei
 }
 
 void CoverFrameArea(App& app) {
-  SaveScreenRect(app, 6, 6, 545, 185);
-  app.console.FillBox(6, 6, 545, 185, 0);
+  SaveFrameArea(app);
+  FillFrameArea(app.console, 0);
 }
 
 void RestoreFrameArea(App& app) {
-  app.console.FillBox(6, 6, 545, 185, 0);
-  RestoreScreenRect(app, 6, 6, 0);
+  FillFrameArea(app.console, 0);
+  RestoreScreenRect(app, kFrameArea.x1, kFrameArea.y1, 0);
   app.console.SetTextColour(15);
   RestoreStatusLines(app);
 }

@@ -94,7 +94,7 @@ void ShowManual(App& app, ErrorTrap& trap) {
 void ReadManual(App& app) {
   ProgramState& s = app.state;
   Console& con = app.console;
-  SaveScreenRect(app, 6, 6, 545, 185);
+  SaveFrameArea(app);
   con.SetTextColour(7);
   con.FillBox(0, 0, kScreenWidth - 1, kScreenHeight - 1, 0);
   {
@@ -107,7 +107,7 @@ void ReadManual(App& app) {
   DrawFrameBorder(app);
   DrawOptionsMenu(app);
   ShowMenuWordBusy(con, 23, "X extras");
-  RestoreScreenRect(app, 6, 6, 0);
+  RestoreScreenRect(app, kFrameArea.x1, kFrameArea.y1, 0);
   if (s.errorCode != 0) ReportError(app, "D");
 }
 
