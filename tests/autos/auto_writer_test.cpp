@@ -157,10 +157,14 @@ TEST_F(AutoWriterTest, WithoutBothMarkersNothingIsWritten) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(s.folder().path()), {}), 0);
 }
 
-// Fails the nth write on the channel with the disc full.
+// Fails the nth write on the channel with the disc full, noting what row 25
+// showed then.
 class FillingMachine : public testing::RecordingMachine {
  public:
-  FillingMachine(Machine& real, int writesLeft) : RecordingMachine(real), left_(writesLeft) {}
+  FillingMachine(Machine& real, const Console& con, int writesLeft)
+      : RecordingMachine(real), con_(con), left_(writesLeft) {}
+  std::string shown;
+  std::string colours;
   void WriteText(int c, const std::string& t) override {
     Count();
     RecordingMachine::WriteText(c, t);
@@ -172,8 +176,12 @@ class FillingMachine : public testing::RecordingMachine {
 
  private:
   void Count() {
-    if (left_-- == 0) throw MachineError{kDiscFull};
+    if (left_-- != 0) return;
+    shown = ScreenReader(con_, 0).text(25, 1, 80);
+    colours = ScreenReader(con_, 0).colours(25, 1, 80);
+    throw MachineError{kDiscFull};
   }
+  const Console& con_;
   int left_;
 };
 
@@ -181,8 +189,13 @@ TEST_F(AutoWriterTest, AFullDiscLeavesNoPartFileAndTheOldFileIntact) {
   Mark(st(), 1, 1, 30, 30);
   for (bool existing : {false, true}) {
     if (existing) s.folder().write("FULL.AUT", "old\r\n");
-    FillingMachine machine(s.app().machine, 12);
+    FillingMachine machine(s.app().machine, s.console(), 12);
     ExtrasThrough(machine, existing ? "AFULL\\RR\\R" : "AFULL\\R\\R");
+    // Seven lines of head, then rows 180 to 178 and the V before 177.
+    EXPECT_EQ(machine.shown.substr(19, 29), "Saving file - please wait ...");
+    EXPECT_EQ(machine.shown.substr(70, 8), "Row: 177");
+    EXPECT_EQ(machine.colours.substr(19, 1), "F");
+    EXPECT_EQ(machine.colours.substr(70, 8), "AAAA.AAA");
     EXPECT_EQ(st().errorCode, kDiscFull) << existing;
     EXPECT_EQ(s.screen().text(25, 22, 29), "Disc is full - press any key ") << existing;
     EXPECT_FALSE(s.folder().exists("FULL.A$$")) << existing;
