@@ -106,6 +106,8 @@ void ReadManual(App& app) {
   con.FillBox(0, 0, kScreenWidth - 1, kScreenHeight - 1, 0);
   DrawFrameBorder(app);
   DrawOptionsMenu(app);
+  // Otherview mode keeps the peek entry blank.
+  if (s.viewMode == 1) Say(con, 20, 71, {{15, "        "}});
   ShowMenuWordBusy(con, 23, "X extras");
   RestoreScreenRect(app, kFrameArea.x1, kFrameArea.y1, 0);
   if (s.errorCode != 0) ReportError(app, "D");

@@ -146,6 +146,17 @@ TEST_F(Manual, TheBuiltInReaderPagesThroughTheManualAndTheScreenComesBack) {
   testing::ExpectSamePixels(testing::WholePage(s.console(), 0), before, "page");
 }
 
+TEST_F(Manual, OtherviewModeGetsItsWholeDesignAndMenuBack) {
+  Session s;
+  s.folder().write("VEZUDERA.ROD", manual);
+  Prepare(s);
+  s.type("O").run();
+  const auto before = testing::WholePage(s.console(), 0);
+  s.type("XR\\[ ").run();
+  testing::ExpectSamePixels(testing::WholePage(s.console(), 0), before, "otherview");
+  EXPECT_EQ(s.state().viewMode, 1);
+}
+
 TEST_F(Manual, TheManualBesideTheInstalledProgramIsReadWhenTheFolderHasNone) {
   testing::TempFolder installed;
   installed.write("VEZUDERA.ROD", manual);
