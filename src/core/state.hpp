@@ -84,6 +84,7 @@ struct ProgramState {
   int autoBufferUsed = 0;
   int autoFileLine = 0;
   int usaDate = 0;
+  int leftMargin = 0;  // blanks before every printed line, kept for the run
 
   std::string listType, listTypeName;  // the file list's type, kept for its next use
 

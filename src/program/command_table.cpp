@@ -16,6 +16,7 @@
 #include "menus/extras.hpp"
 #include "menus/options_menu.hpp"
 #include "menus/quit.hpp"
+#include "print/print_command.hpp"
 #include "program/command_loop.hpp"
 
 namespace vortan {
@@ -55,6 +56,7 @@ const std::array kCommands = {
     Command{"X", ExtrasCommand},
     Command{"L", LoadCommand},
     Command{"S", SaveCommand},
+    Command{"P", PrintCommand},
     Command{"C", ColourMenu},
     Command{"*", ColourMenu},
     Command{"Q", QuitCommand},
