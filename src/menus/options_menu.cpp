@@ -12,8 +12,10 @@ namespace vortan {
 
 namespace {
 
-constexpr const char* kMenuWords[] = {"Load",   "Save",   "New",    "Print",     "Repeat",  "Auto",
+// clang-format off
+constexpr const char* kMenuWords[] = {"Load",   "Save",   "New",       "Print",   "Repeat", "Auto",
                                       "Colour", "Insert", "Delete", "Otherview", "Keylist", "Quit"};
+// clang-format on
 
 std::string Chars(std::initializer_list<int> codes) {
   std::string out;
@@ -85,26 +87,16 @@ void DrawKeyList(App& app) {
     const char* key;
     const char* text;
   };
+  // clang-format off
   static constexpr Pair kPairs[] = {
-      {3, 49, "*", " colour menu"},
-      {5, 49, "-", " <Esc> key"},
-      {7, 49, ".", " mid frame"},
-      {9, 49, "5", " fore colour"},
-      {11, 49, "+", " back colour"},
-      {13, 49, "0", " Handmode on/off"},
-      {16, 5, "PgUp", " first row"},
-      {16, 24, "left arrow", "  tab left"},
-      {16, 49, "/", " switch colour"},
-      {18, 5, "PgDn", " last row"},
-      {18, 24, "right arrow", " tab right"},
-      {18, 49, "?", " file list"},
-      {20, 5, "Home", " first col"},
-      {20, 24, "up arrow", "    tab up"},
-      {20, 49, "#", " enter value"},
-      {22, 5, "End ", " last col"},
-      {22, 24, "down arrow", "  tab down"},
-      {22, 49, "Enter", " progress"},
+      {3, 49, "*", " colour menu"},        {5, 49, "-", " <Esc> key"},         {7, 49, ".", " mid frame"},
+      {9, 49, "5", " fore colour"},        {11, 49, "+", " back colour"},      {13, 49, "0", " Handmode on/off"},
+      {16, 5, "PgUp", " first row"},       {16, 24, "left arrow", "  tab left"}, {16, 49, "/", " switch colour"},
+      {18, 5, "PgDn", " last row"},        {18, 24, "right arrow", " tab right"}, {18, 49, "?", " file list"},
+      {20, 5, "Home", " first col"},       {20, 24, "up arrow", "    tab up"}, {20, 49, "#", " enter value"},
+      {22, 5, "End ", " last col"},        {22, 24, "down arrow", "  tab down"}, {22, 49, "Enter", " progress"},
   };
+  // clang-format on
   for (const Pair& p : kPairs) Say(con, p.row, p.col, {{15, p.key}, {7, p.text}});
 }
 
