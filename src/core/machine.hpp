@@ -58,6 +58,8 @@ class Machine {
   virtual void PrinterText(const std::string& text) = 0;
   virtual void PrinterLine(const std::string& text) = 0;
   virtual int PrinterPortChar(int code) = 0;
+  // Marks where one printout ends, so a sink that renders or spools knows its job.
+  virtual void PrinterJobEnd() = 0;
 
   virtual float Clock() = 0;
   virtual std::string TimeText() = 0;
@@ -67,6 +69,9 @@ class Machine {
   // on success).
   virtual void RunProgram(const std::string& commandLine) = 0;
   virtual void ShellCommand(const std::string& command) = 0;
+  // The text of a file installed beside the program (its manual); throws
+  // 53 where the host has none.
+  virtual std::string InstalledText(const std::string&) { throw MachineError{kFileNotFound}; }
 };
 
 }  // namespace vortan

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "display/console.hpp"
 
@@ -83,6 +84,9 @@ struct ProgramState {
   int autoBufferUsed = 0;
   int autoFileLine = 0;
   int usaDate = 0;
+  int leftMargin = 0;  // blanks before every printed line, kept for the run
+
+  std::string listType, listTypeName;  // the file list's type, kept for its next use
 
   ImageBuffer frameBuffer;
   ImageBuffer needleImageMask, needleImage, needleBackground;
@@ -92,7 +96,15 @@ struct ProgramState {
 // The low four bits are the colour; a byte above 15 read from a file never
 // indexes anything as it stands.
 inline int CellColour(const ProgramState& s, int stitch, int row) {
-  return static_cast<unsigned char>(s.designGrid[static_cast<std::size_t>((row - 1) * kGridSize + stitch - 1)]) & 0x0F;
+  return static_cast<unsigned char>(
+             s.designGrid[static_cast<std::size_t>((row - 1) * kGridSize + stitch - 1)]) &
+         0x0F;
+}
+
+// Puts the Topmarker at the top left corner of the marked block.
+inline void OrderBlockMarkers(ProgramState& s) {
+  if (s.endMarkerStitch < s.topMarkerStitch) std::swap(s.endMarkerStitch, s.topMarkerStitch);
+  if (s.endMarkerRow < s.topMarkerRow) std::swap(s.endMarkerRow, s.topMarkerRow);
 }
 
 inline void SetCellColour(ProgramState& s, int stitch, int row, int colour) {

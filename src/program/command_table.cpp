@@ -1,8 +1,10 @@
 // The one place that knows every command letter.
 #include <array>
 
+#include "autos/auto_list.hpp"
 #include "files/autoval_command.hpp"
 #include "files/block_ops.hpp"
+#include "files/file_list.hpp"
 #include "files/load.hpp"
 #include "files/new_design.hpp"
 #include "files/repeat.hpp"
@@ -11,17 +13,25 @@
 #include "frame/mouse.hpp"
 #include "frame/painting.hpp"
 #include "menus/colour_menu.hpp"
+#include "menus/extras.hpp"
 #include "menus/options_menu.hpp"
 #include "menus/quit.hpp"
+#include "print/print_command.hpp"
 #include "program/command_loop.hpp"
 
 namespace vortan {
 
 namespace {
 
-bool AutoIsPlaying(const ProgramState& s) { return s.autoPlaying != 0; }
-bool MouseIsPresent(const ProgramState& s) { return s.mousePresent == kTrue; }
-void NewAsking(App& app) { NewDesign(app, 1); }
+bool AutoIsPlaying(const ProgramState& s) {
+  return s.autoPlaying != 0;
+}
+bool MouseIsPresent(const ProgramState& s) {
+  return s.mousePresent == kTrue;
+}
+void NewAsking(App& app) {
+  NewDesign(app, 1);
+}
 
 // clang-format off
 const std::array kCommands = {
@@ -41,8 +51,12 @@ const std::array kCommands = {
     Command{"R", RepeatCommand},
     Command{"#", SetAutoValues},
     Command{"K", KeyListCommand},
+    Command{"?", FileList},
+    Command{"A", AutoListCommand},
+    Command{"X", ExtrasCommand},
     Command{"L", LoadCommand},
     Command{"S", SaveCommand},
+    Command{"P", PrintCommand},
     Command{"C", ColourMenu},
     Command{"*", ColourMenu},
     Command{"Q", QuitCommand},

@@ -7,7 +7,7 @@
 #include "core/app.hpp"
 #include "display/screen_reader.hpp"
 #include "host/headless_host.hpp"
-#include "host/posix_machine.hpp"
+#include "host/installed_machine.hpp"
 #include "host/printer_sink.hpp"
 
 namespace vortan::testing {
@@ -37,6 +37,7 @@ class Session {
     bool mouse = false;
     bool display = true;
     std::string tail;
+    std::string installFolder;  // where the installed program's own files lie
   };
   Session();
   explicit Session(const Options& options);
@@ -60,6 +61,8 @@ class Session {
   const TempFolder& folder() const { return folder_; }
   // The program and arguments of a hand-over to another program, if any.
   const std::vector<std::string>& launched() const { return launched_; }
+  // Both markers set on the corners given (row indices of the grid), as typed T and E would.
+  void markBlock(int topStitch, int topRow, int endStitch, int endRow);
   // What the user sees on a page (the visible one by default).
   ScreenReader screen(int page = -1) const;
 
