@@ -8,6 +8,7 @@
 #include "core/key_reader.hpp"
 #include "core/keys.hpp"
 #include "core/say.hpp"
+#include "core/work_file.hpp"
 #include "files/paths.hpp"
 #include "menus/line_input.hpp"
 
@@ -176,26 +177,17 @@ bool AskComment(App& app, std::string& comment) {
   return true;
 }
 
-// Leaves no half-written work file behind; the first failure stays the one reported.
-void DropWorkFile(App& app, const AutoNames& n) {
-  try {
-    app.machine.CloseFile(1);
-    if (!app.machine.FindFirst(n.work).empty()) app.machine.DeleteFile(n.work);
-  } catch (const MachineError&) {
-  }
-}
-
 void WriteAutoFile(App& app, ErrorTrap& trap, const AutoNames& n, bool exists, const std::string& comment) {
   ProgramState& s = app.state;
   Console& con = app.console;
   Machine& m = app.machine;
   // A new file is written under the work name too and renamed only once it
   // is whole, so that a failure never leaves half an auto under its name.
-  trap.step([&] {
-    if (!m.FindFirst(n.work).empty()) m.DeleteFile(n.work);
-  });
-  if (trap.failed()) return;
-  if (!trap.step([&] { m.OpenOutput(n.work, 1); })) return;
+  const WorkFile file{n.full, n.work, n.backup};
+  if (!trap.step([&] { OpenWorkFile(m, file); })) {
+    DiscardWorkFile(m, file);
+    return;
+  }
   const bool big = s.endMarkerStitch - s.topMarkerStitch > 15 || s.endMarkerRow - s.topMarkerRow > 15;
   BlockWriter out(app, trap, big);
   bool ok = true;
@@ -212,20 +204,8 @@ void WriteAutoFile(App& app, ErrorTrap& trap, const AutoNames& n, bool exists, c
     ok =
         out.WriteRows() && out.WriteLine(out.ReturnLine()) && out.WriteLine("") && out.WriteLine("!AUTO-END");
   }
-  if (ok) ok = trap.step([&] { m.SyncFile(1); });
-  if (ok) ok = trap.step([&] { m.CloseFile(1); });
-  if (!ok) {
-    DropWorkFile(app, n);
-    return;
-  }
-  if (exists) {
-    trap.step([&] {
-      if (!m.FindFirst(n.backup).empty()) m.DeleteFile(n.backup);
-    });
-    if (!trap.failed()) trap.step([&] { m.RenameFile(n.full, n.backup); });
-  }
-  if (!trap.failed()) trap.step([&] { m.RenameFile(n.work, n.full); });
-  if (!trap.failed()) trap.step([&] { m.SyncFolderOf(n.full); });
+  if (ok) ok = trap.step([&] { CommitWorkFile(m, file, exists); });
+  if (!ok) DiscardWorkFile(m, file);
 }
 
 }  // namespace

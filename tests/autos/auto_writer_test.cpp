@@ -211,16 +211,17 @@ TEST_F(AutoWriterTest, AFullDiscLeavesNoPartFileAndTheOldFileIntact) {
 TEST_F(AutoWriterTest, AWriteProtectedFolderIsReportedAndChangesNothing) {
   Mark(st(), 1, 1, 3, 3);
   s.folder().write("LOCKED.AUT", "old\r\n");
-  for (const char* fault : {"open-out", "sync", "rename"}) {
+  for (const std::string fault : {"open-new", "sync", "rename"}) {
     testing::RecordingMachine machine(s.app().machine);
     machine.failures[fault] = kPermissionDenied;
     ExtrasThrough(machine, "ALOCKED\\RR\\R");
     EXPECT_EQ(s.screen().text(25, 5, 46), "Disc or file with same name is write protected") << fault;
     EXPECT_EQ(s.folder().read("LOCKED.AUT"), "old\r\n") << fault;
-    EXPECT_FALSE(s.folder().exists("LOCKED.ABF")) << fault;
+    // The backup takes the old file's contents before the new file takes its name.
+    EXPECT_EQ(s.folder().exists("LOCKED.ABF"), fault == "rename") << fault;
+    EXPECT_FALSE(s.folder().exists("LOCKED.A$$")) << fault << ": no work file outlives a failure";
   }
-  // Only a whole work file, written and on the disc, outlives a failure.
-  EXPECT_EQ(LinesOf(s.folder().read("LOCKED.A$$")).back(), "!AUTO-END");
+  EXPECT_EQ(s.folder().read("LOCKED.ABF"), "old\r\n");
 }
 
 // The writer and the loader together: a block saved as an auto and played
