@@ -9,7 +9,8 @@ cd "$(dirname "$0")/.."
 RUNS=${RUNS:-1000000}
 JOBS=${JOBS:-4}
 KEYS_WORKERS=${KEYS_WORKERS:-1}
-TARGETS=${TARGETS:-"keys_fuzz roundtrip_fuzz auto_fuzz design_fuzz pcx_fuzz escp_fuzz"}
+# The longest runs first, so that the key-stream workers fill the gaps.
+TARGETS=${TARGETS:-"auto_fuzz roundtrip_fuzz design_fuzz keys_fuzz pcx_fuzz escp_fuzz"}
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DVORTAN_FUZZ=ON -DVORTAN_BENCH=OFF \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 # shellcheck disable=SC2086
