@@ -28,6 +28,12 @@ class MemoryMachine : public Machine {
   }
   std::string ReadChars(int count, int) override { return Take(count); }
   std::string ReadBytes(int, int count) override { return Take(count); }
+  std::string ReadUpTo(int, std::size_t limit) override {
+    Need();
+    std::string bytes = bytes_.substr(pos_, limit);
+    pos_ += bytes.size();
+    return bytes;
+  }
   bool AtEnd(int) override {
     Need();
     return pos_ >= bytes_.size();

@@ -11,7 +11,7 @@
 #include "files/design_format.hpp"
 #include "files/new_design.hpp"
 #include "files/paths.hpp"
-#include "files/pcx_import.hpp"
+#include "files/picture_import.hpp"
 #include "frame/design_frame.hpp"
 #include "frame/overview.hpp"
 #include "frame/status_line.hpp"
@@ -87,18 +87,18 @@ bool LoadNamedFile(App& app, const std::string& extension) {
     return false;
   }
   const bool pcx = extension == "PCX";
-  const std::string name = WithFolder(pcx ? s.pcxPath : s.autoPath, typed + "." + extension);
+  const std::string stem = WithFolder(pcx ? s.pcxPath : s.autoPath, typed);
   ClearPromptRow(con);
   Say(con, 25, 18, {{15, "Loading "}, {14, "." + extension}, {15, " file - please wait ..."}});
   bool rebuilt = false;
   if (pcx) {
-    s.errorCode = ImportPcx(app, name);
+    s.errorCode = ImportPcxOrPicture(app, stem);
     if (s.errorCode == 0) {
       RebuildAfterLoad(app);
       rebuilt = true;
     }
   } else {
-    s.errorCode = LoadAutoFile(app, name);
+    s.errorCode = LoadAutoFile(app, stem + "." + extension);
   }
   if (s.errorCode != 0) ReportError(app, "D");
   return rebuilt;

@@ -77,11 +77,6 @@ bool DecodeLine(PcxReader& in, int bytesPerLine, int backColour, std::array<char
   return true;
 }
 
-void ShowLineCountdown(Console& con, int countdown) {
-  con.MoveTextCursor(25, 76);
-  con.PrintText(std::to_string(countdown) + " ");
-}
-
 // The picture lines into the grid, each line's kept pixels right after the
 // last cell stored. Returns 0, also when the file ends early.
 int ImportLines(App& app, const PcxHeader& h) {
@@ -104,6 +99,23 @@ int ImportLines(App& app, const PcxHeader& h) {
 }
 
 }  // namespace
+
+void ShowRowCountdownLabel(Console& con) {
+  con.SetTextColour(10);
+  con.MoveTextCursor(25, 71);
+  con.PrintText("Row:");
+}
+
+void ShowLineCountdown(Console& con, int countdown) {
+  con.MoveTextCursor(25, 76);
+  con.PrintText(std::to_string(countdown) + " ");
+}
+
+void ClearRowCountdown(Console& con) {
+  con.MoveTextCursor(25, 71);
+  con.PrintText(std::string(8, ' '));
+  con.SetTextColour(15);
+}
 
 int ImportPcx(App& app, const std::string& name) {
   Machine& m = app.machine;
@@ -134,17 +146,13 @@ int ImportPcx(App& app, const std::string& name) {
     }
     return code;
   }
-  con.SetTextColour(10);
-  con.MoveTextCursor(25, 71);
-  con.PrintText("Row:");
+  ShowRowCountdownLabel(con);
   try {
     code = ImportLines(app, h);
   } catch (const MachineError& e) {
     code = e.number;
   }
-  con.MoveTextCursor(25, 71);
-  con.PrintText(std::string(8, ' '));
-  con.SetTextColour(15);
+  ClearRowCountdown(con);
   try {
     m.CloseFile(1);
   } catch (const MachineError& e) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <fstream>
+#include <optional>
 #include <vector>
 
 #include "host/palette.hpp"
@@ -46,30 +47,63 @@ Bytes Scanlines(const Console& console, int page) {
   return raw;
 }
 
+// A PNG of filtered scanlines (each led by its filter type): IHDR, an
+// optional PLTE, one IDAT, IEND.
+std::optional<Bytes> EncodePng(int width, int height, int colourType,
+                               const std::vector<std::uint32_t>& palette, const Bytes& raw) {
+  uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
+  Bytes packed(packedSize);
+  if (compress(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size())) != Z_OK) return {};
+  packed.resize(packedSize);
+
+  Bytes header;
+  PutBig32(header, static_cast<std::uint32_t>(width));
+  PutBig32(header, static_cast<std::uint32_t>(height));
+  // Bit depth 8, default compression, filter and no interlace.
+  header.insert(header.end(), {8, static_cast<unsigned char>(colourType), 0, 0, 0});
+
+  Bytes file = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  PutChunk(file, "IHDR", header);
+  if (!palette.empty()) {
+    Bytes entries;
+    for (std::uint32_t c : palette) {
+      entries.insert(entries.end(), {static_cast<unsigned char>(c >> 16), static_cast<unsigned char>(c >> 8),
+                                     static_cast<unsigned char>(c)});
+    }
+    PutChunk(file, "PLTE", entries);
+  }
+  PutChunk(file, "IDAT", packed);
+  PutChunk(file, "IEND", {});
+  return file;
+}
+
+bool WriteFile(const std::string& path, const Bytes& file) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+  return static_cast<bool>(out.flush());
+}
+
 }  // namespace
 
 bool WritePng(const std::string& path, const Console& console, int page) {
   if (page != 0 && page != 1) return false;
-  const Bytes raw = Scanlines(console, page);
-  uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
-  Bytes packed(packedSize);
-  if (compress(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size())) != Z_OK) return false;
-  packed.resize(packedSize);
+  // Colour type 2: RGB.
+  const std::optional<Bytes> file = EncodePng(kScreenWidth, kScreenHeight, 2, {}, Scanlines(console, page));
+  return file && WriteFile(path, *file);
+}
 
-  Bytes header;
-  PutBig32(header, kScreenWidth);
-  PutBig32(header, kScreenHeight);
-  // Bit depth 8, colour type 2 (RGB), default compression, filter and no interlace.
-  header.insert(header.end(), {8, 2, 0, 0, 0});
-
-  Bytes file = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  PutChunk(file, "IHDR", header);
-  PutChunk(file, "IDAT", packed);
-  PutChunk(file, "IEND", {});
-
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
-  return static_cast<bool>(out.flush());
+std::string EncodeIndexedPng(int width, int height, const std::vector<std::uint32_t>& palette,
+                             const std::vector<std::uint8_t>& indices) {
+  Bytes raw;
+  raw.reserve(static_cast<std::size_t>(height) * (1 + static_cast<std::size_t>(width)));
+  for (int y = 0; y < height; ++y) {
+    raw.push_back(0);
+    const auto row = indices.begin() + static_cast<std::ptrdiff_t>(y) * width;
+    raw.insert(raw.end(), row, row + width);
+  }
+  // Colour type 3: palette numbers.
+  const std::optional<Bytes> file = EncodePng(width, height, 3, palette, raw);
+  return file ? std::string(file->begin(), file->end()) : std::string();
 }
 
 }  // namespace vortan

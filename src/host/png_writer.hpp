@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/console.hpp"
 
@@ -9,5 +11,9 @@ namespace vortan {
 // Writes a page as the user would see it: a 640 x 200 RGB PNG through the
 // palette. False when the file cannot be written.
 bool WritePng(const std::string& path, const Console& console, int page);
+// A PNG of palette numbers, one byte a pixel, row by row; "" when it cannot
+// be compressed.
+std::string EncodeIndexedPng(int width, int height, const std::vector<std::uint32_t>& palette,
+                             const std::vector<std::uint8_t>& indices);
 
 }  // namespace vortan
