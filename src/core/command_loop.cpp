@@ -7,12 +7,15 @@
 #include "core/keys.hpp"
 #include "frame/frame_keys.hpp"
 #include "frame/otherview.hpp"
+#include "program/undo_command.hpp"
 
 namespace vortan {
 
 namespace {
 
-bool IsEsc(const std::string& k) { return k.size() == 1 && k[0] == kEsc; }
+bool IsEsc(const std::string& k) {
+  return k.size() == 1 && k[0] == kEsc;
+}
 
 // A closed window asks to quit as "Q" would, at the next key the loop reads;
 // a prompt in progress has finished by then.
@@ -38,6 +41,8 @@ void GetCommandKey(App& app) {
           PollMouseInOtherview(app);
         }
         if (!s.commandKey.empty()) break;
+        // A stroke ends when the buttons are up; a move without them is a step.
+        if (s.mouseButtons == 0) NextUndoStep(app);
       }
       IdleBetweenPolls(app);
       if (TakeClose(app)) return;
@@ -91,10 +96,27 @@ bool CommandPass(App& app) {
   ProgramState& s = app.state;
   if (s.commandKey == "Q") return false;
   s.mousePainted = 0;
+  // A Repeat, an auto run and a mouse stroke are one step each, however many
+  // passes they take.
+  const bool sameStep = s.repeatCount != 0 || s.autoPlaying != 0 || s.mouseButtons != 0;
+  if (!sameStep) NextUndoStep(app);
+  s.undoHistory.Open(s);
+  const bool keyboardOnly = s.repeatCount == 0 && s.autoPlaying == 0;
   GetCommandKey(app);
   const std::string key = s.commandKey;
   bool handled = false;
-  if (key.size() == 2 && key[0] == '\0') {
+  // Ctrl+Z and Ctrl+Y typed at the keyboard; from an auto they keep their
+  // classic meaning.
+  if (keyboardOnly && s.autoPlaying == 0 && key.size() == 1 && (key[0] == kUndoKey || key[0] == kRedoKey)) {
+    const CommandFn run = key[0] == kUndoKey ? UndoCommand : RedoCommand;
+    if (s.viewMode == 1) {
+      RunFromOtherview(app, run);
+    } else {
+      run(app);
+    }
+    handled = true;
+  }
+  if (!handled && key.size() == 2 && key[0] == '\0') {
     const int scan = static_cast<unsigned char>(key[1]);
     if (scan >= 59 && scan <= 68) {
       StartAuto(app, scan - 58);

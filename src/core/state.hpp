@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/console.hpp"
+#include "core/undo_history.hpp"
 
 namespace vortan {
 
@@ -66,6 +67,7 @@ struct ProgramState {
   int mouseOff = 0;
   int mouseCellCol = 16, mouseCellRow = 16;
   int pointerCellCol = 16, pointerCellRow = 16;
+  int mouseButtons = 0;  // as the last reading of the mouse found them
   int leftAttached = 0, rightAttached = 0;
   std::string leftAttachKey, rightAttachKey;
 
@@ -86,12 +88,16 @@ struct ProgramState {
   ImageBuffer frameBuffer;
   ImageBuffer needleImageMask, needleImage, needleBackground;
   int needleShown = 0;
+
+  UndoHistory undoHistory;
 };
 
 // The low four bits are the colour; a byte above 15 read from a file never
 // indexes anything as it stands.
 inline int CellColour(const ProgramState& s, int stitch, int row) {
-  return static_cast<unsigned char>(s.designGrid[static_cast<std::size_t>((row - 1) * kGridSize + stitch - 1)]) & 0x0F;
+  return static_cast<unsigned char>(
+             s.designGrid[static_cast<std::size_t>((row - 1) * kGridSize + stitch - 1)]) &
+         0x0F;
 }
 
 inline void SetCellColour(ProgramState& s, int stitch, int row, int colour) {
