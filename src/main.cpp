@@ -7,14 +7,17 @@
 
 #include "core/app.hpp"
 #include "core/startup.hpp"
+#include "files/picture_import.hpp"
 #include "host/cli.hpp"
 #include "host/font.hpp"
 #include "host/headless_host.hpp"
 #include "host/host_settings.hpp"
+#include "host/memory_machine.hpp"
 #include "host/png_writer.hpp"
 #include "host/posix_machine.hpp"
 #include "host/screen_reader.hpp"
 #include "host/sdl_host.hpp"
+#include "program/convert_command.hpp"
 
 namespace {
 
@@ -35,6 +38,25 @@ int WriteDumps(const vortan::CliOptions& o, const vortan::Console& console) {
   return ok ? 0 : 1;
 }
 
+// No window and nothing shown: the importers draw their progress on a
+// console nobody sees.
+int RunConvert(const vortan::CliOptions& o) {
+  std::string bytes;
+  if (!vortan::ReadHostFile(o.convertIn, vortan::kMaxPictureFileBytes, bytes)) {
+    std::cerr << "vortan: " << o.convertIn << ": cannot be read\n";
+    return 1;
+  }
+  vortan::HeadlessHost host;
+  vortan::Console console(host, vortan::Glyphs{});
+  console.SetGraphicsMode(0, 0);
+  vortan::MemoryMachine machine(vortan::kConvertInput, std::move(bytes));
+  vortan::App app(console, machine);
+  const std::string error = vortan::ConvertFiles(app, {o.convertIn, o.convertOut, o.cell, o.grid});
+  if (error.empty()) return 0;
+  std::cerr << "vortan: " << error << '\n';
+  return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -44,6 +66,7 @@ int main(int argc, char** argv) {
     std::cerr << "vortan: " << error << '\n' << vortan::kUsage;
     return 2;
   }
+  if (options.convert) return RunConvert(options);
   vortan::Glyphs font;
   try {
     font = vortan::LoadFont(vortan::FontFolder());

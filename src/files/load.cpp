@@ -32,24 +32,6 @@ bool IsKey(const std::string& key, char c) {
   return key.size() == 1 && key[0] == c;
 }
 
-// Where the cells of a file go for the chosen method.
-DesignPlacement PlaceCells(ProgramState& s, const DesignHeader& h) {
-  DesignPlacement p{h.x, h.y, h.width, h.length, h.width};
-  if (h.WholeDesign()) {
-    s.designSaved = kTrue;
-  } else if (s.loadMethod == "D") {
-    s.designGrid.assign(kGridCells, static_cast<char>(h.backColour));
-    s.designSaved = kTrue;
-  } else {
-    s.designSaved = kFalse;
-    p.x = s.needleStitch;
-    p.y = s.needleRow;
-    p.length = std::min(p.length, kGridSize + 1 - s.needleRow);
-    p.width = std::min(p.width, kGridSize + 1 - s.needleStitch);
-  }
-  return p;
-}
-
 // A file whose cells could not be read all leaves an untitled design. The
 // grid is cleared to the back colour too, so that it agrees with the
 // cleared whole-design page and frame instead of keeping half a file.
@@ -113,6 +95,23 @@ void WritePageOneBottomLine(Console& con) {
 
 }  // namespace
 
+DesignPlacement PlaceDesignCells(ProgramState& s, const DesignHeader& h) {
+  DesignPlacement p{h.x, h.y, h.width, h.length, h.width};
+  if (h.WholeDesign()) {
+    s.designSaved = kTrue;
+  } else if (s.loadMethod == "D") {
+    s.designGrid.assign(kGridCells, static_cast<char>(h.backColour));
+    s.designSaved = kTrue;
+  } else {
+    s.designSaved = kFalse;
+    p.x = s.needleStitch;
+    p.y = s.needleRow;
+    p.length = std::min(p.length, kGridSize + 1 - s.needleRow);
+    p.width = std::min(p.width, kGridSize + 1 - s.needleStitch);
+  }
+  return p;
+}
+
 DesignLoad LoadDesignFile(App& app) {
   ProgramState& s = app.state;
   Machine& m = app.machine;
@@ -127,7 +126,7 @@ DesignLoad LoadDesignFile(App& app) {
     trap.step([&] { m.CloseFile(1); });
     return DesignLoad::kNotRead;
   }
-  const DesignPlacement place = PlaceCells(s, h);
+  const DesignPlacement place = PlaceDesignCells(s, h);
   if (!trap.step([&] { ReadDesignCells(app, 1, place); })) {
     ResetAfterFailedRead(app, trap);
     return DesignLoad::kAbandoned;

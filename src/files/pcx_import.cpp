@@ -137,7 +137,7 @@ int ImportPcx(App& app, const std::string& name) {
   PcxHeader h{};
   if (code == 0) {
     h = ParseHeader(header);
-    if (h.manufacturer != 10 || h.bitsPerPixel != 8) code = kBadPcxFormat;
+    if (h.manufacturer != kPcxManufacturer || h.bitsPerPixel != 8) code = kBadPcxFormat;
   }
   if (code != 0) {
     try {

@@ -7,6 +7,7 @@
 namespace vortan {
 
 constexpr int kPcxHeaderSize = 128;
+constexpr int kPcxManufacturer = 10;
 
 // "Row:" at the end of row 25, for the countdown of picture lines.
 void ShowRowCountdownLabel(Console& con);

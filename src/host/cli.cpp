@@ -9,9 +9,44 @@ namespace vortan {
 
 const char* const kUsage =
     "usage: vortan [--headless [--keys TEXT] [--keys-file FILE] [--screenshot FILE.png]\n"
-    "              [--text-dump FILE] [--colour-dump FILE]] [WORDS...]\n";
+    "              [--text-dump FILE] [--colour-dump FILE]] [WORDS...]\n"
+    "       vortan --convert IN OUT [--cell N] [--grid]\n"
+    "              IN: a design file (.KD), a PCX or a PNG, GIF, BMP or JPEG picture;\n"
+    "              OUT: a design file (.KD) or a PNG of the design, N x N pixels a cell\n"
+    "              (default 8), --grid draws a line every 10 stitches and rows\n";
+
+namespace {
+
+bool ParseConvert(const std::vector<std::string>& args, CliOptions& options, std::string& error) {
+  options.convert = true;
+  if (args.size() < 3) {
+    error = "--convert needs IN and OUT";
+    return false;
+  }
+  options.convertIn = args[1];
+  options.convertOut = args[2];
+  for (std::size_t i = 3; i < args.size(); ++i) {
+    if (args[i] == "--grid") {
+      options.grid = true;
+    } else if (args[i] == "--cell" && i + 1 < args.size()) {
+      const std::string& v = args[++i];
+      if (v.empty() || v.size() > 2 || v.find_first_not_of("0123456789") != std::string::npos) {
+        error = "--cell takes a number of pixels";
+        return false;
+      }
+      options.cell = std::stoi(v);
+    } else {
+      error = "--convert does not take " + args[i];
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
 
 bool ParseCli(const std::vector<std::string>& args, CliOptions& options, std::string& error) {
+  if (!args.empty() && args[0] == "--convert") return ParseConvert(args, options, error);
   std::size_t i = 0;
   auto value = [&](const std::string& name, std::string& out) {
     if (i + 1 >= args.size()) {

@@ -10,6 +10,11 @@ struct CliOptions {
   std::vector<std::string> keys;
   std::string screenshot, textDump, colourDump;
   std::vector<std::string> tail;
+  // vortan --convert IN OUT [--cell N] [--grid]
+  bool convert = false;
+  std::string convertIn, convertOut;
+  int cell = 8;
+  bool grid = false;
 };
 
 extern const char* const kUsage;

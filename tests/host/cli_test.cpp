@@ -1,33 +1,15 @@
 #include "host/cli.hpp"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
-
+#include "support/run_vortan.hpp"
 #include "support/session.hpp"
 
 namespace vortan {
 namespace {
 
-struct RunResult {
-  int status;
-  std::string output;
-};
-
-// Runs the program binary with a shell-free argument list (the test's own
-// fixed words), capturing what it prints.
-RunResult RunVortan(const std::string& folder, const std::string& env, const std::string& args) {
-  const std::string command = "cd '" + folder + "' && " + env + " '" VORTAN_BINARY "' " + args + " 2>&1";
-  RunResult r{0, ""};
-  FILE* p = popen(command.c_str(), "r");
-  std::array<char, 512> buf{};
-  while (std::fgets(buf.data(), buf.size(), p) != nullptr) r.output += buf.data();
-  const int st = pclose(p);
-  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  return r;
-}
+using testing::RunResult;
+using testing::RunVortan;
 
 TEST(ParseCli, OptionsFirstThenTheTail) {
   CliOptions o;
@@ -74,7 +56,8 @@ TEST(VortanBinary, MissingFontNamesThePackage) {
 
 TEST(VortanBinary, HeadlessRunWritesTheDumps) {
   testing::TempFolder dir;
-  const RunResult r = RunVortan(dir.path(), "", "--headless --keys K --text-dump t.txt --colour-dump c.txt --screenshot s.png");
+  const RunResult r = RunVortan(
+      dir.path(), "", "--headless --keys K --text-dump t.txt --colour-dump c.txt --screenshot s.png");
   EXPECT_EQ(r.status, 0) << r.output;
   const std::string text = dir.read("t.txt");
   EXPECT_NE(text.find("<KEY LIST>"), std::string::npos);

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "core/machine.hpp"
 
-namespace vortan::fuzzing {
+namespace vortan {
 
 // One file held in memory, readable on channel 1; nothing else is there.
 class MemoryMachine : public Machine {
@@ -86,4 +87,4 @@ class MemoryMachine : public Machine {
   bool open_ = false;
 };
 
-}  // namespace vortan::fuzzing
+}  // namespace vortan
