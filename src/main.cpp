@@ -66,6 +66,10 @@ int main(int argc, char** argv) {
     std::cerr << "vortan: " << error << '\n' << vortan::kUsage;
     return 2;
   }
+  if (options.help) {
+    std::cout << vortan::kUsage;
+    return 0;
+  }
   if (options.convert) return RunConvert(options);
   vortan::Glyphs font;
   try {

@@ -8,7 +8,8 @@
 namespace vortan {
 
 const char* const kUsage =
-    "usage: vortan [--headless [--keys TEXT] [--keys-file FILE] [--screenshot FILE.png]\n"
+    "usage: vortan --help\n"
+    "       vortan [--headless [--keys TEXT] [--keys-file FILE] [--screenshot FILE.png]\n"
     "              [--text-dump FILE] [--colour-dump FILE]] [WORDS...]\n"
     "       vortan --convert IN OUT [--cell N] [--grid]\n"
     "              IN: a design file (.KD), a PCX or a PNG, GIF, BMP or JPEG picture;\n"
@@ -47,6 +48,10 @@ bool ParseConvert(const std::vector<std::string>& args, CliOptions& options, std
 
 bool ParseCli(const std::vector<std::string>& args, CliOptions& options, std::string& error) {
   if (!args.empty() && args[0] == "--convert") return ParseConvert(args, options, error);
+  if (args.size() == 1 && args[0] == "--help") {
+    options.help = true;
+    return true;
+  }
   std::size_t i = 0;
   auto value = [&](const std::string& name, std::string& out) {
     if (i + 1 >= args.size()) {

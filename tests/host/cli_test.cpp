@@ -47,6 +47,14 @@ TEST(VortanBinary, UnknownOptionPrintsUsageAndFails) {
   EXPECT_NE(r.output.find("usage: vortan"), std::string::npos);
 }
 
+TEST(VortanBinary, HelpListsTheBatchCommands) {
+  testing::TempFolder dir;
+  const RunResult r = RunVortan(dir.path(), "", "--help");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.output.rfind("usage: vortan --help\n", 0), 0u);
+  EXPECT_NE(r.output.find("vortan --convert IN OUT [--cell N] [--grid]"), std::string::npos);
+}
+
 TEST(VortanBinary, MissingFontNamesThePackage) {
   testing::TempFolder dir;
   const RunResult r = RunVortan(dir.path(), "VORTAN_FONT_DIR=/nonexistent", "--headless");
