@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/console.hpp"
 #include "core/undo_history.hpp"
+#include "display/console.hpp"
 
 namespace vortan {
 
@@ -34,7 +34,8 @@ struct ProgramState {
   int paintOnMove = 0;
   int windowColour = 15;
   int growthColour = 12;
-  std::array<std::string, 16> colourLetters{};
+  std::array<std::string, 16> colourLetters{"A", "B", "C", "D", "E", "F", "G", "H",
+                                            "I", "J", "K", "L", "M", "N", "O", "P"};
 
   int topMarkerSet = 0, endMarkerSet = 0;
   int topMarkerRow = 1, endMarkerRow = 1, topMarkerStitch = 1, endMarkerStitch = 1;

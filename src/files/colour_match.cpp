@@ -1,6 +1,6 @@
 #include "files/colour_match.hpp"
 
-#include "host/palette.hpp"
+#include "display/palette.hpp"
 
 namespace vortan {
 

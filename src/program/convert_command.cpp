@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "core/error_trap.hpp"
+#include "display/palette.hpp"
+#include "display/png_writer.hpp"
 #include "files/design_format.hpp"
 #include "files/load.hpp"
 #include "files/pcx_import.hpp"
 #include "files/picture_import.hpp"
 #include "files/picture_palette.hpp"
-#include "host/palette.hpp"
-#include "host/png_writer.hpp"
 
 namespace vortan {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "display/png_writer.hpp"
 #include "files/picture_fixtures.hpp"
-#include "host/png_writer.hpp"
 #include "support/session.hpp"
 
 namespace vortan {

@@ -1,4 +1,4 @@
-#include "host/png_writer.hpp"
+#include "display/png_writer.hpp"
 
 #include <zlib.h>
 
@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "host/palette.hpp"
+#include "display/palette.hpp"
 
 namespace vortan {
 namespace {
@@ -28,16 +28,13 @@ void PutChunk(Bytes& out, const char (&type)[5], const Bytes& data) {
   PutBig32(out, static_cast<std::uint32_t>(crc));
 }
 
-// Scanlines of the page through the palette, each led by filter type 0.
-Bytes Scanlines(const Console& console, int page) {
-  std::array<std::uint32_t, 16> rgb{};
-  for (int a = 0; a < 16; ++a) rgb[static_cast<std::size_t>(a)] = StandardRgb(console.PaletteEntry(a));
+// Scanlines of indexed pixels through an RGB table, each led by filter type 0.
+Bytes Scanlines(const std::uint8_t* pixels, int width, int height, const std::array<std::uint32_t, 16>& rgb) {
   Bytes raw;
-  raw.reserve(static_cast<std::size_t>(kScreenHeight) * (1 + 3 * kScreenWidth));
-  const std::uint8_t* pixels = console.PageData(page);
-  for (int y = 0; y < kScreenHeight; ++y) {
+  raw.reserve(static_cast<std::size_t>(height) * (1 + 3 * static_cast<std::size_t>(width)));
+  for (int y = 0; y < height; ++y) {
     raw.push_back(0);
-    for (int x = 0; x < kScreenWidth; ++x) {
+    for (int x = 0; x < width; ++x) {
       const std::uint32_t colour = rgb[*pixels++ & 15u];
       raw.push_back(static_cast<unsigned char>(colour >> 16));
       raw.push_back(static_cast<unsigned char>(colour >> 8));
@@ -77,9 +74,13 @@ std::optional<Bytes> EncodePng(int width, int height, int colourType,
   return file;
 }
 
-bool WriteFile(const std::string& path, const Bytes& file) {
+bool WriteRgbPng(const std::string& path, const std::uint8_t* pixels, int width, int height,
+                 const std::array<std::uint32_t, 16>& rgb) {
+  // Colour type 2: RGB.
+  const std::optional<Bytes> file = EncodePng(width, height, 2, {}, Scanlines(pixels, width, height, rgb));
+  if (!file) return false;
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+  out.write(reinterpret_cast<const char*>(file->data()), static_cast<std::streamsize>(file->size()));
   return static_cast<bool>(out.flush());
 }
 
@@ -87,9 +88,15 @@ bool WriteFile(const std::string& path, const Bytes& file) {
 
 bool WritePng(const std::string& path, const Console& console, int page) {
   if (page != 0 && page != 1) return false;
-  // Colour type 2: RGB.
-  const std::optional<Bytes> file = EncodePng(kScreenWidth, kScreenHeight, 2, {}, Scanlines(console, page));
-  return file && WriteFile(path, *file);
+  std::array<std::uint32_t, 16> rgb{};
+  for (int a = 0; a < 16; ++a) rgb[static_cast<std::size_t>(a)] = StandardRgb(console.PaletteEntry(a));
+  return WriteRgbPng(path, console.PageData(page), kScreenWidth, kScreenHeight, rgb);
+}
+
+bool WritePng(const std::string& path, const std::uint8_t* pixels, int width, int height) {
+  std::array<std::uint32_t, 16> rgb{};
+  for (int a = 0; a < 16; ++a) rgb[static_cast<std::size_t>(a)] = StandardRgb(a);
+  return WriteRgbPng(path, pixels, width, height, rgb);
 }
 
 std::string EncodeIndexedPng(int width, int height, const std::vector<std::uint32_t>& palette,

@@ -4,13 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "core/console.hpp"
+#include "display/console.hpp"
 
 namespace vortan {
 
 // Writes a page as the user would see it: a 640 x 200 RGB PNG through the
 // palette. False when the file cannot be written.
 bool WritePng(const std::string& path, const Console& console, int page);
+// Writes width x height colour numbers, row by row, in the standard colours.
+bool WritePng(const std::string& path, const std::uint8_t* pixels, int width, int height);
 // A PNG of palette numbers, one byte a pixel, row by row; "" when it cannot
 // be compressed.
 std::string EncodeIndexedPng(int width, int height, const std::vector<std::uint32_t>& palette,
