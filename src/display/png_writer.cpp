@@ -2,9 +2,11 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -44,20 +46,42 @@ Bytes Scanlines(const std::uint8_t* pixels, int width, int height, const std::ar
   return raw;
 }
 
-// A PNG of filtered scanlines (each led by its filter type): IHDR, an
-// optional PLTE, one IDAT, IEND.
-std::optional<Bytes> EncodePng(int width, int height, int colourType,
-                               const std::vector<std::uint32_t>& palette, const Bytes& raw) {
-  uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
-  Bytes packed(packedSize);
-  if (compress(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size())) != Z_OK) return {};
-  packed.resize(packedSize);
+// Deflates the scanlines that row(y, line) writes, each led by its filter
+// type, a line at a time.
+std::optional<Bytes> Deflate(int height, const std::function<void(int, Bytes&)>& row, int level) {
+  z_stream z{};
+  if (deflateInit(&z, level) != Z_OK) return {};
+  Bytes packed, line, chunk(1 << 16);
+  bool ok = true;
+  for (int y = 0; y <= height && ok; ++y) {
+    line.clear();
+    if (y < height) row(y, line);
+    z.next_in = line.data();
+    z.avail_in = static_cast<uInt>(line.size());
+    const int flush = y < height ? Z_NO_FLUSH : Z_FINISH;
+    int result = Z_OK;
+    do {
+      z.next_out = chunk.data();
+      z.avail_out = static_cast<uInt>(chunk.size());
+      result = deflate(&z, flush);
+      packed.insert(packed.end(), chunk.data(), chunk.data() + (chunk.size() - z.avail_out));
+    } while (result == Z_OK && (z.avail_in != 0 || z.avail_out == 0 || flush == Z_FINISH));
+    ok = flush == Z_FINISH ? result == Z_STREAM_END : result == Z_OK || result == Z_BUF_ERROR;
+  }
+  deflateEnd(&z);
+  if (!ok) return {};
+  return packed;
+}
 
+// IHDR, an optional PLTE, one IDAT of the packed scanlines, IEND.
+Bytes PngFile(int width, int height, int bitDepth, int colourType, const std::vector<std::uint32_t>& palette,
+              const Bytes& packed) {
   Bytes header;
   PutBig32(header, static_cast<std::uint32_t>(width));
   PutBig32(header, static_cast<std::uint32_t>(height));
-  // Bit depth 8, default compression, filter and no interlace.
-  header.insert(header.end(), {8, static_cast<unsigned char>(colourType), 0, 0, 0});
+  // Default compression, filter and no interlace.
+  header.insert(header.end(),
+                {static_cast<unsigned char>(bitDepth), static_cast<unsigned char>(colourType), 0, 0, 0});
 
   Bytes file = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   PutChunk(file, "IHDR", header);
@@ -76,11 +100,20 @@ std::optional<Bytes> EncodePng(int width, int height, int colourType,
 
 bool WriteRgbPng(const std::string& path, const std::uint8_t* pixels, int width, int height,
                  const std::array<std::uint32_t, 16>& rgb) {
+  const Bytes raw = Scanlines(pixels, width, height, rgb);
+  const std::size_t stride = raw.size() / static_cast<std::size_t>(height);
+  const std::optional<Bytes> packed = Deflate(
+      height,
+      [&](int y, Bytes& line) {
+        const auto at = raw.begin() + static_cast<std::ptrdiff_t>(stride * static_cast<std::size_t>(y));
+        line.assign(at, at + static_cast<std::ptrdiff_t>(stride));
+      },
+      Z_DEFAULT_COMPRESSION);
+  if (!packed) return false;
   // Colour type 2: RGB.
-  const std::optional<Bytes> file = EncodePng(width, height, 2, {}, Scanlines(pixels, width, height, rgb));
-  if (!file) return false;
+  const Bytes file = PngFile(width, height, 8, 2, {}, *packed);
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(file->data()), static_cast<std::streamsize>(file->size()));
+  out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
   return static_cast<bool>(out.flush());
 }
 
@@ -101,16 +134,35 @@ bool WritePng(const std::string& path, const std::uint8_t* pixels, int width, in
 
 std::string EncodeIndexedPng(int width, int height, const std::vector<std::uint32_t>& palette,
                              const std::vector<std::uint8_t>& indices) {
-  Bytes raw;
-  raw.reserve(static_cast<std::size_t>(height) * (1 + static_cast<std::size_t>(width)));
-  for (int y = 0; y < height; ++y) {
-    raw.push_back(0);
-    const auto row = indices.begin() + static_cast<std::ptrdiff_t>(y) * width;
-    raw.insert(raw.end(), row, row + width);
-  }
+  // Up to 16 colours take 4 bits a pixel.
+  const bool nibbles = palette.size() <= 16;
+  const std::size_t lineBytes =
+      nibbles ? (static_cast<std::size_t>(width) + 1) / 2 : static_cast<std::size_t>(width);
+  const std::optional<Bytes> packed = Deflate(
+      height,
+      [&](int y, Bytes& line) {
+        const auto row = indices.begin() + static_cast<std::ptrdiff_t>(y) * width;
+        // A row like the one above is filter type 2 (Up): all zeros.
+        if (y > 0 && std::equal(row, row + width, row - width)) {
+          line.assign(lineBytes + 1, 0);
+          line[0] = 2;
+          return;
+        }
+        line.push_back(0);
+        if (!nibbles) {
+          line.insert(line.end(), row, row + width);
+          return;
+        }
+        for (int x = 0; x < width; x += 2) {
+          const int low = x + 1 < width ? row[x + 1] & 15 : 0;
+          line.push_back(static_cast<unsigned char>((row[x] & 15) << 4 | low));
+        }
+      },
+      Z_BEST_SPEED);
+  if (!packed) return "";
   // Colour type 3: palette numbers.
-  const std::optional<Bytes> file = EncodePng(width, height, 3, palette, raw);
-  return file ? std::string(file->begin(), file->end()) : std::string();
+  const Bytes file = PngFile(width, height, nibbles ? 4 : 8, 3, palette, *packed);
+  return std::string(file.begin(), file.end());
 }
 
 }  // namespace vortan

@@ -105,11 +105,13 @@ bool WriteHostFile(const std::string& path, const std::string& bytes) {
 bool ReadHostFile(const std::string& path, std::size_t limit, std::string& bytes) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
-  bytes.assign(limit + 1, '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (in.bad()) return false;
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
-  return true;
+  bytes.clear();
+  std::vector<char> chunk(1 << 16);
+  while (bytes.size() <= limit &&
+         in.read(chunk.data(), static_cast<std::streamsize>(chunk.size())).gcount() > 0)
+    bytes.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
+  if (bytes.size() > limit) bytes.resize(limit + 1);
+  return !in.bad();
 }
 
 std::string ConvertFiles(App& app, const ConvertRequest& r) {
