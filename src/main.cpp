@@ -13,8 +13,10 @@
 #include "host/cli.hpp"
 #include "host/headless_host.hpp"
 #include "host/host_settings.hpp"
+#include "host/job_printers.hpp"
 #include "host/memory_machine.hpp"
 #include "host/posix_machine.hpp"
+#include "host/render_print.hpp"
 #include "host/sdl_host.hpp"
 #include "program/convert_command.hpp"
 #include "program/startup.hpp"
@@ -78,6 +80,10 @@ int main(int argc, char** argv) {
     std::cerr << "vortan: " << e.what() << '\n';
     return 1;
   }
+  if (!options.renderOutput.empty()) {
+    const vortan::Paper paper = options.paper == "a4" ? vortan::kA4Paper : vortan::kLetterPaper;
+    return vortan::RenderPrintFile(options.renderInput, options.renderOutput, font, paper, options.dpi);
+  }
   std::unique_ptr<vortan::HostIo> host;
   vortan::HeadlessHost* headless = nullptr;
   if (options.headless) {
@@ -90,10 +96,10 @@ int main(int argc, char** argv) {
     host = vortan::MakeSdlHost();
   }
   const vortan::HostSettings settings = vortan::HostSettingsFromProcess();
-  vortan::FilePrinter printer(vortan::PrinterPath(settings));
+  const std::unique_ptr<vortan::PrinterSink> printer = vortan::MakePrinterSink(settings, font);
   vortan::MachineHooks hooks;
   if (headless != nullptr) hooks.now = [headless] { return headless->WallNow(); };
-  vortan::PosixMachine machine(settings, printer, vortan::JoinTail(options.tail), hooks);
+  vortan::PosixMachine machine(settings, *printer, vortan::JoinTail(options.tail), hooks);
   vortan::Console console(*host, font);
   auto app = std::make_unique<vortan::App>(console, machine);
   int code = 0;

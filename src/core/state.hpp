@@ -85,6 +85,7 @@ struct ProgramState {
   int autoBufferUsed = 0;
   int autoFileLine = 0;
   int usaDate = 0;
+  int leftMargin = 0;  // blanks before every printed line, kept for the run
 
   ImageBuffer frameBuffer;
   ImageBuffer needleImageMask, needleImage, needleBackground;

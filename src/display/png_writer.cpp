@@ -1,120 +1,33 @@
 #include "display/png_writer.hpp"
 
-#include <zlib.h>
+#include <cairo.h>
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
-#include <fstream>
-#include <functional>
-#include <optional>
-#include <vector>
 
 #include "display/palette.hpp"
 
 namespace vortan {
+
 namespace {
-
-using Bytes = std::vector<unsigned char>;
-
-void PutBig32(Bytes& out, std::uint32_t value) {
-  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<unsigned char>(value >> shift));
-}
-
-void PutChunk(Bytes& out, const char (&type)[5], const Bytes& data) {
-  PutBig32(out, static_cast<std::uint32_t>(data.size()));
-  const std::size_t typeAt = out.size();
-  out.insert(out.end(), type, type + 4);
-  out.insert(out.end(), data.begin(), data.end());
-  const uLong crc = crc32(0L, out.data() + typeAt, static_cast<uInt>(out.size() - typeAt));
-  PutBig32(out, static_cast<std::uint32_t>(crc));
-}
-
-// Scanlines of indexed pixels through an RGB table, each led by filter type 0.
-Bytes Scanlines(const std::uint8_t* pixels, int width, int height, const std::array<std::uint32_t, 16>& rgb) {
-  Bytes raw;
-  raw.reserve(static_cast<std::size_t>(height) * (1 + 3 * static_cast<std::size_t>(width)));
-  for (int y = 0; y < height; ++y) {
-    raw.push_back(0);
-    for (int x = 0; x < width; ++x) {
-      const std::uint32_t colour = rgb[*pixels++ & 15u];
-      raw.push_back(static_cast<unsigned char>(colour >> 16));
-      raw.push_back(static_cast<unsigned char>(colour >> 8));
-      raw.push_back(static_cast<unsigned char>(colour));
-    }
-  }
-  return raw;
-}
-
-// Deflates the scanlines that row(y, line) writes, each led by its filter
-// type, a line at a time.
-std::optional<Bytes> Deflate(int height, const std::function<void(int, Bytes&)>& row, int level) {
-  z_stream z{};
-  if (deflateInit(&z, level) != Z_OK) return {};
-  Bytes packed, line, chunk(1 << 16);
-  bool ok = true;
-  for (int y = 0; y <= height && ok; ++y) {
-    line.clear();
-    if (y < height) row(y, line);
-    z.next_in = line.data();
-    z.avail_in = static_cast<uInt>(line.size());
-    const int flush = y < height ? Z_NO_FLUSH : Z_FINISH;
-    int result = Z_OK;
-    do {
-      z.next_out = chunk.data();
-      z.avail_out = static_cast<uInt>(chunk.size());
-      result = deflate(&z, flush);
-      packed.insert(packed.end(), chunk.data(), chunk.data() + (chunk.size() - z.avail_out));
-    } while (result == Z_OK && (z.avail_in != 0 || z.avail_out == 0 || flush == Z_FINISH));
-    ok = flush == Z_FINISH ? result == Z_STREAM_END : result == Z_OK || result == Z_BUF_ERROR;
-  }
-  deflateEnd(&z);
-  if (!ok) return {};
-  return packed;
-}
-
-// IHDR, an optional PLTE, one IDAT of the packed scanlines, IEND.
-Bytes PngFile(int width, int height, int bitDepth, int colourType, const std::vector<std::uint32_t>& palette,
-              const Bytes& packed) {
-  Bytes header;
-  PutBig32(header, static_cast<std::uint32_t>(width));
-  PutBig32(header, static_cast<std::uint32_t>(height));
-  // Default compression, filter and no interlace.
-  header.insert(header.end(),
-                {static_cast<unsigned char>(bitDepth), static_cast<unsigned char>(colourType), 0, 0, 0});
-
-  Bytes file = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  PutChunk(file, "IHDR", header);
-  if (!palette.empty()) {
-    Bytes entries;
-    for (std::uint32_t c : palette) {
-      entries.insert(entries.end(), {static_cast<unsigned char>(c >> 16), static_cast<unsigned char>(c >> 8),
-                                     static_cast<unsigned char>(c)});
-    }
-    PutChunk(file, "PLTE", entries);
-  }
-  PutChunk(file, "IDAT", packed);
-  PutChunk(file, "IEND", {});
-  return file;
-}
 
 bool WriteRgbPng(const std::string& path, const std::uint8_t* pixels, int width, int height,
                  const std::array<std::uint32_t, 16>& rgb) {
-  const Bytes raw = Scanlines(pixels, width, height, rgb);
-  const std::size_t stride = raw.size() / static_cast<std::size_t>(height);
-  const std::optional<Bytes> packed = Deflate(
-      height,
-      [&](int y, Bytes& line) {
-        const auto at = raw.begin() + static_cast<std::ptrdiff_t>(stride * static_cast<std::size_t>(y));
-        line.assign(at, at + static_cast<std::ptrdiff_t>(stride));
-      },
-      Z_DEFAULT_COMPRESSION);
-  if (!packed) return false;
-  // Colour type 2: RGB.
-  const Bytes file = PngFile(width, height, 8, 2, {}, *packed);
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
-  return static_cast<bool>(out.flush());
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+  bool written = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+  if (written) {
+    cairo_surface_flush(surface);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < height; ++y) {
+      auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+      for (int x = 0; x < width; ++x) row[x] = rgb[*pixels++ & 15u];
+    }
+    cairo_surface_mark_dirty(surface);
+    written = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+  }
+  cairo_surface_destroy(surface);
+  return written;
 }
 
 }  // namespace
@@ -130,39 +43,6 @@ bool WritePng(const std::string& path, const std::uint8_t* pixels, int width, in
   std::array<std::uint32_t, 16> rgb{};
   for (int a = 0; a < 16; ++a) rgb[static_cast<std::size_t>(a)] = StandardRgb(a);
   return WriteRgbPng(path, pixels, width, height, rgb);
-}
-
-std::string EncodeIndexedPng(int width, int height, const std::vector<std::uint32_t>& palette,
-                             const std::vector<std::uint8_t>& indices) {
-  // Up to 16 colours take 4 bits a pixel.
-  const bool nibbles = palette.size() <= 16;
-  const std::size_t lineBytes =
-      nibbles ? (static_cast<std::size_t>(width) + 1) / 2 : static_cast<std::size_t>(width);
-  const std::optional<Bytes> packed = Deflate(
-      height,
-      [&](int y, Bytes& line) {
-        const auto row = indices.begin() + static_cast<std::ptrdiff_t>(y) * width;
-        // A row like the one above is filter type 2 (Up): all zeros.
-        if (y > 0 && std::equal(row, row + width, row - width)) {
-          line.assign(lineBytes + 1, 0);
-          line[0] = 2;
-          return;
-        }
-        line.push_back(0);
-        if (!nibbles) {
-          line.insert(line.end(), row, row + width);
-          return;
-        }
-        for (int x = 0; x < width; x += 2) {
-          const int low = x + 1 < width ? row[x + 1] & 15 : 0;
-          line.push_back(static_cast<unsigned char>((row[x] & 15) << 4 | low));
-        }
-      },
-      Z_BEST_SPEED);
-  if (!packed) return "";
-  // Colour type 3: palette numbers.
-  const Bytes file = PngFile(width, height, nibbles ? 4 : 8, 3, palette, *packed);
-  return std::string(file.begin(), file.end());
 }
 
 }  // namespace vortan

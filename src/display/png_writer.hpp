@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "display/console.hpp"
 
@@ -13,9 +12,5 @@ namespace vortan {
 bool WritePng(const std::string& path, const Console& console, int page);
 // Writes width x height colour numbers, row by row, in the standard colours.
 bool WritePng(const std::string& path, const std::uint8_t* pixels, int width, int height);
-// A PNG of palette numbers, one byte a pixel, row by row; "" when it cannot
-// be compressed.
-std::string EncodeIndexedPng(int width, int height, const std::vector<std::uint32_t>& palette,
-                             const std::vector<std::uint8_t>& indices);
 
 }  // namespace vortan

@@ -16,6 +16,10 @@ struct CliOptions {
   std::string convertIn, convertOut;
   int cell = 8;
   bool grid = false;
+  // --render-print IN OUT [--dpi N] [--paper letter|a4]
+  std::string renderInput, renderOutput;
+  int dpi = 300;
+  std::string paper = "letter";
 };
 
 extern const char* const kUsage;

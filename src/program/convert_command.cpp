@@ -6,7 +6,7 @@
 
 #include "core/error_trap.hpp"
 #include "display/palette.hpp"
-#include "display/png_writer.hpp"
+#include "display/indexed_png.hpp"
 #include "files/design_format.hpp"
 #include "files/load.hpp"
 #include "files/pcx_import.hpp"

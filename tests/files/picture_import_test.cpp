@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "display/png_writer.hpp"
+#include "display/indexed_png.hpp"
 #include "files/picture_fixtures.hpp"
 #include "support/session.hpp"
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "support/png_file.hpp"
 #include "support/run_vortan.hpp"
 #include "support/session.hpp"
 
@@ -37,6 +40,60 @@ TEST(ParseCli, RefusesUnknownAndIncompleteOptions) {
     std::string error;
     EXPECT_FALSE(ParseCli(bad, o, error)) << bad[0];
     EXPECT_FALSE(error.empty());
+  }
+}
+
+TEST(ParseCli, RenderPrintTakesItsFilesResolutionAndPaper) {
+  CliOptions o;
+  std::string error;
+  ASSERT_TRUE(ParseCli({"--render-print", "in.prn", "out.PDF", "--dpi", "150", "--paper", "a4"}, o, error));
+  EXPECT_EQ(o.renderInput, "in.prn");
+  EXPECT_EQ(o.renderOutput, "out.PDF");
+  EXPECT_EQ(o.dpi, 150);
+  EXPECT_EQ(o.paper, "a4");
+  const std::vector<std::vector<std::string>> bad = {
+      {"--render-print", "in.prn"},
+      {"--render-print", "in.prn", "out.jpg"},
+      {"--render-print", "in.prn", "out.png", "--dpi", "9"},
+      {"--render-print", "in.prn", "out.png", "--dpi", "1201"},
+      {"--render-print", "in.prn", "out.png", "--dpi", "3x"},
+      {"--render-print", "in.prn", "out.png", "--paper", "legal"},
+      {"--render-print", "in.prn", "out.png", "WORD"},
+      {"--dpi", "300"},
+  };
+  for (const auto& args : bad) {
+    CliOptions refused;
+    EXPECT_FALSE(ParseCli(args, refused, error)) << args.back();
+  }
+}
+
+TEST(VortanBinary, RenderPrintWritesAPngPerPageOrAPdf) {
+  testing::TempFolder dir;
+  // A block, a form feed, a block: two pages.
+  dir.write("chart.prn", "\xDB\r\n\f\xDB\r\n");
+  RunResult r = RunVortan(dir.path(), "", "--render-print chart.prn out.png --dpi 50");
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(r.output, "");
+  for (const char* name : {"out.png", "out-2.png"}) {
+    const PageImage page = testing::ReadPng(dir.file(name));
+    EXPECT_EQ(page.width, 425) << name;  // 8.5 inch at 50 dpi
+    EXPECT_EQ(page.height, 550) << name;
+  }
+  EXPECT_FALSE(dir.exists("out-3.png"));
+  r = RunVortan(dir.path(), "", "--render-print chart.prn out.pdf --paper a4");
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_NE(dir.read("out.pdf").find("/MediaBox [ 0 0 595.275591 841.889764 ]"), std::string::npos);
+}
+
+TEST(VortanBinary, RenderPrintFailsInOneLine) {
+  testing::TempFolder dir;
+  dir.write("chart.prn", "\xDB");
+  for (const char* args : {"--render-print missing.prn out.pdf", "--render-print . out.pdf",
+                           "--render-print chart.prn no/such/folder/out.png"}) {
+    const RunResult r = RunVortan(dir.path(), "", args);
+    EXPECT_EQ(r.status, 1) << args;
+    EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
+    EXPECT_EQ(r.output.rfind("vortan: cannot ", 0), 0u) << r.output;
   }
 }
 
