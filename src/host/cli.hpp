@@ -16,6 +16,13 @@ struct CliOptions {
   std::string convertIn, convertOut;
   int cell = 8;
   bool grid = false;
+  // vortan --print IN CHART OUT [--section N] [--margin N] [--mode M], with
+  // the render's --dpi and --paper; IN and OUT are convertIn and convertOut.
+  bool print = false;
+  std::string printChart;
+  int section = 1;
+  int margin = 0;
+  char mode = 'M';
   // --render-print IN OUT [--dpi N] [--paper letter|a4]
   std::string renderInput, renderOutput;
   int dpi = 300;

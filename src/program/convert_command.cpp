@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/error_trap.hpp"
-#include "display/palette.hpp"
 #include "display/indexed_png.hpp"
+#include "display/palette.hpp"
 #include "files/design_format.hpp"
 #include "files/load.hpp"
 #include "files/pcx_import.hpp"
@@ -94,13 +94,22 @@ std::string CellsPng(const ProgramState& s, int cell, bool grid) {
   return EncodeIndexedPng(side, side, palette, pixels);
 }
 
+}  // namespace
+
+std::string LoadBatchInput(App& app, const std::string& shownName) {
+  ProgramState& s = app.state;
+  s.errorCode = LoadInput(app);
+  if (s.errorCode == kNotAnInput)
+    return shownName + ": not a design file, a PCX or a PNG, GIF, BMP or JPEG picture";
+  if (s.errorCode != 0) return shownName + ": " + MessageFor(s, "D").text;
+  return "";
+}
+
 bool WriteHostFile(const std::string& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   return static_cast<bool>(out.flush());
 }
-
-}  // namespace
 
 bool ReadHostFile(const std::string& path, std::size_t limit, std::string& bytes) {
   std::ifstream in(path, std::ios::binary);
@@ -119,10 +128,7 @@ std::string ConvertFiles(App& app, const ConvertRequest& r) {
   const bool design = EndsWith(r.out, ".KD");
   if (!design && !EndsWith(r.out, ".PNG")) return r.out + ": the output must end in .KD or .PNG";
   if (r.cell < 1 || r.cell > 32) return "--cell takes 1 to 32 pixels";
-  s.errorCode = LoadInput(app);
-  if (s.errorCode == kNotAnInput)
-    return r.in + ": not a design file, a PCX or a PNG, GIF, BMP or JPEG picture";
-  if (s.errorCode != 0) return r.in + ": " + MessageFor(s, "D").text;
+  if (std::string error = LoadBatchInput(app, r.in); !error.empty()) return error;
   const std::string bytes =
       design ? DesignHeaderBytes(s, kGridSize, kGridSize, 1, 1) + s.designGrid : CellsPng(s, r.cell, r.grid);
   if (bytes.empty() || !WriteHostFile(r.out, bytes)) return r.out + ": cannot be written";

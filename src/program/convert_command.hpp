@@ -15,6 +15,10 @@ struct ConvertRequest {
   bool grid = false;  // a line every 10 stitches and rows in a PNG
 };
 
+// The design file, PCX or picture the machine holds as kConvertInput into
+// the grid, a design file with its colours; "" or the message of what
+// failed, naming the file as shown.
+std::string LoadBatchInput(App& app, const std::string& shownName);
 // Reads the design file, PCX or picture the machine holds as kConvertInput
 // into the grid and writes request.out as a design file (.KD) or a PNG.
 // Returns "" or the message of what failed.
@@ -22,5 +26,7 @@ std::string ConvertFiles(App& app, const ConvertRequest& request);
 // The bytes of a host file, at most limit + 1 of them; false when it cannot
 // be read.
 bool ReadHostFile(const std::string& path, std::size_t limit, std::string& bytes);
+// Replaces a host file with the bytes; false when that fails.
+bool WriteHostFile(const std::string& path, const std::string& bytes);
 
 }  // namespace vortan

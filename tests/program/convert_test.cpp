@@ -5,8 +5,8 @@
 
 #include "files/design_format.hpp"
 #include "files/picture_fixtures.hpp"
-#include "frame/frame_fixture.hpp"
 #include "program/convert_command.hpp"
+#include "program/pattern_design.hpp"
 #include "support/run_vortan.hpp"
 
 namespace vortan {
@@ -15,32 +15,23 @@ namespace {
 using testing::RunVortan;
 using testing::Session;
 
-// A whole design whose cells hold every colour, with colours of its own.
-std::string PatternDesign() {
-  ProgramState s;
-  testing::FillPattern(s);
-  s.windowColour = 3;
-  s.foreColour = 9;
-  s.backColour = 12;
-  return DesignHeaderBytes(s, kGridSize, kGridSize, 1, 1) + s.designGrid;
-}
-
 TEST(Convert, DesignToPngAndBackGivesTheSameCells) {
   testing::TempFolder dir;
-  dir.write("rose.kd", PatternDesign());
+  dir.write("rose.kd", testing::PatternDesign());
   for (const char* cell : {"1", "3", "8"}) {
     SCOPED_TRACE(cell);
     ASSERT_EQ(RunVortan(dir.path(), "", std::string("--convert rose.kd rose.png --cell ") + cell).status, 0);
     ASSERT_EQ(RunVortan(dir.path(), "", "--convert rose.png back.kd").status, 0);
-    EXPECT_EQ(dir.read("back.kd").substr(kDesignHeaderSize), PatternDesign().substr(kDesignHeaderSize));
+    EXPECT_EQ(dir.read("back.kd").substr(kDesignHeaderSize),
+              testing::PatternDesign().substr(kDesignHeaderSize));
   }
   ASSERT_EQ(RunVortan(dir.path(), "", "--convert rose.kd copy.KD").status, 0);
-  EXPECT_EQ(dir.read("copy.KD"), PatternDesign()) << "cells and colours as Save writes them";
+  EXPECT_EQ(dir.read("copy.KD"), testing::PatternDesign()) << "cells and colours as Save writes them";
 }
 
 TEST(Convert, PngShowsEachCellAsABlockOfItsColourWithAnOptionalGrid) {
   testing::TempFolder dir;
-  dir.write("rose.kd", PatternDesign());
+  dir.write("rose.kd", testing::PatternDesign());
   ASSERT_EQ(RunVortan(dir.path(), "", "--convert rose.kd rose.png --cell 4 --grid").status, 0);
   const std::string png = dir.read("rose.png");
   int w = 0, h = 0, n = 0;
@@ -91,7 +82,7 @@ TEST(Convert, PicturesAndPcxGiveWhatLoadingAndSavingGive) {
 TEST(Convert, FailuresGiveOneLineAndExitOne) {
   testing::TempFolder dir;
   dir.write("junk.png", "not a picture at all");
-  dir.write("rose.kd", PatternDesign());
+  dir.write("rose.kd", testing::PatternDesign());
   dir.write("bad.kd", "!VORTANV20\x07");
   const struct {
     const char* args;
