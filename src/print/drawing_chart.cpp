@@ -13,7 +13,6 @@ namespace vortan {
 namespace {
 
 constexpr int kCarriageReturnTries = 3;
-constexpr int kPrinterNotTaking = 995;
 
 bool UsesRibbon(char mode) {
   return mode == 'F' || mode == 'B' || mode == 'C';
@@ -44,7 +43,7 @@ void ReturnCarriage(App& app) {
   ProgramState& s = app.state;
   // A failure trapped already keeps its own number.
   if (s.errorCode != 0) return;
-  s.errorCode = kPrinterNotTaking;
+  s.errorCode = kPrinterNotReady;
   for (int i = 0; i < kCarriageReturnTries; ++i) {
     try {
       if ((app.machine.PrinterPortChar(13) & kPortTimeout) == 0) {

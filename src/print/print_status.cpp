@@ -14,10 +14,6 @@ void ClearStatusText(Console& con) {
   con.PrintText(std::string(70, ' '));
 }
 
-bool IsEsc(const std::string& key) {
-  return key.size() == 1 && key[0] == kEsc;
-}
-
 // "H": waits for a key; true when it is Esc.
 bool HoldEndsPrintout(App& app) {
   Console& con = app.console;

@@ -15,7 +15,6 @@ using testing::kMedium;
 using testing::kPageSetup;
 using testing::kReset;
 using testing::kSolid;
-using testing::MarkBlock;
 using testing::Session;
 using testing::Times;
 using testing::TypeAndRun;
@@ -27,6 +26,8 @@ TEST(DrawingChart, MonoDrawsTheWholeDesignIn150LinesOf900Columns) {
   s.start();
   SetCellColour(s.state(), 1, 31, 7);
   SetCellColour(s.state(), 180, 180, 7);
+  // One marker alone is no block: the whole design is drawn.
+  s.state().endMarkerSet = kTrue;
   TypeAndRun(s, "PDM");
   std::string expected = kStart;
   for (int row = 31; row <= 180; ++row) {
@@ -67,7 +68,7 @@ TEST(DrawingChart, EachModeDrawsItsPassOfATwoStitchRow) {
     SetCellColour(s.state(), 5, 90, 14);
     SetCellColour(s.state(), 6, 90, 9);
     // Markers given end first: the command puts them in order.
-    MarkBlock(s, 6, 90, 5, 90);
+    s.markBlock(6, 90, 5, 90);
     TypeAndRun(s, c.keys);
     EXPECT_PRINTED(s.printer().bytes(), kStart + c.line + kReset) << c.keys;
     EXPECT_EQ(s.state().topMarkerStitch, 5) << c.keys;
@@ -87,7 +88,7 @@ TEST(DrawingChart, ReverseOfADesignAllInTheForeColourIsBlank) {
 TEST(DrawingChart, ABlockIsDrawnWhole) {
   Session s;
   s.start();
-  MarkBlock(s, 1, 1, 180, 180);
+  s.markBlock(1, 1, 180, 180);
   TypeAndRun(s, "PDM");
   const std::string line = Esc({'L', 132, 3}) + Times(kBlank, 180) + kCrLf;
   EXPECT_PRINTED(s.printer().bytes(), kStart + Times(line, 180) + kReset);
@@ -99,7 +100,7 @@ TEST(DrawingChart, CellBytesAboveFifteenDrawAsTheirLowFourBits) {
   s.state().foreColour = 3;
   SetCellColour(s.state(), 1, 50, 0x13);
   SetCellColour(s.state(), 2, 50, 0xF1);
-  MarkBlock(s, 1, 50, 2, 50);
+  s.markBlock(1, 50, 2, 50);
   TypeAndRun(s, "PDC");
   // Cyan on ribbon 6, light; blue on ribbon 2, solid.
   const std::string count = Esc({'L', 10, 0});

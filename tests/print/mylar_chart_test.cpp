@@ -18,7 +18,6 @@ using testing::kOff;
 using testing::kOn;
 using testing::kPageSetup;
 using testing::kReset;
-using testing::MarkBlock;
 using testing::Session;
 using testing::Times;
 using testing::TypeAndRun;
@@ -28,7 +27,7 @@ const std::string kGap = Bytes({0});
 TEST(MylarChart, FourteenStitchLineHasSixGapsAndNoneAfterStitchFourteen) {
   Session s;
   s.start();
-  MarkBlock(s, 1, 100, 14, 100);
+  s.markBlock(1, 100, 14, 100);
   for (int stitch : {1, 13, 14}) SetCellColour(s.state(), stitch, 100, s.state().foreColour);
   TypeAndRun(s, "PM");
   // Printing order 14 .. 1; gaps after 12, 10, 8, 6, 4 and 2.
@@ -45,7 +44,7 @@ TEST(MylarChart, FourteenStitchLineHasSixGapsAndNoneAfterStitchFourteen) {
 TEST(MylarChart, LabelsAlternateAndRowSeventyFiveFeedsTwice) {
   Session s;
   s.start();
-  MarkBlock(s, 1, 74, 60, 78);
+  s.markBlock(1, 74, 60, 78);
   TypeAndRun(s, "PL2\\RPM");
   const std::set<int> gapsAfter = {60, 58, 54, 52, 50, 48, 46, 44, 40, 38, 36, 34, 32,
                                    30, 26, 24, 22, 20, 18, 16, 12, 10, 8,  6,  4,  2};

@@ -12,7 +12,6 @@ namespace vortan {
 namespace {
 
 using testing::kCrLf;
-using testing::MarkBlock;
 using testing::Session;
 using testing::Times;
 using testing::TypeAndRun;
@@ -202,7 +201,7 @@ TEST(PrintCommand, ThePrintingStatusLine) {
 TEST(PrintCommand, AMarkedBlockShowsItsMarkersWhilePrintingAndIsPutInOrder) {
   Session s;
   s.start();
-  MarkBlock(s, 20, 100, 11, 90);
+  s.markBlock(20, 100, 11, 90);
   AtFirstWait(
       s,
       [&] {

@@ -96,16 +96,6 @@ inline std::string Spelt(std::string_view b) {
 #define EXPECT_PRINTED(actual, expected) \
   EXPECT_EQ(::vortan::testing::Spelt(actual), ::vortan::testing::Spelt(expected))
 
-// Both markers set on the corners given (row indices of the grid).
-inline void MarkBlock(Session& s, int topStitch, int topRow, int endStitch, int endRow) {
-  ProgramState& st = s.state();
-  st.topMarkerSet = st.endMarkerSet = kTrue;
-  st.topMarkerStitch = topStitch;
-  st.topMarkerRow = topRow;
-  st.endMarkerStitch = endStitch;
-  st.endMarkerRow = endRow;
-}
-
 // A started session that has run the keys.
 inline void TypeAndRun(Session& s, const std::string& keys) {
   s.type(keys);

@@ -9,7 +9,6 @@ namespace vortan {
 namespace {
 
 using testing::kCrLf;
-using testing::MarkBlock;
 using testing::Session;
 using testing::Times;
 using testing::TypeAndRun;
@@ -60,7 +59,7 @@ TEST(TextChart, ColourLettersAreCapitalsForTheForeColourAndCellsAboveFifteenUseT
   Session s;
   s.start();
   s.state().foreColour = 4;
-  MarkBlock(s, 10, 60, 14, 60);
+  s.markBlock(10, 60, 14, 60);
   SetCellColour(s.state(), 10, 60, 4);
   SetCellColour(s.state(), 11, 60, 0x24);  // low bits 4: the fore colour
   SetCellColour(s.state(), 12, 60, 15);
@@ -92,7 +91,7 @@ TEST(TextChart, TheLeftMarginStandsBeforeEveryLineButTheEmptyOnes) {
 TEST(TextChart, PunchChartRunsInMirrorOrderAndItsHeadingTurnsFromPageTwo) {
   Session s;
   s.start();
-  MarkBlock(s, 11, 31, 20, 90);
+  s.markBlock(11, 31, 20, 90);
   SetCellColour(s.state(), 20, 31, 7);
   SetCellColour(s.state(), 13, 31, 7);
   SetCellColour(s.state(), 11, 90, 7);
@@ -113,7 +112,7 @@ TEST(TextChart, PunchChartRunsInMirrorOrderAndItsHeadingTurnsFromPageTwo) {
 TEST(TextChart, ColourChartHeadingKeepsItsStitchOrderOnPageTwo) {
   Session s;
   s.start();
-  MarkBlock(s, 11, 31, 20, 90);
+  s.markBlock(11, 31, 20, 90);
   int asked = 0;
   AnswerNextPage(s, "Y", asked);
   TypeAndRun(s, "PC");
@@ -149,7 +148,7 @@ TEST(TextChart, LargeBlocksAreCutToSixtyStitchesAndOneHundredFiftyRows) {
   for (const Case& c : cases) {
     Session s;
     s.start();
-    MarkBlock(s, c.topStitch, c.topRow, c.endStitch, c.endRow);
+    s.markBlock(c.topStitch, c.topRow, c.endStitch, c.endRow);
     int asked = 0;
     AnswerNextPage(s, "Y", asked);
     TypeAndRun(s, "PP");

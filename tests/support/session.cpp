@@ -45,7 +45,9 @@ std::string TempFolder::read(const std::string& name) const {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-bool TempFolder::exists(const std::string& name) const { return std::filesystem::exists(file(name)); }
+bool TempFolder::exists(const std::string& name) const {
+  return std::filesystem::exists(file(name));
+}
 
 Session::Session() : Session(Options{}) {}
 
@@ -112,6 +114,15 @@ Session& Session::type(const std::string& script) {
 Session& Session::key(const std::string& rawKey) {
   host_.AddKey(rawKey);
   return *this;
+}
+
+void Session::markBlock(int topStitch, int topRow, int endStitch, int endRow) {
+  ProgramState& st = state();
+  st.topMarkerSet = st.endMarkerSet = kTrue;
+  st.topMarkerStitch = topStitch;
+  st.topMarkerRow = topRow;
+  st.endMarkerStitch = endStitch;
+  st.endMarkerRow = endRow;
 }
 
 ScreenReader Session::screen(int page) const {
