@@ -14,7 +14,6 @@ using test::Coverage;
 using test::kTestDpi;
 using test::kTestPaper;
 using test::Px;
-using testing::MarkBlock;
 using testing::Session;
 using testing::TypeAndRun;
 
@@ -52,7 +51,7 @@ Box CellInk(const PageImage& image, double left, double top, double width, doubl
 TEST(RenderedCharts, MylarCellsLandOnTheirSixtiethsAndRows) {
   Session s;
   s.start();
-  MarkBlock(s, 1, 99, 14, 101);
+  s.markBlock(1, 99, 14, 101);
   SetCellColour(s.state(), 14, 99, s.state().foreColour);
   SetCellColour(s.state(), 13, 101, s.state().foreColour);
   TypeAndRun(s, "PL3\\RPM");
@@ -101,7 +100,7 @@ TEST(RenderedCharts, DrawingCellsLandOnTheirHundredTwentiethsInTheirRibbons) {
     ProgramState& st = s.state();
     st.foreColour = 4;  // red: the magenta ribbon, solid
     st.backColour = 1;  // blue: the cyan ribbon, solid
-    MarkBlock(s, 1, 50, 3, 51);
+    s.markBlock(1, 50, 3, 51);
     for (int stitch = 1; stitch <= 3; ++stitch) {
       SetCellColour(st, stitch, 50, 1);
       SetCellColour(st, stitch, 51, 1);
@@ -186,7 +185,7 @@ TEST(RenderedCharts, TextChartLettersStandInTheirTenthInchCells) {
   for (const Case& c : cases) {
     Session s;
     s.start();
-    MarkBlock(s, 1, 100, 3, 100);
+    s.markBlock(1, 100, 3, 100);
     SetCellColour(s.state(), 3, 100, s.state().foreColour);
     TypeAndRun(s, c.keys);
     const PageImage image = Printed(s);
