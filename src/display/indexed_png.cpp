@@ -79,17 +79,20 @@ Bytes PngFile(int width, int height, int bitDepth, int colourType, const std::ve
 }  // namespace
 
 std::string EncodeIndexedPng(int width, int height, const std::vector<std::uint32_t>& palette,
-                             const std::vector<std::uint8_t>& indices) {
+                             const std::function<const std::uint8_t*(int)>& rowAt) {
   // Up to 16 colours take 4 bits a pixel.
   const bool nibbles = palette.size() <= 16;
   const std::size_t lineBytes =
       nibbles ? (static_cast<std::size_t>(width) + 1) / 2 : static_cast<std::size_t>(width);
+  const std::uint8_t* previous = nullptr;
   const std::optional<Bytes> packed = Deflate(
       height,
       [&](int y, Bytes& line) {
-        const auto row = indices.begin() + static_cast<std::ptrdiff_t>(y) * width;
+        const std::uint8_t* row = rowAt(y);
+        const std::uint8_t* above = previous;
+        previous = row;
         // A row like the one above is filter type 2 (Up): all zeros.
-        if (y > 0 && std::equal(row, row + width, row - width)) {
+        if (y > 0 && (row == above || std::equal(row, row + width, above))) {
           line.assign(lineBytes + 1, 0);
           line[0] = 2;
           return;
@@ -109,6 +112,12 @@ std::string EncodeIndexedPng(int width, int height, const std::vector<std::uint3
   // Colour type 3: palette numbers.
   const Bytes file = PngFile(width, height, nibbles ? 4 : 8, 3, palette, *packed);
   return std::string(file.begin(), file.end());
+}
+
+std::string EncodeIndexedPng(int width, int height, const std::vector<std::uint32_t>& palette,
+                             const std::vector<std::uint8_t>& indices) {
+  return EncodeIndexedPng(width, height, palette,
+                          [&](int y) { return indices.data() + static_cast<std::ptrdiff_t>(y) * width; });
 }
 
 }  // namespace vortan

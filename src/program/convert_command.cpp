@@ -70,28 +70,30 @@ int LoadInput(App& app) {
 
 std::string CellsPng(const ProgramState& s, int cell, bool grid) {
   const int side = kGridSize * cell;
-  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(side) * side);
+  const std::size_t width = static_cast<std::size_t>(side);
+  // One picture row a grid row, each repeated cell times, and the grid's line.
+  std::vector<std::uint8_t> rows(width * (kGridSize + 1));
   for (int row = 0; row < kGridSize; ++row) {
-    std::uint8_t* line = &pixels[static_cast<std::size_t>(row) * cell * side];
+    std::uint8_t* line = &rows[static_cast<std::size_t>(row) * width];
     for (int stitch = 0; stitch < kGridSize; ++stitch)
       std::fill_n(line + stitch * cell, cell, static_cast<std::uint8_t>(CellColour(s, stitch + 1, row + 1)));
-    for (int y = 1; y < cell; ++y) std::copy_n(line, side, line + static_cast<std::ptrdiff_t>(y) * side);
   }
+  std::uint8_t* gridLine = &rows[kGridSize * width];
+  std::fill_n(gridLine, width, static_cast<std::uint8_t>(kGridLineColour));
   std::vector<std::uint32_t> palette;
   for (int c = 0; c < 16; ++c) palette.push_back(StandardRgb(c));
   if (grid) {
     palette.push_back(kGridLineRgb);
     // Stitches are counted from the left, rows from the bottom.
     for (int k = 10; k < kGridSize; k += 10) {
-      const int x = k * cell;
-      const int y = (kGridSize - k) * cell;
-      for (int i = 0; i < side; ++i) {
-        pixels[static_cast<std::size_t>(i) * side + x] = kGridLineColour;
-        pixels[static_cast<std::size_t>(y) * side + i] = kGridLineColour;
-      }
+      for (int row = 0; row < kGridSize; ++row)
+        rows[static_cast<std::size_t>(row) * width + k * cell] = kGridLineColour;
     }
   }
-  return EncodeIndexedPng(side, side, palette, pixels);
+  return EncodeIndexedPng(side, side, palette, [&](int y) -> const std::uint8_t* {
+    if (grid && y % (10 * cell) == 0 && y != 0) return gridLine;
+    return &rows[static_cast<std::size_t>(y / cell) * width];
+  });
 }
 
 }  // namespace
