@@ -79,6 +79,20 @@ TEST(Convert, PicturesAndPcxGiveWhatLoadingAndSavingGive) {
   EXPECT_EQ(leaf.substr(kDesignHeaderSize, 4), "\x05\x06\x07\x01") << "the rest keeps the start colour";
 }
 
+TEST(Convert, ABlockFileComesBackOnItsBackColourAtItsPlace) {
+  testing::TempFolder dir;
+  ProgramState block;
+  block.backColour = 5;
+  dir.write("block.kd", DesignHeaderBytes(block, 2, 3, 10, 20) + std::string("\x01\x02\x03\x04\x05\x06", 6));
+  ASSERT_EQ(RunVortan(dir.path(), "", "--convert block.kd whole.kd").status, 0);
+  std::string cells(kGridCells, '\x05');
+  for (int i = 0; i < 3; ++i) {
+    cells[static_cast<std::size_t>((20 + i - 1) * kGridSize + 9)] = static_cast<char>(2 * i + 1);
+    cells[static_cast<std::size_t>((20 + i - 1) * kGridSize + 10)] = static_cast<char>(2 * i + 2);
+  }
+  EXPECT_EQ(dir.read("whole.kd"), DesignHeaderBytes(block, kGridSize, kGridSize, 1, 1) + cells);
+}
+
 TEST(Convert, FailuresGiveOneLineAndExitOne) {
   testing::TempFolder dir;
   dir.write("junk.png", "not a picture at all");
