@@ -147,6 +147,32 @@ TEST(Undo, CodesFromAnAutoKeepTheirMeaningAndOtherviewUndoes) {
       << "the Otherview picture shows the cell as it was";
 }
 
+TEST(Undo, ALineDrawnWithTheMouseInOtherviewIsOneStep) {
+  Session::Options options;
+  options.mouse = true;
+  Session s(options);
+  Prepare(s);
+  s.type("O").run();
+  const std::string before = s.state().designGrid;
+  // Otherview's pointer: x = (stitch - 1) * 3 + 7, y = row + 6.
+  for (int stitch = 40; stitch <= 60; stitch += 2) s.host().QueueMouse({1, (stitch - 1) * 3 + 7, 100 + 6});
+  s.host().QueueMouse({0, 59 * 3 + 7, 106});
+  s.run();
+  const std::string after = s.state().designGrid;
+  ASSERT_NE(before, after);
+  s.type(kUndo).run();
+  EXPECT_EQ(s.state().designGrid, before);
+  for (int stitch = 38; stitch <= 62; ++stitch)
+    EXPECT_EQ(testing::OverviewCell(s.console(), 0, stitch, 100), CellColour(s.state(), stitch, 100))
+        << stitch;
+  s.type(kRedo).run();
+  EXPECT_EQ(s.state().designGrid, after);
+  const int beeps = s.host().Beeps();
+  s.type(kUndo + kUndo).run();
+  EXPECT_EQ(s.state().designGrid, before);
+  EXPECT_EQ(s.host().Beeps(), beeps + 1) << "the whole line was one step";
+}
+
 TEST(UndoHistory, KeepsAThousandStepsAndStaysWithinItsMemory) {
   ProgramState s;
   UndoHistory h;
