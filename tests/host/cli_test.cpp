@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 
 #include "support/png_file.hpp"
 #include "support/run_vortan.hpp"
@@ -130,6 +134,52 @@ TEST(VortanBinary, HeadlessRunWritesTheDumps) {
   const std::string colours = dir.read("c.txt");
   EXPECT_EQ(colours.size(), 25U * 81U);
   EXPECT_EQ(dir.read("s.png").substr(1, 3), "PNG");
+}
+
+}  // namespace
+}  // namespace vortan
+
+namespace vortan {
+namespace {
+
+// A fresh build keeps the manual beside the program, where the extras menu
+// finds it from any folder; it is plain 80-column ASCII.
+TEST(InstalledManual, TheBuiltProgramShowsItsManualFromAnEmptyFolder) {
+  testing::TempFolder folder;
+  const RunResult r = RunVortan(folder.path(), "", "--headless --keys XR --text-dump screen.txt");
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(folder.read("screen.txt").substr(0, 44), "                          VORTAN USER MANUAL");
+
+  const std::string binary = VORTAN_BINARY;
+  std::ifstream manual(binary.substr(0, binary.rfind('/')) + "/VEZUDERA.ROD", std::ios::binary);
+  std::string line;
+  int lines = 0;
+  while (std::getline(manual, line)) {
+    ++lines;
+    EXPECT_LE(line.size(), 80U) << lines;
+    for (char c : line) EXPECT_TRUE(c >= 32 && c < 127) << lines;
+  }
+  EXPECT_GT(lines, 100);
+}
+
+TEST(InstalledManual, OnlyAPlainNameIsLookedForInTheInstallFolder) {
+  testing::TempFolder installed;
+  installed.write("vezudera.rod", "text");
+  std::filesystem::create_directory(installed.file("SUB"));
+  installed.write("SUB/INNER.TXT", "inner");
+  MemoryPrinter printer;
+  InstalledMachine machine(installed.path(), HostSettings{installed.path(), {}, ""}, printer);
+  EXPECT_EQ(machine.InstalledText("VEZUDERA.ROD"), "text");
+  for (const char* name : {"SUB\\INNER.TXT", "SUB/INNER.TXT", "..\\VEZUDERA.ROD", "MISSING.ROD", "SUB"}) {
+    try {
+      machine.InstalledText(name);
+      ADD_FAILURE() << name;
+    } catch (const MachineError& e) {
+      EXPECT_EQ(e.number, kFileNotFound) << name;
+    }
+  }
+  InstalledMachine none("", HostSettings{installed.path(), {}, ""}, printer);
+  EXPECT_THROW(none.InstalledText("VEZUDERA.ROD"), MachineError);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "core/app.hpp"
 #include "display/screen_reader.hpp"
 #include "host/headless_host.hpp"
-#include "host/posix_machine.hpp"
+#include "host/installed_machine.hpp"
 #include "host/printer_sink.hpp"
 
 namespace vortan::testing {
@@ -37,6 +37,7 @@ class Session {
     bool mouse = false;
     bool display = true;
     std::string tail;
+    std::string installFolder;  // where the installed program's own files lie
   };
   Session();
   explicit Session(const Options& options);
