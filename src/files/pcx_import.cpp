@@ -36,22 +36,26 @@ PcxHeader ParseHeader(const std::string& bytes) {
           Word(bytes, 10) - Word(bytes, 6) + 1, Word(bytes, 66)};
 }
 
-// The picture data, one byte at a time; false at the end of the file.
+// The picture data, one byte at a time, read a block at a time; false at the
+// end of the file.
 class PcxReader {
  public:
   explicit PcxReader(Machine& m) : machine_(m) {}
   bool Next(int& value) {
-    try {
-      value = static_cast<unsigned char>(machine_.ReadBytes(1, 1)[0]);
-      return true;
-    } catch (const MachineError& e) {
-      if (e.number != kInputPastEnd) throw;
-      return false;
+    if (at_ == block_.size()) {
+      block_ = machine_.ReadUpTo(1, kBlockBytes);
+      at_ = 0;
+      if (block_.empty()) return false;
     }
+    value = static_cast<unsigned char>(block_[at_++]);
+    return true;
   }
 
  private:
+  static constexpr std::size_t kBlockBytes = 4096;
   Machine& machine_;
+  std::string block_;
+  std::size_t at_ = 0;
 };
 
 // Decodes one scan line; only its first 180 pixels are kept. False when the
