@@ -33,9 +33,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::size_t marks = 0;
   for (const PrintedPage& page : pages) {
     for (const Mark& mark : page.marks) {
-      // Ink lies on the carriage's width and overlaps its own sheet.
+      // Ink lies on the carriage's width and overlaps its own sheet; a dot
+      // run's y is its centre line.
       if (!std::isfinite(mark.x) || !std::isfinite(mark.y) || mark.width < 0 || mark.ribbon > 6) std::abort();
-      if (mark.x < 0 || mark.x + mark.width > 8.5f || mark.y > paper.height || mark.y + 0.02f < 0)
+      const double top = mark.block ? mark.y : mark.y - kDotDiameterInches / 2;
+      const double bottom = mark.block ? mark.y + mark.height : mark.y + kDotDiameterInches / 2;
+      if (mark.x < 0 || mark.x + mark.width > 8.5f || top > paper.height + 1e-4 || bottom < -1e-4)
         std::abort();
     }
     marks += page.marks.size();

@@ -73,7 +73,8 @@ int RunBatch(const vortan::CliOptions& o, const vortan::Glyphs& font) {
     std::cerr << "vortan: " << o.convertOut << ": cannot be written\n";
     return 1;
   }
-  const vortan::Paper paper = o.paper == "a4" ? vortan::kA4Paper : vortan::kLetterPaper;
+  const std::string paperName = o.paperGiven ? o.paper : vortan::HostSettingsFromProcess().paper;
+  const vortan::Paper paper = paperName == "a4" ? vortan::kA4Paper : vortan::kLetterPaper;
   return vortan::RenderPrintStream(printer.bytes(), o.convertOut, font, paper, o.dpi);
 }
 

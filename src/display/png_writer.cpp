@@ -8,9 +8,9 @@
 #include "display/palette.hpp"
 
 namespace vortan {
-
 namespace {
 
+// Indexed pixels through an RGB table, written by cairo's PNG encoder.
 bool WriteRgbPng(const std::string& path, const std::uint8_t* pixels, int width, int height,
                  const std::array<std::uint32_t, 16>& rgb) {
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);

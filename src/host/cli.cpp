@@ -75,6 +75,7 @@ bool ParseBatch(const std::vector<std::string>& args, CliOptions& options, std::
       options.mode = static_cast<char>(std::toupper(static_cast<unsigned char>(v[0])));
     } else if (print && a == "--paper" && (v == "letter" || v == "a4")) {
       options.paper = v;
+      options.paperGiven = true;
     } else if (print && a == "--dpi" && (n = Number(v, 4)) >= kMinDpi && n <= kMaxDpi) {
       options.dpi = n;
     } else {

@@ -23,6 +23,7 @@ struct CliOptions {
   int section = 1;
   int margin = 0;
   char mode = 'M';
+  bool paperGiven = false;  // else VORTAN_PAPER decides, as for printouts
   // --render-print IN OUT [--dpi N] [--paper letter|a4]
   std::string renderInput, renderOutput;
   int dpi = 300;

@@ -29,27 +29,47 @@ void SetRibbon(cairo_t* cr, int ribbon) {
   cairo_set_source_rgb(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0);
 }
 
-// Marks of one ribbon in a row go into one path, filled once, so that
-// touching shapes show no seams. Every shape runs the same way round, so
-// overlaps add up under the non-zero rule.
-void DrawMarks(cairo_t* cr, const PrintedPage& page) {
+enum class DotPaint { kFill, kStroke };
+
+// Marks of one kind and ribbon in a row go into one path, painted once, so
+// that touching shapes show no seams. A dot run is either filled as two half
+// circles joined, every shape the same way round so that overlaps add up
+// under the non-zero rule, or stroked as a line with round ends (a point for
+// a lone dot), which a PDF holds in far fewer bytes.
+void DrawMarks(cairo_t* cr, const PrintedPage& page, DotPaint dots) {
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_width(cr, kDotDiameterInches);
   int ribbon = -1;
+  bool stroke = false;
+  const auto paint = [&] {
+    if (ribbon < 0) return;
+    if (stroke) {
+      cairo_stroke(cr);
+    } else {
+      cairo_fill(cr);
+    }
+  };
   for (const Mark& mark : page.marks) {
-    if (mark.ribbon != ribbon) {
-      if (ribbon >= 0) cairo_fill(cr);
+    const bool stroked = !mark.block && dots == DotPaint::kStroke;
+    if (mark.ribbon != ribbon || stroked != stroke) {
+      paint();
       ribbon = mark.ribbon;
+      stroke = stroked;
       SetRibbon(cr, ribbon);
     }
     if (mark.block) {
       cairo_rectangle(cr, mark.x, mark.y, mark.width, mark.height);
-      continue;
+    } else if (stroked) {
+      cairo_move_to(cr, mark.x, mark.y);
+      cairo_line_to(cr, mark.x + mark.width, mark.y);
+    } else {
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, mark.x, mark.y, kRadius, kPi / 2, 3 * kPi / 2);
+      cairo_arc(cr, mark.x + mark.width, mark.y, kRadius, -kPi / 2, kPi / 2);
+      cairo_close_path(cr);
     }
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, mark.x, mark.y, kRadius, kPi / 2, 3 * kPi / 2);
-    cairo_arc(cr, mark.x + mark.width, mark.y, kRadius, -kPi / 2, kPi / 2);
-    cairo_close_path(cr);
   }
-  if (ribbon >= 0) cairo_fill(cr);
+  paint();
 }
 
 cairo_status_t WriteToSink(void* closure, const unsigned char* data, unsigned int length) {
@@ -71,7 +91,9 @@ Surface RenderSurface(const PrintedPage& page, const Paper& paper, int dotsPerIn
   cairo_set_source_rgb(cr.get(), 1, 1, 1);
   cairo_paint(cr.get());
   cairo_scale(cr.get(), dotsPerInch, dotsPerInch);
-  DrawMarks(cr.get(), page);
+  // A quarter pixel from the true circle is out of sight and much quicker to fill.
+  cairo_set_tolerance(cr.get(), 0.25);
+  DrawMarks(cr.get(), page, DotPaint::kFill);
   cairo_surface_flush(surface.get());
   return surface;
 }
@@ -120,7 +142,7 @@ bool WritePdf(const std::vector<PrintedPage>& pages, const Paper& paper, const B
   Context cr(cairo_create(surface.get()));
   cairo_scale(cr.get(), 72, 72);
   for (const PrintedPage& page : pages) {
-    DrawMarks(cr.get(), page);
+    DrawMarks(cr.get(), page, DotPaint::kStroke);
     cairo_show_page(cr.get());
   }
   cr.reset();

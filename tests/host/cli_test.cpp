@@ -89,6 +89,20 @@ TEST(VortanBinary, RenderPrintWritesAPngPerPageOrAPdf) {
   EXPECT_NE(dir.read("out.pdf").find("/MediaBox [ 0 0 595.275591 841.889764 ]"), std::string::npos);
 }
 
+TEST(VortanBinary, AMylarChartGoesToVortanPrnAndToANumberedPdf) {
+  testing::TempFolder dir;
+  dir.write("VORTAN-001.pdf", "kept");
+  const RunResult r = RunVortan(dir.path(), "", "--headless --keys PM1");
+  EXPECT_EQ(r.status, 0) << r.output;
+  const std::string raw = dir.read("VORTAN.PRN");
+  EXPECT_EQ(raw.rfind("\x1B@\x1BO", 0), 0u);
+  EXPECT_EQ(dir.read("VORTAN-001.pdf"), "kept");
+  // The heading and 150 rows of 5/72 inch run onto a second Letter page.
+  const std::string pdf = dir.read("VORTAN-002.pdf");
+  EXPECT_NE(pdf.find("/MediaBox [ 0 0 612 792 ]"), std::string::npos);
+  EXPECT_NE(pdf.find("/Count 2\n"), std::string::npos);
+}
+
 TEST(VortanBinary, RenderPrintFailsInOneLine) {
   testing::TempFolder dir;
   dir.write("chart.prn", "\xDB");

@@ -105,7 +105,7 @@ TEST(EscpGeometryTest, LeftMarginCountsTenthInchColumns) {
 }
 
 TEST(EscpGeometryTest, RibbonColourInks) {
-  const std::string dot = BitImage('K', "\xF0");
+  const std::string dot = BitImage('K', "\x80");
   struct Case {
     std::string select;
     std::uint32_t low, high;  // per channel bounds, 0xRRGGBB
