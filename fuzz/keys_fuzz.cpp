@@ -11,7 +11,7 @@
 #include "core/app.hpp"
 #include "files/design_format.hpp"
 #include "host/headless_host.hpp"
-#include "memory_machine.hpp"
+#include "host/memory_machine.hpp"
 #include "program/command_loop.hpp"
 #include "program/startup.hpp"
 
@@ -49,8 +49,8 @@ std::string DesignFile(int width, int length, int x, int y) {
   return file;
 }
 
-fuzzing::MemoryMachine Folder() {
-  fuzzing::MemoryMachine m;
+MemoryMachine Folder() {
+  MemoryMachine m;
   m.files["ROSE.KD"] = DesignFile(kGridSize, kGridSize, 1, 1);
   m.files["BLOCK.KD"] = DesignFile(12, 9, 30, 40);
   m.files["SHORT.KD"] = DesignFile(12, 9, 30, 40).substr(0, 100);
@@ -67,7 +67,7 @@ fuzzing::MemoryMachine Folder() {
 
 // Every design file in the folder is whole: a header that passes its checks
 // and exactly the cells it announces; no work file is left behind.
-void CheckFolder(const fuzzing::MemoryMachine& m) {
+void CheckFolder(const MemoryMachine& m) {
   ProgramState s;
   for (const auto& [name, bytes] : m.files) {
     Check(name.size() < 4 || name.substr(name.size() - 4) != ".K$$", "no work file left");
@@ -97,8 +97,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   host.Reset();
   Console console(host, Glyphs{});
-  static const fuzzing::MemoryMachine kFolder = Folder();
-  fuzzing::MemoryMachine machine = kFolder;
+  static const MemoryMachine kFolder = Folder();
+  MemoryMachine machine = kFolder;
   App app(console, machine);
   ProgramState& s = app.state;
   try {

@@ -16,7 +16,7 @@
 #include "files/load.hpp"
 #include "files/save.hpp"
 #include "host/headless_host.hpp"
-#include "memory_machine.hpp"
+#include "host/memory_machine.hpp"
 
 namespace {
 
@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool smallDisc = (data[0] & 4) != 0;
   const bool kill = (data[0] & 8) != 0;
 
-  fuzzing::MemoryMachine machine;
+  MemoryMachine machine;
   const std::string old = "!VORTANV20 an old file, whole as far as this test is concerned";
   if (replacing) machine.files["ROSE.KD"] = old;
   if (data[1] != 0) {
@@ -89,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   bool killed = false;
   try {
     WriteDesignFile(app, block ? 'M' : 'S', s.designName);
-  } catch (const fuzzing::Killed&) {
+  } catch (const Killed&) {
     killed = true;
     machine.CloseFile(1);
   }

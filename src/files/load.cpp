@@ -10,7 +10,7 @@
 #include "core/say.hpp"
 #include "files/design_format.hpp"
 #include "files/paths.hpp"
-#include "files/pcx_import.hpp"
+#include "files/picture_import.hpp"
 #include "frame/design_frame.hpp"
 #include "frame/overview.hpp"
 #include "frame/status_line.hpp"
@@ -80,18 +80,18 @@ bool LoadNamedFile(App& app, const std::string& extension) {
     return false;
   }
   const bool pcx = extension == "PCX";
-  const std::string name = WithFolder(pcx ? s.pcxPath : s.autoPath, typed + "." + extension);
+  const std::string stem = WithFolder(pcx ? s.pcxPath : s.autoPath, typed);
   ClearPromptRow(con);
   Say(con, 25, 18, {{15, "Loading "}, {14, "." + extension}, {15, " file - please wait ..."}});
   bool rebuilt = false;
   if (pcx) {
-    s.errorCode = ImportPcx(app, name);
+    s.errorCode = ImportPcxOrPicture(app, stem);
     if (s.errorCode == 0) {
       RebuildAfterLoad(app);
       rebuilt = true;
     }
   } else {
-    s.errorCode = LoadAutoFile(app, name);
+    s.errorCode = LoadAutoFile(app, stem + "." + extension);
   }
   if (s.errorCode != 0) ReportError(app, "D");
   return rebuilt;
@@ -106,6 +106,12 @@ void WritePageOneBottomLine(Console& con) {
 
 }  // namespace
 
+void LoadDesignCells(App& app, const DesignHeader& h) {
+  const DesignPlacement place = PlaceCells(app.state, h);
+  const std::string cells = ReadDesignCells(app, 1, place);
+  TakeCells(app.state, h, place, cells);
+}
+
 DesignLoad LoadDesignFile(App& app) {
   ProgramState& s = app.state;
   Machine& m = app.machine;
@@ -115,21 +121,14 @@ DesignLoad LoadDesignFile(App& app) {
   ClearPromptRow(app.console);
   Say(app.console, 25, 20, {{15, "Loading design - please wait ..."}});
   DesignHeader h;
-  DesignPlacement place;
-  std::string cells;
   trap.step([&] { h = ReadDesignHeader(app, 1); });
-  if (!trap.failed()) {
-    place = PlaceCells(s, h);
-    trap.step([&] { cells = ReadDesignCells(app, 1, place); });
-  }
+  if (!trap.failed()) trap.step([&] { LoadDesignCells(app, h); });
   const int readError = s.errorCode;
   trap.step([&] { m.CloseFile(1); });
   if (readError != 0) {
     s.errorCode = readError;
     return DesignLoad::kNotRead;
   }
-  // A file that ends early changes nothing: the design is taken only whole.
-  TakeCells(s, h, place, cells);
   RebuildAfterLoad(app);
   return DesignLoad::kRebuilt;
 }

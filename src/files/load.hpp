@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/app.hpp"
+#include "files/design_format.hpp"
 
 namespace vortan {
 
@@ -18,6 +19,10 @@ enum class DesignLoad {
   kNotRead,  // the file could not be opened or read whole, or was refused
   kRebuilt,  // the cells are in the grid and on the screen
 };
+// Reads the cells of the open design file whose header h was read and takes
+// them into the design for loadMethod "D" or "M", with the Design method's
+// colours. A read that fails throws and changes nothing.
+void LoadDesignCells(App& app, const DesignHeader& h);
 // Loads the design file named by fileBaseName with loadMethod "D" or "M";
 // errorCode tells what failed, and a failure changes nothing.
 DesignLoad LoadDesignFile(App& app);

@@ -99,11 +99,13 @@ std::string ChannelFile::ReadCount(int count) {
   return bytes;
 }
 
-std::string ChannelFile::ReadUpTo(std::size_t count) {
-  if (!Fill()) return "";
-  std::size_t take = std::min(end_ - pos_, count);
-  std::string bytes(buffer_.data() + pos_, take);
-  pos_ += take;
+std::string ChannelFile::ReadUpTo(std::size_t limit) {
+  std::string bytes;
+  while (bytes.size() < limit && Fill()) {
+    const std::size_t take = std::min(end_ - pos_, limit - bytes.size());
+    bytes.append(buffer_.data() + pos_, take);
+    pos_ += take;
+  }
   return bytes;
 }
 

@@ -30,9 +30,9 @@ class ChannelFile {
   std::string ReadLine(std::size_t limit);
   // Exactly count bytes; 62 when fewer are left (those are used up).
   std::string ReadCount(int count);
-  // What the buffer holds next, at most count bytes; empty at the end.
-  std::string ReadUpTo(std::size_t count);
   bool AtEnd();
+  // The rest of the file, but at most limit bytes.
+  std::string ReadUpTo(std::size_t limit);
   void Write(std::string_view bytes);
   void Sync();
   // Releases the file; reports what closing it reports.

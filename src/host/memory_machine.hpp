@@ -8,18 +8,23 @@
 
 #include "core/machine.hpp"
 #include "host/dos_names.hpp"
+#include "host/printer_sink.hpp"
 
-namespace vortan::fuzzing {
+namespace vortan {
 
 // Thrown instead of an operation to stand for the process being killed there.
 struct Killed {};
 
 // One folder of files held in memory, on channel 1, with a disc of a given
-// size and an injectable fault; nothing outside it is there.
+// size and an injectable fault for the fuzz targets; nothing outside it is
+// there. Printer bytes go to the sink when there is one.
 class MemoryMachine : public Machine {
  public:
   MemoryMachine() = default;
-  MemoryMachine(const std::string& name, std::string bytes) { files[name] = std::move(bytes); }
+  MemoryMachine(const std::string& name, std::string bytes, PrinterSink* printer = nullptr)
+      : printer_(printer) {
+    files[UpperAscii(name)] = std::move(bytes);
+  }
 
   // Names in capitals to contents.
   std::map<std::string, std::string> files;
@@ -64,6 +69,12 @@ class MemoryMachine : public Machine {
   }
   std::string ReadChars(int count, int) override { return Take(count); }
   std::string ReadBytes(int, int count) override { return Take(count); }
+  std::string ReadUpTo(int, std::size_t limit) override {
+    const std::string& bytes = Reading();
+    std::string taken = bytes.substr(std::min(pos_, bytes.size()), limit);
+    pos_ += taken.size();
+    return taken;
+  }
   bool AtEnd(int) override { return pos_ >= Reading().size(); }
   void WriteText(int, const std::string& text) override { Write(text); }
   void WriteLine(int, const std::string& text) override { Write(text + "\r\n"); }
@@ -104,10 +115,16 @@ class MemoryMachine : public Machine {
     if (files.count(b) != 0) throw MachineError{kFileAlreadyExists};
     files[b] = files[a];
   }
-  void PrinterText(const std::string&) override {}
-  void PrinterLine(const std::string&) override {}
-  int PrinterPortChar(int) override { return kPortReady; }
-  void PrinterJobEnd() override {}
+  void PrinterText(const std::string& text) override {
+    if (printer_ != nullptr) printer_->Write(text);
+  }
+  void PrinterLine(const std::string& text) override { PrinterText(text + "\r\n"); }
+  int PrinterPortChar(int code) override {
+    return printer_ != nullptr ? printer_->PortChar(static_cast<unsigned char>(code)) : kPortReady;
+  }
+  void PrinterJobEnd() override {
+    if (printer_ != nullptr) printer_->EndJob();
+  }
   float Clock() override { return 0; }
   std::string TimeText() override { return "00:00:00"; }
   std::string FormatNow(const std::string&) override { return "01/01/00"; }
@@ -189,6 +206,7 @@ class MemoryMachine : public Machine {
   std::vector<std::string> found_;
   std::size_t next_ = 0;
   int uses_ = 0;
+  PrinterSink* printer_ = nullptr;
 };
 
-}  // namespace vortan::fuzzing
+}  // namespace vortan

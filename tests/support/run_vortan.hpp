@@ -1,0 +1,29 @@
+#pragma once
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+namespace vortan::testing {
+
+struct RunResult {
+  int status;
+  std::string output;
+};
+
+// Runs the program binary with a shell-free argument list (the test's own
+// fixed words), capturing what it prints.
+inline RunResult RunVortan(const std::string& folder, const std::string& env, const std::string& args) {
+  const std::string command = "cd '" + folder + "' && " + env + " '" VORTAN_BINARY "' " + args + " 2>&1";
+  RunResult r{0, ""};
+  FILE* p = popen(command.c_str(), "r");
+  std::array<char, 512> buf{};
+  while (std::fgets(buf.data(), buf.size(), p) != nullptr) r.output += buf.data();
+  const int st = pclose(p);
+  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  return r;
+}
+
+}  // namespace vortan::testing
