@@ -3,19 +3,21 @@
 # most JOBS fuzzing processes at a time (default 4), then a table of the
 # executions, the time and the findings of each. The key-stream target is
 # the slow one (every key may redraw the screen); KEYS_WORKERS processes
-# share its runs and its corpus. Logs and findings go to OUT (build-fuzz/long).
+# share its runs and its corpus. The targets are built in BUILD (build-fuzz);
+# logs and findings go to OUT (BUILD/long).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 RUNS=${RUNS:-1000000}
 JOBS=${JOBS:-4}
 KEYS_WORKERS=${KEYS_WORKERS:-1}
 # The longest runs first, so that the key-stream workers fill the gaps.
-TARGETS=${TARGETS:-"auto_fuzz roundtrip_fuzz design_fuzz keys_fuzz pcx_fuzz escp_fuzz"}
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DVORTAN_FUZZ=ON -DVORTAN_BENCH=OFF \
+TARGETS=${TARGETS:-"auto_fuzz roundtrip_fuzz design_fuzz keys_fuzz picture_fuzz pcx_fuzz escp_fuzz"}
+BUILD=${BUILD:-build-fuzz}
+CC=clang CXX=clang++ cmake -S . -B "$BUILD" -G Ninja -DVORTAN_FUZZ=ON -DVORTAN_BENCH=OFF \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 # shellcheck disable=SC2086
-cmake --build build-fuzz -j "$JOBS" --target $TARGETS
-out=${OUT:-build-fuzz/long}
+cmake --build "$BUILD" -j "$JOBS" --target $TARGETS
+out=${OUT:-$BUILD/long}
 mkdir -p "$out"
 
 # One process of a target: worker w of n, with its share of the runs.
@@ -28,12 +30,12 @@ run() {
   local seeds=()
   [ -d "fuzz/corpus/$name" ] && seeds+=("fuzz/corpus/$name")
   # A finding stops the process; its log keeps the report.
-  "build-fuzz/fuzz/$target" -runs=$(((RUNS + workers - 1) / workers)) -timeout=10 -max_len=$max_len \
+  "$BUILD/fuzz/$target" -runs=$(((RUNS + workers - 1) / workers)) -timeout=10 -max_len=$max_len \
     -len_control=0 -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$out/findings-$name/" \
     "$out/corpus-$name" "${seeds[@]}" >"$out/$name-$worker.log" 2>&1 || true
 }
 export -f run
-export RUNS out
+export RUNS out BUILD
 
 for target in $TARGETS; do
   workers=1
