@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Each libFuzzer target for at least RUNS executions (default 1,000,000), at
 # most JOBS fuzzing processes at a time (default 4), then a table of the
-# executions, the time and the findings of each. The key-stream target is
-# the slow one (every key may redraw the screen); KEYS_WORKERS processes
-# share its runs and its corpus. The targets are built in BUILD (build-fuzz);
-# logs and findings go to OUT (BUILD/long).
+# executions, the time and the findings of each. The key-stream and printer
+# targets are the slow ones (a key may redraw the screen, a page is drawn);
+# WORKERS processes share the runs and the corpus of each of them. The
+# targets are built in BUILD (build-fuzz); logs and findings go to OUT
+# (BUILD/long).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 RUNS=${RUNS:-1000000}
 JOBS=${JOBS:-4}
-KEYS_WORKERS=${KEYS_WORKERS:-1}
+WORKERS=${WORKERS:-1}
 # The longest runs first, so that the key-stream workers fill the gaps.
 TARGETS=${TARGETS:-"auto_fuzz roundtrip_fuzz design_fuzz keys_fuzz picture_fuzz pcx_fuzz escp_fuzz"}
 BUILD=${BUILD:-build-fuzz}
@@ -24,8 +25,9 @@ mkdir -p "$out"
 run() {
   local target=$1 worker=$2 workers=$3
   local name=${target%_fuzz} max_len=33000
-  # Short key streams keep a run of the key-stream target in minutes.
+  # Short inputs keep the slow targets' runs in minutes.
   [ "$name" = keys ] && max_len=256
+  [ "$name" = escp ] && max_len=4096
   mkdir -p "$out/corpus-$name" "$out/findings-$name"
   local seeds=()
   [ -d "fuzz/corpus/$name" ] && seeds+=("fuzz/corpus/$name")
@@ -39,7 +41,7 @@ export RUNS out BUILD
 
 for target in $TARGETS; do
   workers=1
-  [ "$target" = keys_fuzz ] && workers=$KEYS_WORKERS
+  case $target in keys_fuzz | escp_fuzz) workers=$WORKERS ;; esac
   rm -f "$out/${target%_fuzz}"-*.log
   for ((w = 1; w <= workers; w++)); do echo "$target $w $workers"; done
 done | xargs -P "$JOBS" -L1 bash -c 'run "$@"' _
