@@ -147,11 +147,13 @@ class SdlHost final : public HostIo {
     }
   }
 
-  bool MouseAvailable() override { return window_.IsOpen() && !EnvironmentIs("VORTAN_MOUSE", "0"); }
+  // The mouse is looked for before the window opens: it is there whenever a window can be.
+  bool MouseAvailable() override { return !EnvironmentIs("VORTAN_MOUSE", "0") && window_.CanOpen(); }
 
   MouseReading MouseRead() override {
     Pump();
-    const Uint32 buttons = window_.IsOpen() ? SDL_GetMouseState(nullptr, nullptr) : 0;
+    const Uint32 buttons =
+        (window_.IsOpen() ? SDL_GetMouseState(nullptr, nullptr) : 0) | std::exchange(pressed_, 0);
     pointer_ = Clamped(pointer_);
     return {((buttons & SDL_BUTTON_LMASK) != 0 ? 1 : 0) | ((buttons & SDL_BUTTON_RMASK) != 0 ? 2 : 0),
             pointer_.x, pointer_.y};
@@ -213,6 +215,11 @@ class SdlHost final : public HostIo {
       case SDL_MOUSEMOTION:
         pointer_ = ScreenFromWindow(window_.Area(), {event.motion.x, event.motion.y});
         break;
+      case SDL_MOUSEBUTTONDOWN:
+        // A click shorter than a pass of the loop still counts once.
+        pressed_ |= SDL_BUTTON(event.button.button);
+        pointer_ = ScreenFromWindow(window_.Area(), {event.button.x, event.button.y});
+        break;
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
             event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
@@ -258,6 +265,7 @@ class SdlHost final : public HostIo {
   Uint64 lastPump_ = 0;
   bool reportFirstFrame_;
   Point pointer_;
+  Uint32 pressed_ = 0;
   Point rangeLow_{0, 0};
   Point rangeHigh_{kScreenWidth - 1, kScreenHeight - 1};
 };

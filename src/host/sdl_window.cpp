@@ -21,14 +21,21 @@ bool ShowsToTheUser() {
 
 }  // namespace
 
+bool SdlWindow::CanOpen() {
+  if (display_ < 0) {
+    display_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 ? 1 : 0;
+    if (display_ == 1 && !ShowsToTheUser()) {
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+      display_ = 0;
+    }
+  }
+  return display_ == 1;
+}
+
 bool SdlWindow::Open() {
   if (IsOpen()) return true;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-  if (!ShowsToTheUser()) {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return false;
-  }
+  if (!CanOpen()) return false;
   window_ = SDL_CreateWindow("VORTAN", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 960,
                              SDL_WINDOW_RESIZABLE);
   if (window_ != nullptr) {
@@ -58,7 +65,6 @@ void SdlWindow::Close() {
   texture_ = nullptr;
   renderer_ = nullptr;
   window_ = nullptr;
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void SdlWindow::Show(const Console& console) {

@@ -16,6 +16,8 @@ class SdlWindow {
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
 
+  // Whether a display can show the window; asks the display once.
+  bool CanOpen();
   // False when no display can show a window.
   bool Open();
   void Close();
@@ -33,6 +35,7 @@ class SdlWindow {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
+  int display_ = -1;  // -1 not asked yet, 0 none, 1 a display that shows to the user
 };
 
 }  // namespace vortan

@@ -19,7 +19,7 @@ need_tools() {
 start_xvfb() {
   local folder=$1 display
   : >"$folder/display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$folder/display" >"$folder/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$folder/display" >"$folder/xvfb.log" 2>&1 &
   XVFB_PID=$!
   for _ in $(seq 100); do
     [ -s "$folder/display" ] && break
@@ -56,6 +56,18 @@ end_window_run() {
   rm -rf "$WORK"
 }
 
+# Starts the program as a desktop launcher does, with no input, and waits for
+# its window; sets VORTAN_PID, window and shot (the screenshot file).
+start_in_window() {
+  VORTAN_PRINTER="$WORK/printer.prn" "$BIN" </dev/null >"$WORK/stdout" 2>"$WORK/stderr" &
+  VORTAN_PID=$!
+  window=$(wait_for_window)
+  shot="$WORK/shot.png"
+}
+
+# VORTAN_SMOKE_SHOTS names a folder that keeps the screenshots, for looking at them.
+keep() { [ -z "${VORTAN_SMOKE_SHOTS:-}" ] || cp "$shot" "$VORTAN_SMOKE_SHOTS/$1.png"; }
+
 # Prints the id of the program's window once it is mapped.
 wait_for_window() {
   local id
@@ -75,6 +87,21 @@ screen_colour_percent() {
 
 # Percent of the design frame area (the 30 x 30 cells) in the colour.
 frame_percent() { screen_colour_percent "$1" 6 6 540 180 "$2"; }
+
+# The window pixel at the centre of a screen pixel, in a 1280 x 960 window.
+window_x() { echo $(($1 * 2 + 1)); }
+window_y() { echo $((($1 * 48 + 24) / 10)); }
+
+# The window's screenshot sampled back to the 640 x 200 screen, a pixel from
+# the middle of each screen pixel's area.
+sample_screen() { convert "$1" -sample '640x200!' "$2"; }
+
+# How many pixels of an area (WxH+X+Y) differ between two 640 x 200 pictures.
+pixels_differing() {
+  local a="$WORK/differ-a.png" b="$WORK/differ-b.png"
+  convert "$1" -crop "$3" +repage "$a" && convert "$2" -crop "$3" +repage "$b" || return 1
+  compare -metric AE "$a" "$b" null: 2>&1
+}
 
 # Takes a screenshot of the window into the file; fails when it cannot.
 screenshot() {
