@@ -7,7 +7,7 @@
 #include "autos/playback.hpp"
 #include "bench_app.hpp"
 #include "core/app.hpp"
-#include "core/command_loop.hpp"
+#include "program/command_loop.hpp"
 
 namespace vortan {
 namespace {

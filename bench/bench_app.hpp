@@ -7,12 +7,12 @@
 #include <string>
 
 #include "core/app.hpp"
-#include "core/startup.hpp"
-#include "host/font.hpp"
+#include "display/font.hpp"
 #include "host/headless_host.hpp"
 #include "host/host_settings.hpp"
 #include "host/posix_machine.hpp"
 #include "host/printer_sink.hpp"
+#include "program/startup.hpp"
 
 namespace vortan {
 

@@ -7,12 +7,12 @@
 
 #include "bench_app.hpp"
 #include "core/app.hpp"
-#include "core/command_loop.hpp"
 #include "frame/design_frame.hpp"
 #include "frame/frame_keys.hpp"
 #include "frame/otherview.hpp"
 #include "frame/overview.hpp"
 #include "frame/scroll.hpp"
+#include "program/command_loop.hpp"
 
 namespace vortan {
 namespace {
@@ -57,8 +57,7 @@ BENCHMARK(BM_NeedleMovesInsideTheWindow);
 void BM_NeedleDiagonalScrolls(benchmark::State& state) {
   BenchApp bench("frame");
   App& app = bench.app();
-  app.state.needleStitch = app.state.needleRow = 91;
-  CentreWindowOnNeedle(app);
+  PlaceNeedle(app.state, 91, 91);
   BuildDesignFrame(app, 0);
   app.state.paintOnMove = kTrue;
   std::int64_t scrolls = 0;

@@ -6,6 +6,7 @@
 
 #include "core/app.hpp"
 #include "files/load.hpp"
+#include "frame/scroll.hpp"
 #include "host/headless_host.hpp"
 #include "memory_machine.hpp"
 
@@ -26,12 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ProgramState& s = app.state;
     s.loadMethod = method;
     s.fileBaseName = "FUZZ         ";
-    s.needleRow = s.targetRow = 170;
-    s.needleStitch = s.targetStitch = 175;
-    s.frameFirstRow = s.frameFirstStitch = 151;
-    s.frameLastRow = s.frameLastStitch = 180;
-    s.needleFrameRow = s.targetFrameRow = 20;
-    s.needleFrameCol = s.targetFrameCol = 25;
+    PlaceNeedle(s, 175, 170);
     try {
       LoadDesignFile(app);
     } catch (const InputExhausted&) {

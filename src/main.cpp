@@ -6,15 +6,15 @@
 #include <stdexcept>
 
 #include "core/app.hpp"
-#include "core/startup.hpp"
+#include "display/font.hpp"
+#include "display/png_writer.hpp"
+#include "display/screen_reader.hpp"
 #include "host/cli.hpp"
-#include "host/font.hpp"
 #include "host/headless_host.hpp"
 #include "host/host_settings.hpp"
-#include "host/png_writer.hpp"
 #include "host/posix_machine.hpp"
-#include "host/screen_reader.hpp"
 #include "host/sdl_host.hpp"
+#include "program/startup.hpp"
 
 namespace {
 

@@ -2,14 +2,13 @@
 
 #include "autos/auto_file.hpp"
 #include "autos/auto_loader.hpp"
+#include "core/error_numbers.hpp"
 #include "core/keys.hpp"
 
 namespace vortan {
 
 namespace {
 
-constexpr int kUnknownCommand = 992;
-constexpr int kBadLine = 994;
 constexpr int kLargestBuffer = 10240;
 constexpr std::size_t kKeywordEnd = 9;  // "!" and the eight keyword characters
 
@@ -23,7 +22,7 @@ void SetBufferSize(App& app, const std::string& line) {
   bool bad = false;
   for (std::size_t i = kKeywordEnd; i < line.size() && !bad; ++i) {
     const char c = line[i];
-    if (c >= '0' && c <= '9') {
+    if (IsDigit(c)) {
       n = n * 10 + (c - '0');
       bad = n > kLargestBuffer;
     } else if (c == 'K' || c == 'k') {
@@ -33,7 +32,7 @@ void SetBufferSize(App& app, const std::string& line) {
     }
   }
   if (bad) {
-    ReportAutoFileError(app, kBadLine);
+    ReportAutoFileError(app, kBadAutoLine);
     n = 0;
   }
   if (n > 0) app.state.autoBufferSize = n;
@@ -77,14 +76,14 @@ void AutoFileCommand(AutoFileReader& reader, const std::string& line) {
   App& app = reader.app;
   ProgramState& s = app.state;
   if (line.size() <= 8) {
-    ReportAutoFileError(app, kUnknownCommand);
+    ReportAutoFileError(app, kUnknownAutoCommand);
     return;
   }
   const std::string keyword = UpperKey(line.substr(1, 8));
   const bool more = line.size() > kKeywordEnd;
   if (keyword == "USA-DATE") {
     if (more && line[kKeywordEnd] != ' ') {
-      ReportAutoFileError(app, kBadLine);
+      ReportAutoFileError(app, kBadAutoLine);
     } else {
       s.usaDate = kTrue;
     }
@@ -94,7 +93,7 @@ void AutoFileCommand(AutoFileReader& reader, const std::string& line) {
     SetBufferSize(app, line);
   } else if (keyword == "AUTO-END") {
     reader.currentAuto = 0;
-    if (more) ReportAutoFileError(app, kBadLine);
+    if (more) ReportAutoFileError(app, kBadAutoLine);
   } else if (keyword == "DESPATH=") {
     s.designPath = FolderValue(line);
   } else if (keyword == "AUTPATH=") {
@@ -104,7 +103,7 @@ void AutoFileCommand(AutoFileReader& reader, const std::string& line) {
   } else if (const int n = AutoNumber(keyword); n != 0) {
     StartFileAuto(reader, n, line);
   } else {
-    ReportAutoFileError(app, kUnknownCommand);
+    ReportAutoFileError(app, kUnknownAutoCommand);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "autos/auto_loader.hpp"
 
 #include "autos/auto_file.hpp"
+#include "core/error_numbers.hpp"
 #include "core/error_trap.hpp"
 #include "core/keys.hpp"
 #include "core/say.hpp"
@@ -10,8 +11,6 @@ namespace vortan {
 namespace {
 
 constexpr int kLineLimit = 32000;
-constexpr int kTooManyLines = 991;
-constexpr int kBufferFull = 993;
 
 std::size_t Slot(int n) {
   return static_cast<std::size_t>(n);
@@ -34,7 +33,7 @@ void AddAutoLine(AutoFileReader& reader, const std::string& line) {
     collected += text;
     return;
   }
-  ReportAutoFileError(reader.app, kBufferFull);
+  ReportAutoFileError(reader.app, kAutoBufferFull);
   s.autoBufferUsed -= static_cast<int>(collected.size());
   collected.clear();
   reader.currentAuto = 0;
@@ -45,7 +44,7 @@ bool ReadAutoLine(AutoFileReader& reader, const std::string& raw) {
   ProgramState& s = reader.app.state;
   s.autoFileLine += 1;
   if (s.autoFileLine > kLineLimit) {
-    ReportAutoFileError(reader.app, kTooManyLines);
+    ReportAutoFileError(reader.app, kAutoLineLimit);
     return false;
   }
   const std::string line = StripBlanks(raw);

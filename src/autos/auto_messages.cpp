@@ -15,10 +15,6 @@ namespace {
 
 constexpr int kMessageWidth = 70;
 
-bool IsEsc(const std::string& key) {
-  return key.size() == 1 && key[0] == kEsc;
-}
-
 void DrainKeys(Console& con) {
   while (!con.ReadKey().empty()) {
   }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "core/keys.hpp"
+
 namespace vortan {
 
 namespace {
@@ -12,9 +14,6 @@ constexpr int kLargestValue = 999;
 
 bool IsBlank(char c) {
   return c == ' ' || c == '\t' || c == '\n';
-}
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
 }
 
 std::string ThreeDigits(long n) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/app.hpp"
+#include "core/keys.hpp"
 
 namespace vortan {
 
@@ -20,9 +21,6 @@ inline char PlayChar(const ProgramState& s, int pos) {
 
 inline char Capital(char c) {
   return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
-}
-inline bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
 }
 
 // A key symbol k starting at pos: one character, or two when the first is a

@@ -10,9 +10,6 @@ namespace vortan {
 
 namespace {
 
-bool IsEsc(const std::string& key) {
-  return key.size() == 1 && key[0] == kEsc;
-}
 
 }  // namespace
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/console.hpp"
 #include "core/machine.hpp"
 #include "core/state.hpp"
+#include "display/console.hpp"
 
 namespace vortan {
 
@@ -13,6 +13,9 @@ struct App {
   Console& console;
   Machine& machine;
 };
+
+// Every command is an operation on the running program.
+using CommandFn = void (*)(App&);
 
 // The program's own ends (quit, start-up failures) unwind to main with this.
 struct ProgramEnd {

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "core/error_numbers.hpp"
 #include "core/error_trap.hpp"
 #include "core/say.hpp"
 
@@ -35,23 +36,23 @@ ErrorMessage MessageFor(const ProgramState& state, std::string_view operation) {
       return {17, "Disc drive not ready"};
     case kWrongMedia:
       return {14, "Wrong disc media for drive"};
-    case 999:
+    case kNotVortanFormat:
       return {14, "File is not in VORTAN format"};
-    case 998:
+    case kNotUncompressed:
       return {7, "File is not in uncompressed VORTAN format"};
-    case 997:
+    case kBadDesignData:
       return {2, "Invalid x, y, width, length, or colour data in file"};
-    case 996:
+    case kBadPcxFormat:
       return {5, "Invalid PCX MCGA 320 x 200, 256 colour format"};
-    case 995:
+    case kPrinterNotReady:
       return {12, "Printer is not ready"};
-    case 994:
+    case kBadAutoLine:
       return {12, "Error in auto file on line " + line};
-    case 993:
+    case kAutoBufferFull:
       return {15, "Auto buffer limit reached"};
-    case 992:
+    case kUnknownAutoCommand:
       return {8, "Unknown auto file command on line " + line};
-    case 991:
+    case kAutoLineLimit:
       return {14, "Auto file line limit reached"};
     default:
       if (print) return {16, "Unable to access printer"};

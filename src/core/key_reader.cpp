@@ -35,10 +35,10 @@ std::string NextKey(App& app) {
   if (!k.empty()) return k;
   if (s.autoPlaying == kTrue && s.autoWaiting == 0) return NextAutoKey(app);
   k = app.console.ReadKey();
-  if (k == "-") return std::string(1, static_cast<char>(kEsc));
+  if (k == "-") return kEscKey;
   if (s.autoWaiting == kTrue) {
     if (k.size() == 1 && k[0] == kEnter) s.autoWaiting = 0;
-    if (k.size() == 1 && k[0] == kEsc) StopAuto(app, 1);
+    if (IsEsc(k)) StopAuto(app, 1);
   }
   return k;
 }
@@ -79,7 +79,7 @@ int OfferSaveFirst(App& app) {
   s.answerKey = "";
   for (;;) {
     s.answerKey = UpperKey(WaitReadKey(app));
-    if (s.answerKey == "\x1b" || s.answerKey == "Y" || s.answerKey == "N") break;
+    if (IsEsc(s.answerKey) || s.answerKey == "Y" || s.answerKey == "N") break;
   }
   if (s.answerKey == "N") return 0;
   if (s.answerKey == "Y") {

@@ -26,13 +26,13 @@ int EscapeValue(char c) {
     case '-': return 1015;
     case '0': return 1068;
     default:
-      if (c >= '1' && c <= '9') return 1058 + (c - '0');
+      if (c >= '1' && c <= '9') return kExtendedBase + kF1Scan - 1 + (c - '0');
       return 92;
   }
 }
 
 int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
+  if (IsDigit(c)) return c - '0';
   const int u = std::toupper(static_cast<unsigned char>(c));
   if (u >= 'A' && u <= 'F') return u - 'A' + 10;
   return -1;
@@ -46,6 +46,20 @@ std::string ExtendedKey(int scanCode) {
 
 bool IsExtendedKey(std::string_view key, int scanCode) {
   return key.size() == 2 && key[0] == '\0' && static_cast<unsigned char>(key[1]) == scanCode;
+}
+
+bool IsEsc(std::string_view key) {
+  return key.size() == 1 && key[0] == kEsc;
+}
+
+int FunctionKeyNumber(std::string_view key) {
+  if (key.size() != 2 || key[0] != '\0') return 0;
+  const int scan = static_cast<unsigned char>(key[1]);
+  return scan >= kF1Scan && scan <= kF10Scan ? scan - kF1Scan + 1 : 0;
+}
+
+bool IsFunctionKey(std::string_view key) {
+  return FunctionKeyNumber(key) != 0;
 }
 
 int KeyValue(std::string_view key) { return DecodeKeySymbol(key); }

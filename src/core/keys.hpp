@@ -12,6 +12,27 @@ constexpr int kTab = 9;
 constexpr int kBackspace = 8;
 constexpr int kExtendedBase = 1000;
 
+// The extended keys the program acts on: the character 0 and the scan code.
+constexpr std::string_view kHomeKey{"\0G", 2};
+constexpr std::string_view kUpKey{"\0H", 2};
+constexpr std::string_view kPgUpKey{"\0I", 2};
+constexpr std::string_view kLeftKey{"\0K", 2};
+constexpr std::string_view kRightKey{"\0M", 2};
+constexpr std::string_view kEndKey{"\0O", 2};
+constexpr std::string_view kDownKey{"\0P", 2};
+constexpr std::string_view kPgDnKey{"\0Q", 2};
+constexpr int kF1Scan = 59;
+constexpr int kF10Scan = 68;
+inline const std::string kEscKey(1, static_cast<char>(kEsc));
+
+bool IsEsc(std::string_view key);
+// F1 to F10; FunctionKeyNumber gives 1 to 10 for them, else 0.
+bool IsFunctionKey(std::string_view key);
+int FunctionKeyNumber(std::string_view key);
+constexpr bool IsDigit(int c) {
+  return c >= '0' && c <= '9';
+}
+
 // An extended key: the character 0 followed by its scan code.
 std::string ExtendedKey(int scanCode);
 bool IsExtendedKey(std::string_view key, int scanCode);

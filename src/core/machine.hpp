@@ -2,30 +2,9 @@
 
 #include <string>
 
-namespace vortan {
+#include "core/error_numbers.hpp"
 
-// Standard error numbers raised by the machine services.
-constexpr int kOutOfMemory = 7;
-constexpr int kOutOfStringSpace = 14;
-constexpr int kDeviceTimeout = 24;
-constexpr int kDeviceFault = 25;
-constexpr int kPaperOut = 27;
-constexpr int kFileNotFound = 53;
-constexpr int kDeviceIoError = 57;
-constexpr int kDiscFull = 61;
-constexpr int kInputPastEnd = 62;
-constexpr int kBadFileName = 64;
-constexpr int kDeviceUnavailable = 68;
-constexpr int kPermissionDenied = 70;
-constexpr int kDriveNotReady = 71;
-constexpr int kWrongMedia = 72;
-constexpr int kPathNotFound = 76;
-constexpr int kIllegalFunctionCall = 5;
-constexpr int kBadFileNumber = 52;
-constexpr int kBadFileMode = 54;
-constexpr int kFileAlreadyOpen = 55;
-constexpr int kFileAlreadyExists = 58;
-constexpr int kRenameAcrossDisks = 74;
+namespace vortan {
 
 // Bits of the status byte PrinterPortChar returns, laid out as a PC's BIOS
 // reports its printer port. The character was taken when kPortTimeout is
@@ -36,10 +15,6 @@ constexpr int kPortSelected = 0x10;
 constexpr int kPortPaperOut = 0x20;
 constexpr int kPortNotBusy = 0x80;
 constexpr int kPortReady = kPortNotBusy | kPortSelected;
-
-struct MachineError {
-  int number;
-};
 
 // Files on one channel, file search, the printer, the clock and other
 // programs. Every operation throws MachineError on failure. Names are DOS

@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "core/console.hpp"
+#include "display/console.hpp"
 
 namespace vortan {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/console.hpp"
+#include "display/console.hpp"
 
 namespace vortan {
 
@@ -33,7 +33,8 @@ struct ProgramState {
   int paintOnMove = 0;
   int windowColour = 15;
   int growthColour = 12;
-  std::array<std::string, 16> colourLetters{};
+  std::array<std::string, 16> colourLetters{"A", "B", "C", "D", "E", "F", "G", "H",
+                                            "I", "J", "K", "L", "M", "N", "O", "P"};
 
   int topMarkerSet = 0, endMarkerSet = 0;
   int topMarkerRow = 1, endMarkerRow = 1, topMarkerStitch = 1, endMarkerStitch = 1;

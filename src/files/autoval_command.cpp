@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/say.hpp"
-#include "files/pair_prompt.hpp"
 #include "frame/status_line.hpp"
+#include "menus/pair_prompt.hpp"
 
 namespace vortan {
 

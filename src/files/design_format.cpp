@@ -1,5 +1,7 @@
 #include "files/design_format.hpp"
 
+#include "core/error_numbers.hpp"
+
 namespace vortan {
 
 namespace {

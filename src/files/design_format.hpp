@@ -7,12 +7,6 @@
 
 namespace vortan {
 
-// The program's own codes for files it cannot use.
-constexpr int kNotVortanFormat = 999;
-constexpr int kNotUncompressed = 998;
-constexpr int kBadDesignData = 997;
-constexpr int kBadPcxFormat = 996;
-
 constexpr int kDesignHeaderSize = 32;
 constexpr int kDesignFormatCode = 8;
 

@@ -21,7 +21,6 @@ namespace vortan {
 
 namespace {
 
-constexpr char kEscChar = static_cast<char>(kEsc);
 constexpr unsigned char kInputMark = 177;
 
 void RestoreLoadWord(Console& con) {
@@ -168,7 +167,7 @@ void AskDesignName(App& app, std::string_view mode) {
   con.MoveTextCursor(25, field);
   for (;;) {
     s.answerKey = UpperKey(WaitNextKey(app));
-    if (IsKey(s.answerKey, kEscChar)) return;
+    if (IsEsc(s.answerKey)) return;
     if (IsKey(s.answerKey, static_cast<char>(kEnter))) {
       s.fileBaseName = PadBlanks(s.designName, 13);
       return;
@@ -201,9 +200,9 @@ void RebuildAfterLoad(App& app) {
     BuildDesignFrame(app, 1);
     return;
   }
-  SaveScreenRect(app, 6, 6, 545, 185);
+  SaveFrameArea(app);
   con.SetPages(0, 0);
-  con.FillBox(6, 6, 545, 185, 0);
+  FillFrameArea(con, 0);
   DrawFrameBorder(app);
   RestoreScreenRect(app, 6, 6, 0);
   RestoreStatusLines(app);
@@ -236,7 +235,7 @@ void LoadCommand(App& app) {
   ClearPromptRow(con);
   s.errorCode = 0;
   const char method = s.answerKey[0];
-  if (method == kEscChar) {
+  if (method == kEsc) {
     RestoreStatusLines(app);
     RestoreLoadWord(con);
     return;

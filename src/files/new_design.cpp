@@ -18,14 +18,14 @@ void ResetDesign(App& app) {
   s.designSaved = kTrue;
   if (s.viewMode == 0) {
     con.SetPages(1, 0);
-    con.FillBox(6, 6, 545, 185, s.backColour);
+    FillFrameArea(con, s.backColour);
     con.SetPages(0, 0);
     con.SetTextColour(15);
     BuildDesignFrame(app, 1);
     // Like every needle move, this paints the needle's cell with hand mode off.
     MoveNeedle(app);
   } else {
-    con.FillBox(6, 6, 545, 185, s.backColour);
+    FillFrameArea(con, s.backColour);
     RestoreStatusLines(app);
   }
 }

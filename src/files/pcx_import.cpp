@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/error_numbers.hpp"
 #include "core/machine.hpp"
 #include "files/design_format.hpp"
 

@@ -4,8 +4,8 @@
 
 #include "core/keys.hpp"
 #include "core/say.hpp"
-#include "files/pair_prompt.hpp"
 #include "frame/status_line.hpp"
+#include "menus/pair_prompt.hpp"
 
 namespace vortan {
 

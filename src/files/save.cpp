@@ -16,8 +16,6 @@ namespace vortan {
 
 namespace {
 
-const std::string kEscKey(1, static_cast<char>(kEsc));
-
 struct SaveNames {
   std::string full;
   std::string shortName;

@@ -51,9 +51,9 @@ void SwapColours(App& app) {
   DrawOverview(app);
   if (s.viewMode == 1) {
     con.SetPages(1, 0);
-    SaveScreenRect(app, 6, 6, 545, 185);
+    SaveFrameArea(app);
     con.SetPages(0, 0);
-    con.FillBox(6, 6, 545, 185, 0);
+    FillFrameArea(con, 0);
     RestoreScreenRect(app, 6, 6, 0);
   } else {
     BuildDesignFrame(app, 0);

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "frame/mouse_driver.hpp"
+#include "core/mouse_driver.hpp"
 #include "frame/needle.hpp"
 #include "frame/status_line.hpp"
 
@@ -35,13 +35,23 @@ void SaveScreenRect(App& app, float x1, float y1, float x2, float y2) {
   app.console.GetImage(Px(x1), Px(y1), Px(x2), Px(y2), app.state.frameBuffer);
 }
 
+void FillFrameArea(Console& con, int colour) {
+  con.FillBox(kFrameArea.x1, kFrameArea.y1, kFrameArea.x2, kFrameArea.y2, colour);
+}
+
+void SaveFrameArea(App& app) {
+  app.console.GetImage(kFrameArea.x1, kFrameArea.y1, kFrameArea.x2, kFrameArea.y2, app.state.frameBuffer);
+}
+
 void RestoreScreenRect(App& app, float x, float y, int /*mode*/) {
   app.console.PutImage(Px(x), Px(y), app.state.frameBuffer, PutMode::Or);
 }
 
 void RedrawCell(App& app, int frameCol, int frameRow, int stitch, int row) {
   const CellBox b = FrameCellBox(app.state, frameCol, frameRow);
-  if (!(b.x1 > 5 && b.y1 > 5 && b.x2 < 546 && b.y2 < 186)) return;
+  const bool inside =
+      b.x1 >= kFrameArea.x1 && b.y1 >= kFrameArea.y1 && b.x2 <= kFrameArea.x2 && b.y2 <= kFrameArea.y2;
+  if (!inside) return;
   DrawCell(app.console, b, CellColour(app.state, stitch, row));
 }
 
@@ -98,7 +108,7 @@ void BuildDesignFrame(App& app, int showProgress) {
   con.FillBox(0, 6, 1, 186, 0);
   con.FillBox(550, 6, 551, 186, 0);
   DrawFrameBorder(app);
-  con.FillBox(6, 6, 545, 185, 0);
+  FillFrameArea(con, 0);
   if (showProgress == 1) {
     con.SetTextColour(10);
     con.MoveTextCursor(25, 71);

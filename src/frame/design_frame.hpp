@@ -9,6 +9,12 @@ struct CellBox {
   int x1, y1, x2, y2;
 };
 CellBox FrameCellBox(const ProgramState& s, int frameCol, int frameRow);
+// The design frame area of the screen: 30 x 30 cells of 18 x 6 pixels.
+constexpr CellBox kFrameArea{6, 6, 545, 185};
+// Fills the frame area of the active page with one colour.
+void FillFrameArea(Console& con, int colour);
+// Copies the frame area of the active page into the frame buffer.
+void SaveFrameArea(App& app);
 // Rounds a single-precision pixel position as the drawing operations take it.
 int Px(float v);
 

@@ -40,8 +40,6 @@ void EnterOtherviewInAuto(App& app) {
   if (app.state.autoPlaying != 0) EnterOtherview(app);
 }
 
-using namespace std::string_view_literals;
-
 // clang-format off
 const std::array kFrameMoves = {
     FrameMove{"8",       StepNorth},
@@ -60,15 +58,15 @@ const std::array kFrameMoves = {
     FrameMove{"\x1f",    EdgeDownAndStep},
     FrameMove{"\x11",    EdgeLeftAndStep},
     FrameMove{"\x10",    EdgeRightAndStep},
-    FrameMove{"\0I"sv,   MoveToWindowTop},
-    FrameMove{"\0Q"sv,   MoveToWindowBottom},
-    FrameMove{"\0G"sv,   MoveToWindowLeft},
-    FrameMove{"\0O"sv,   MoveToWindowRight},
+    FrameMove{kPgUpKey,  MoveToWindowTop},
+    FrameMove{kPgDnKey,  MoveToWindowBottom},
+    FrameMove{kHomeKey,  MoveToWindowLeft},
+    FrameMove{kEndKey,   MoveToWindowRight},
     FrameMove{".",       MoveToMidFrame},
-    FrameMove{"\0K"sv,   [](App& a) { TabLeft(a, kTabSize); }},
-    FrameMove{"\0M"sv,   [](App& a) { TabRight(a, kTabSize); }},
-    FrameMove{"\0H"sv,   [](App& a) { TabUp(a, kTabSize); }},
-    FrameMove{"\0P"sv,   [](App& a) { TabDown(a, kTabSize); }},
+    FrameMove{kLeftKey,  [](App& a) { TabLeft(a, kTabSize); }},
+    FrameMove{kRightKey, [](App& a) { TabRight(a, kTabSize); }},
+    FrameMove{kUpKey,    [](App& a) { TabUp(a, kTabSize); }},
+    FrameMove{kDownKey,  [](App& a) { TabDown(a, kTabSize); }},
     FrameMove{"O",       EnterOtherview},
     FrameMove{"\r",      ShowProgressView},
     FrameMove{"$",       EnterOtherviewInAuto},

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/mouse_driver.hpp"
 #include "core/say.hpp"
 #include "frame/design_frame.hpp"
-#include "frame/mouse_driver.hpp"
 #include "frame/needle.hpp"
 #include "frame/overview.hpp"
 
@@ -68,6 +68,14 @@ void ToggleMouse(App& app) {
   s.mouseOff = s.mouseOff == 0 ? kTrue : 0;
   Say(app.console, 17, 72, {{s.mouseOff == 0 ? 14 : 7, "ouse"}});
   PutPointerOnNeedle(app);
+}
+
+void SetFrameMouseRange(App& app) {
+  if (app.state.viewMode == 1) {
+    MouseSetRange(app, kFrameArea.x1 + 1, kFrameArea.y1 + 1, kFrameArea.x2, kFrameArea.y2 + 1);
+  } else {
+    MouseSetRange(app, 6, 6, 537, 180);
+  }
 }
 
 void PutPointerOnNeedle(App& app) {

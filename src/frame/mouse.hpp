@@ -12,5 +12,8 @@ void ToggleMouse(App& app);
 // Puts the pointer on the needle: at its Otherview position in Otherview
 // mode, else on its frame cell, which becomes the mouse's cell.
 void PutPointerOnNeedle(App& app);
+// Keeps the pointer on the design: the whole frame area in Otherview mode,
+// else over the frame cells.
+void SetFrameMouseRange(App& app);
 
 }  // namespace vortan

@@ -4,10 +4,11 @@
 #include <array>
 #include <string_view>
 
+#include "core/keys.hpp"
+#include "core/mouse_driver.hpp"
 #include "core/say.hpp"
 #include "frame/design_frame.hpp"
 #include "frame/mouse.hpp"
-#include "frame/mouse_driver.hpp"
 #include "frame/needle_sprite.hpp"
 #include "frame/overview.hpp"
 #include "frame/painting.hpp"
@@ -48,40 +49,38 @@ struct OtherviewMove {
   Target (*target)(const ProgramState&);
 };
 
-using namespace std::string_view_literals;
-
 // clang-format off
 const std::array kOtherviewMoves = {
-    OtherviewMove{"8",     [](const ProgramState& s) { return StepTarget(s, 0, -1); }},
-    OtherviewMove{"^",     [](const ProgramState& s) { return StepTarget(s, 0, -1); }},
-    OtherviewMove{"2",     [](const ProgramState& s) { return StepTarget(s, 0, 1); }},
-    OtherviewMove{"V",     [](const ProgramState& s) { return StepTarget(s, 0, 1); }},
-    OtherviewMove{"6",     [](const ProgramState& s) { return StepTarget(s, 1, 0); }},
-    OtherviewMove{">",     [](const ProgramState& s) { return StepTarget(s, 1, 0); }},
-    OtherviewMove{"4",     [](const ProgramState& s) { return StepTarget(s, -1, 0); }},
-    OtherviewMove{"<",     [](const ProgramState& s) { return StepTarget(s, -1, 0); }},
-    OtherviewMove{"7",     [](const ProgramState& s) { return StepTarget(s, -1, -1); }},
-    OtherviewMove{"1",     [](const ProgramState& s) { return StepTarget(s, -1, 1); }},
-    OtherviewMove{"9",     [](const ProgramState& s) { return StepTarget(s, 1, -1); }},
-    OtherviewMove{"3",     [](const ProgramState& s) { return StepTarget(s, 1, 1); }},
-    OtherviewMove{"\x11",  [](const ProgramState& s) { return Target{true, 1, s.needleRow}; }},
-    OtherviewMove{"\0G"sv, [](const ProgramState& s) { return Target{true, 1, s.needleRow}; }},
-    OtherviewMove{"\x10",  [](const ProgramState& s) { return Target{true, kGridSize, s.needleRow}; }},
-    OtherviewMove{"\0O"sv, [](const ProgramState& s) { return Target{true, kGridSize, s.needleRow}; }},
-    OtherviewMove{"\x1e",  [](const ProgramState& s) { return Target{true, s.needleStitch, 1}; }},
-    OtherviewMove{"\0I"sv, [](const ProgramState& s) { return Target{true, s.needleStitch, 1}; }},
-    OtherviewMove{"\x1f",  [](const ProgramState& s) { return Target{true, s.needleStitch, kGridSize}; }},
-    OtherviewMove{"\0Q"sv, [](const ProgramState& s) { return Target{true, s.needleStitch, kGridSize}; }},
-    OtherviewMove{".",     [](const ProgramState&) { return Target{true, kMidDesign, kMidDesign}; }},
-    OtherviewMove{"\0K"sv, [](const ProgramState& s) { return ClampedTarget(s, -kOtherviewTab, 0); }},
-    OtherviewMove{"\0M"sv, [](const ProgramState& s) { return ClampedTarget(s, kOtherviewTab, 0); }},
-    OtherviewMove{"\0H"sv, [](const ProgramState& s) { return ClampedTarget(s, 0, -kOtherviewTab); }},
-    OtherviewMove{"\0P"sv, [](const ProgramState& s) { return ClampedTarget(s, 0, kOtherviewTab); }},
+    OtherviewMove{"8",       [](const ProgramState& s) { return StepTarget(s, 0, -1); }},
+    OtherviewMove{"^",       [](const ProgramState& s) { return StepTarget(s, 0, -1); }},
+    OtherviewMove{"2",       [](const ProgramState& s) { return StepTarget(s, 0, 1); }},
+    OtherviewMove{"V",       [](const ProgramState& s) { return StepTarget(s, 0, 1); }},
+    OtherviewMove{"6",       [](const ProgramState& s) { return StepTarget(s, 1, 0); }},
+    OtherviewMove{">",       [](const ProgramState& s) { return StepTarget(s, 1, 0); }},
+    OtherviewMove{"4",       [](const ProgramState& s) { return StepTarget(s, -1, 0); }},
+    OtherviewMove{"<",       [](const ProgramState& s) { return StepTarget(s, -1, 0); }},
+    OtherviewMove{"7",       [](const ProgramState& s) { return StepTarget(s, -1, -1); }},
+    OtherviewMove{"1",       [](const ProgramState& s) { return StepTarget(s, -1, 1); }},
+    OtherviewMove{"9",       [](const ProgramState& s) { return StepTarget(s, 1, -1); }},
+    OtherviewMove{"3",       [](const ProgramState& s) { return StepTarget(s, 1, 1); }},
+    OtherviewMove{"\x11",    [](const ProgramState& s) { return Target{true, 1, s.needleRow}; }},
+    OtherviewMove{kHomeKey,  [](const ProgramState& s) { return Target{true, 1, s.needleRow}; }},
+    OtherviewMove{"\x10",    [](const ProgramState& s) { return Target{true, kGridSize, s.needleRow}; }},
+    OtherviewMove{kEndKey,   [](const ProgramState& s) { return Target{true, kGridSize, s.needleRow}; }},
+    OtherviewMove{"\x1e",    [](const ProgramState& s) { return Target{true, s.needleStitch, 1}; }},
+    OtherviewMove{kPgUpKey,  [](const ProgramState& s) { return Target{true, s.needleStitch, 1}; }},
+    OtherviewMove{"\x1f",    [](const ProgramState& s) { return Target{true, s.needleStitch, kGridSize}; }},
+    OtherviewMove{kPgDnKey,  [](const ProgramState& s) { return Target{true, s.needleStitch, kGridSize}; }},
+    OtherviewMove{".",       [](const ProgramState&) { return Target{true, kMidDesign, kMidDesign}; }},
+    OtherviewMove{kLeftKey,  [](const ProgramState& s) { return ClampedTarget(s, -kOtherviewTab, 0); }},
+    OtherviewMove{kRightKey, [](const ProgramState& s) { return ClampedTarget(s, kOtherviewTab, 0); }},
+    OtherviewMove{kUpKey,    [](const ProgramState& s) { return ClampedTarget(s, 0, -kOtherviewTab); }},
+    OtherviewMove{kDownKey,  [](const ProgramState& s) { return ClampedTarget(s, 0, kOtherviewTab); }},
     // The tab moves of a playing auto; without one they do nothing.
-    OtherviewMove{"\t",    [](const ProgramState& s) { return ClampedTarget(s, s.tabStep, 0); }},
-    OtherviewMove{"\b",    [](const ProgramState& s) { return ClampedTarget(s, -s.tabStep, 0); }},
-    OtherviewMove{"\x19",  [](const ProgramState& s) { return ClampedTarget(s, 0, s.tabStep); }},
-    OtherviewMove{"\x18",  [](const ProgramState& s) { return ClampedTarget(s, 0, -s.tabStep); }},
+    OtherviewMove{"\t",      [](const ProgramState& s) { return ClampedTarget(s, s.tabStep, 0); }},
+    OtherviewMove{"\b",      [](const ProgramState& s) { return ClampedTarget(s, -s.tabStep, 0); }},
+    OtherviewMove{"\x19",    [](const ProgramState& s) { return ClampedTarget(s, 0, s.tabStep); }},
+    OtherviewMove{"\x18",    [](const ProgramState& s) { return ClampedTarget(s, 0, -s.tabStep); }},
 };
 // clang-format on
 
@@ -160,7 +159,7 @@ void EnterOtherview(App& app) {
   s.needleShown = 0;
   DrawSpriteNeedle(app);
   if (s.mousePresent != 0) {
-    MouseSetRange(app, 7, 7, 545, 186);
+    SetFrameMouseRange(app);
     PutPointerOnNeedle(app);
   }
 }
@@ -171,15 +170,15 @@ void LeaveOtherview(App& app) {
   Say(con, 20, 71, {{15, "\x11\xd9"}, {7, " peek"}});
   s.viewMode = 0;
   EraseSpriteNeedle(app);
-  SaveScreenRect(app, 6, 6, 545, 185);
+  SaveFrameArea(app);
   con.SetPages(1, 0);
-  con.FillBox(6, 6, 545, 185, 0);
+  FillFrameArea(con, 0);
   RestoreScreenRect(app, 6, 6, 0);
   CentreWindowOnNeedle(app);
   con.SetPages(0, 0);
   BuildDesignFrame(app, 1);
   if (s.mousePresent != 0) {
-    MouseSetRange(app, 6, 6, 537, 180);
+    SetFrameMouseRange(app);
     if (s.mouseOff == 0) PutPointerOnNeedle(app);
   }
 }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/command_loop.hpp"
+#include "core/app.hpp"
 
 namespace vortan {
 

@@ -39,9 +39,9 @@ void DrawOverview(App& app) {
 void ShowOverviewInFrame(App& app) {
   Console& con = app.console;
   con.SetPages(1, 0);
-  SaveScreenRect(app, 6, 6, 545, 185);
+  SaveFrameArea(app);
   con.SetPages(0, 0);
-  con.FillBox(6, 6, 545, 185, 0);
+  FillFrameArea(con, 0);
   RestoreScreenRect(app, 6, 6, 0);
 }
 

@@ -3,16 +3,18 @@
 #include <algorithm>
 
 #include "frame/design_frame.hpp"
+#include "frame/frame_axis.hpp"
 
 namespace vortan {
 
 namespace {
 
 // Moves the frame picture by one cell: the rectangle copied and where it goes.
-void ShiftFramePicture(App& app, float x1, float y1, float x2, float y2, float toX, float toY) {
-  SaveScreenRect(app, x1, y1, x2, y2);
-  app.console.FillBox(6, 6, 545, 185, 0);
-  RestoreScreenRect(app, toX, toY, 0);
+void ShiftFramePicture(App& app, int x1, int y1, int x2, int y2, int toX, int toY) {
+  SaveScreenRect(app, static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2),
+                 static_cast<float>(y2));
+  FillFrameArea(app.console, 0);
+  RestoreScreenRect(app, static_cast<float>(toX), static_cast<float>(toY), 0);
 }
 
 void DrawFrameColumn(App& app, int frameCol, int stitch) {
@@ -29,53 +31,53 @@ void DrawFrameRow(App& app, int frameRow, int row) {
   }
 }
 
+// The window moves d (+1 or -1) along the axis; the picture moves the other
+// way and the line that comes into view is drawn.
+void Scroll(App& app, const FrameAxis& a, int d) {
+  ProgramState& s = app.state;
+  s.*a.target += d;
+  s.*a.needleFrame -= d;
+  s.*a.first += d;
+  s.*a.last += d;
+  const CellBox& f = kFrameArea;
+  if (d > 0) {
+    ShiftFramePicture(app, f.x1 + a.dx, f.y1 + a.dy, f.x2, f.y2, f.x1, f.y1);
+  } else {
+    ShiftFramePicture(app, f.x1, f.y1, f.x2 - a.dx, f.y2 - a.dy, f.x1 + a.dx, f.y1 + a.dy);
+  }
+  const int frameLine = d > 0 ? s.*a.cells : 1;
+  const int gridLine = d > 0 ? s.*a.last : s.*a.first;
+  if (a.dx != 0) {
+    DrawFrameColumn(app, frameLine, gridLine);
+  } else {
+    DrawFrameRow(app, frameLine, gridLine);
+  }
+}
+
 }  // namespace
 
 void ScrollRight(App& app) {
-  ProgramState& s = app.state;
-  s.targetStitch += 1;
-  s.needleFrameCol -= 1;
-  s.frameFirstStitch += 1;
-  s.frameLastStitch += 1;
-  ShiftFramePicture(app, 24, 6, 545, 185, 6, 6);
-  DrawFrameColumn(app, s.frameCols, s.frameLastStitch);
+  Scroll(app, kStitchAxis, 1);
 }
 
 void ScrollLeft(App& app) {
-  ProgramState& s = app.state;
-  s.targetStitch -= 1;
-  s.needleFrameCol += 1;
-  s.frameFirstStitch -= 1;
-  s.frameLastStitch -= 1;
-  ShiftFramePicture(app, 6, 6, 527, 185, 24, 6);
-  DrawFrameColumn(app, 1, s.frameFirstStitch);
+  Scroll(app, kStitchAxis, -1);
 }
 
 void ScrollDown(App& app) {
-  ProgramState& s = app.state;
-  s.targetRow += 1;
-  s.needleFrameRow -= 1;
-  s.frameFirstRow += 1;
-  s.frameLastRow += 1;
-  ShiftFramePicture(app, 6, 12, 545, 185, 6, 6);
-  DrawFrameRow(app, s.frameRows, s.frameLastRow);
+  Scroll(app, kRowAxis, 1);
 }
 
 void ScrollUp(App& app) {
-  ProgramState& s = app.state;
-  s.targetRow -= 1;
-  s.needleFrameRow += 1;
-  s.frameFirstRow -= 1;
-  s.frameLastRow -= 1;
-  ShiftFramePicture(app, 6, 6, 545, 179, 6, 12);
-  DrawFrameRow(app, 1, s.frameFirstRow);
+  Scroll(app, kRowAxis, -1);
 }
 
-void CentreWindowOnNeedle(App& app) {
-  ProgramState& s = app.state;
+void PlaceNeedle(ProgramState& s, int stitch, int row) {
   const int lastFirst = kGridSize - kFrameCells + 1;
-  s.frameFirstStitch = std::clamp(s.needleStitch - 15, 1, lastFirst);
-  s.frameFirstRow = std::clamp(s.needleRow - 15, 1, lastFirst);
+  s.needleStitch = stitch;
+  s.needleRow = row;
+  s.frameFirstStitch = std::clamp(stitch - 15, 1, lastFirst);
+  s.frameFirstRow = std::clamp(row - 15, 1, lastFirst);
   s.frameLastStitch = s.frameFirstStitch + kFrameCells - 1;
   s.frameLastRow = s.frameFirstRow + kFrameCells - 1;
   s.needleFrameCol = s.needleStitch - s.frameFirstStitch + 1;
@@ -84,6 +86,10 @@ void CentreWindowOnNeedle(App& app) {
   s.targetRow = s.needleRow;
   s.targetFrameCol = s.needleFrameCol;
   s.targetFrameRow = s.needleFrameRow;
+}
+
+void CentreWindowOnNeedle(App& app) {
+  PlaceNeedle(app.state, app.state.needleStitch, app.state.needleRow);
 }
 
 }  // namespace vortan

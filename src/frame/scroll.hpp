@@ -13,9 +13,11 @@ void ScrollLeft(App& app);
 void ScrollDown(App& app);
 void ScrollUp(App& app);
 
-// Chooses the window for the needle's grid position and sets the needle's
-// frame position and the target to match. Draws nothing: the caller
+// Puts the needle and the target on (stitch, row) with the window around
+// them, as near centred as the grid's edges allow. Draws nothing: the caller
 // rebuilds the frame.
+void PlaceNeedle(ProgramState& s, int stitch, int row);
+// PlaceNeedle at the needle's own grid position.
 void CentreWindowOnNeedle(App& app);
 
 }  // namespace vortan

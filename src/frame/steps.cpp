@@ -1,5 +1,6 @@
 #include "frame/steps.hpp"
 
+#include "frame/frame_axis.hpp"
 #include "frame/needle.hpp"
 #include "frame/scroll.hpp"
 
@@ -16,6 +17,16 @@ void TargetStitchBy(ProgramState& s, int d) {
 void TargetRowBy(ProgramState& s, int d) {
   s.targetFrameRow = s.needleFrameRow + d;
   s.targetRow = s.needleRow + d;
+}
+
+// To the window's first or last cell along the axis; nothing when already there.
+void MoveToWindowEdge(App& app, const FrameAxis& a, bool toLast) {
+  ProgramState& s = app.state;
+  const int edge = toLast ? s.*a.cells : 1;
+  if (toLast ? s.*a.needleFrame >= edge : s.*a.needleFrame <= edge) return;
+  s.*a.targetFrame = edge;
+  s.*a.target = toLast ? s.*a.last : s.*a.first;
+  MoveNeedle(app);
 }
 
 void ScrolledMove(App& app, void (*scroll)(App&)) {
@@ -88,35 +99,19 @@ void StepDiagonal(App& app, int dStitch, int dRow) {
 }
 
 void MoveToWindowTop(App& app) {
-  ProgramState& s = app.state;
-  if (s.needleFrameRow <= 1) return;
-  s.targetFrameRow = 1;
-  s.targetRow = s.frameFirstRow;
-  MoveNeedle(app);
+  MoveToWindowEdge(app, kRowAxis, false);
 }
 
 void MoveToWindowBottom(App& app) {
-  ProgramState& s = app.state;
-  if (s.needleFrameRow >= s.frameRows) return;
-  s.targetFrameRow = s.frameRows;
-  s.targetRow = s.frameLastRow;
-  MoveNeedle(app);
+  MoveToWindowEdge(app, kRowAxis, true);
 }
 
 void MoveToWindowLeft(App& app) {
-  ProgramState& s = app.state;
-  if (s.needleFrameCol <= 1) return;
-  s.targetFrameCol = 1;
-  s.targetStitch = s.frameFirstStitch;
-  MoveNeedle(app);
+  MoveToWindowEdge(app, kStitchAxis, false);
 }
 
 void MoveToWindowRight(App& app) {
-  ProgramState& s = app.state;
-  if (s.needleFrameCol >= s.frameCols) return;
-  s.targetFrameCol = s.frameCols;
-  s.targetStitch = s.frameLastStitch;
-  MoveNeedle(app);
+  MoveToWindowEdge(app, kStitchAxis, true);
 }
 
 void MoveToMidFrame(App& app) {

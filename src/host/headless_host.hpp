@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/console.hpp"
+#include "display/console.hpp"
 
 namespace vortan {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/console.hpp"
+#include "display/console.hpp"
 
 namespace vortan {
 namespace {

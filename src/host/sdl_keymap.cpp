@@ -1,7 +1,7 @@
 #include "host/sdl_keymap.hpp"
 
 #include "core/keys.hpp"
-#include "host/cp437.hpp"
+#include "display/cp437.hpp"
 #include "host/utf8.hpp"
 
 namespace vortan {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "host/palette.hpp"
+#include "display/palette.hpp"
 
 namespace vortan {
 namespace {

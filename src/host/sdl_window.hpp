@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "core/console.hpp"
+#include "display/console.hpp"
 #include "host/letterbox.hpp"
 
 namespace vortan {

@@ -11,7 +11,7 @@
 #include <iterator>
 
 #include "core/keys.hpp"
-#include "host/cp437.hpp"
+#include "display/cp437.hpp"
 #include "host/utf8.hpp"
 
 namespace vortan {

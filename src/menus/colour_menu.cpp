@@ -5,9 +5,9 @@
 
 #include "core/key_reader.hpp"
 #include "core/keys.hpp"
+#include "core/mouse_driver.hpp"
 #include "core/say.hpp"
 #include "frame/mouse.hpp"
-#include "frame/mouse_driver.hpp"
 #include "frame/status_line.hpp"
 
 namespace vortan {
@@ -65,11 +65,7 @@ void PointAtItem(App& app, int item) {
 
 // Puts the pointer back on the needle where the current view shows it.
 void PointerBackOnNeedle(App& app) {
-  if (app.state.viewMode == 1) {
-    MouseSetRange(app, 7, 7, 545, 186);
-  } else {
-    MouseSetRange(app, 6, 6, 537, 180);
-  }
+  SetFrameMouseRange(app);
   WaitForNoButton(app);
   ShortPause(app);
   PutPointerOnNeedle(app);
@@ -144,9 +140,9 @@ void ColourMenu(App& app) {
     const bool onColour = item < kFirstArrow;
     if (c == kTab) {
       chooser.MoveTo(onColour ? kFirstArrow : item < kEscItem ? kEscItem : initial, true);
-    } else if (key == "4" || IsExtendedKey(key, 75)) {
+    } else if (key == "4" || key == kLeftKey) {
       if (item > 0) chooser.MoveTo(item - 1, true);
-    } else if (key == "6" || IsExtendedKey(key, 77)) {
+    } else if (key == "6" || key == kRightKey) {
       if (item < kEscItem) chooser.MoveTo(item + 1, true);
     } else if (c == kEnter || key == "5" || key == "+") {
       if (onColour) {

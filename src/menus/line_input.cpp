@@ -12,9 +12,6 @@ constexpr char kFieldCursor = '\xb1';
 bool IsLetter(int c) {
   return c >= 'A' && c <= 'Z';
 }
-bool IsDigit(int c) {
-  return c >= '0' && c <= '9';
-}
 
 // A file name begins with a letter; ":" may follow a drive letter, and then
 // the name proper must begin with a letter too. Without a drive the name has

@@ -99,12 +99,12 @@ void KeyListCommand(App& app) {
   Console& con = app.console;
   Say(con, 14, 71, {{10, "Keylist"}});
   ClearPromptRow(con);
-  SaveScreenRect(app, 6, 6, 545, 185);
-  con.FillBox(6, 6, 545, 185, 0);
+  SaveFrameArea(app);
+  FillFrameArea(con, 0);
   DrawKeyList(app);
   Say(con, 25, 24, {{15, "Press "}, {14, "any key "}, {15, "to continue"}});
   WaitNextKey(app);
-  con.FillBox(6, 6, 545, 185, 0);
+  FillFrameArea(con, 0);
   RestoreScreenRect(app, 6, 6, 0);
   RestoreStatusLines(app);
   RestoreMenuWord(con, 14, "Keylist");

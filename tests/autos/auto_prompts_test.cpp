@@ -2,6 +2,7 @@
 
 #include "auto_player.hpp"
 #include "autos/playback.hpp"
+#include "support/expectations.hpp"
 #include "support/session.hpp"
 
 namespace vortan {
@@ -122,9 +123,7 @@ TEST(StartAuto, FromAnAutoReachesLockedOnesAndFailsOnUndefinedOnes) {
   StartAuto(s.app(), 3);
   EXPECT_EQ(st.autoPlaying, 0);
   EXPECT_EQ(st.autoError, 10);
-  EXPECT_EQ(s.screen().text(9, 71, 4), "Auto");
-  EXPECT_EQ(s.screen().colourAt(9, 71), 15);
-  EXPECT_EQ(s.screen().colourAt(9, 72), 7);
+  testing::ExpectMenuWordAtRest(s.screen(), 9, "Auto");
 }
 
 TEST(StopAuto, IndicatorIsDrawnOnPage0FromTheProgressView) {

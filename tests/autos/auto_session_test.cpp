@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/design_frame.hpp"
+#include "support/expectations.hpp"
 #include "support/session.hpp"
 
 namespace vortan {
@@ -18,9 +19,7 @@ void StartWithAutos(Session& s, const std::vector<std::string>& lines) {
 
 void ExpectIndicatorAtRest(Session& s) {
   EXPECT_EQ(s.state().autoPlaying, 0);
-  EXPECT_EQ(s.screen().text(9, 71, 4), "Auto");
-  EXPECT_EQ(s.screen().colourAt(9, 71), 15);
-  EXPECT_EQ(s.screen().colourAt(9, 72), 7);
+  testing::ExpectMenuWordAtRest(s.screen(), 9, "Auto");
 }
 
 TEST(AutoSession, F1PaintsTheWindowRowFromTheDefaultAutoFile) {
@@ -151,8 +150,7 @@ TEST(AutoSession, AutoEntersOtherviewAndMovesByItsCounts) {
   const ProgramState& st = s.state();
   EXPECT_EQ(st.viewMode, 1);
   // The digit after three is played: "4" steps left.
-  EXPECT_EQ(st.needleStitch, 1 + 12 - 5 + 123 - 1);
-  EXPECT_EQ(st.needleRow, 1 + 100 - 7);
+  testing::ExpectNeedle(s, 1 + 12 - 5 + 123 - 1, 1 + 100 - 7);
 }
 
 TEST(AutoSession, LoadMethodAutoReadsAnotherFile) {

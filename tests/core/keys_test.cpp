@@ -28,6 +28,30 @@ TEST(KeyText, ValuesBecomeKeys) {
   EXPECT_EQ(KeyValue(KeyText(1081)), 1081);
 }
 
+TEST(FunctionKeyNumber, OnlyF1ToF10) {
+  struct Case {
+    std::string key;
+    int number;
+  };
+  const Case cases[] = {
+      {std::string("\0;", 2), 1},
+      {std::string("\0D", 2), 10},
+      {std::string("\0:", 2), 0},
+      {std::string("\0E", 2), 0},
+      {std::string(kPgUpKey), 0},
+      {";", 0},
+      {"", 0},
+      {std::string("\0;;", 3), 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FunctionKeyNumber(c.key), c.number) << c.key.size();
+    EXPECT_EQ(IsFunctionKey(c.key), c.number != 0);
+  }
+  EXPECT_TRUE(IsEsc(kEscKey));
+  EXPECT_FALSE(IsEsc(std::string("\x1b\x1b")));
+  EXPECT_FALSE(IsEsc(std::string("\0\x1b", 2)));
+}
+
 TEST(UpperKey, ChangesOnlyLowerCaseLetters) {
   EXPECT_EQ(UpperKey("l"), "L");
   EXPECT_EQ(UpperKey("{"), "{");

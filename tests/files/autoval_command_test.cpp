@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/expectations.hpp"
 #include "support/session.hpp"
 
 namespace vortan {
@@ -30,9 +31,8 @@ TEST(AutoValues, StoredWithThreeDigits) {
     EXPECT_EQ(s.host().KeysLeft(), 0u) << c.keys;
     const auto screen = s.screen();
     EXPECT_EQ(screen.text(25, 4, 4), "Row:") << c.keys;
-    EXPECT_EQ(screen.text(22, 71, 9), "# autoval") << c.keys;
-    EXPECT_EQ(screen.colourAt(22, 71), 15) << c.keys;
-    EXPECT_EQ(screen.colourAt(22, 73), 7) << c.keys;
+    SCOPED_TRACE(c.keys);
+    testing::ExpectMenuWordAtRest(screen, 22, "# autoval");
   }
 }
 

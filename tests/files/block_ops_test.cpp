@@ -7,6 +7,7 @@
 #include "frame/design_frame.hpp"
 #include "frame/overview.hpp"
 #include "frame/scroll.hpp"
+#include "support/expectations.hpp"
 #include "support/session.hpp"
 
 namespace vortan {
@@ -37,9 +38,7 @@ void Mark(Session& s, int topStitch, int topRow, int endStitch, int endRow) {
 }
 
 void PutNeedle(Session& s, int stitch, int row) {
-  s.state().needleStitch = stitch;
-  s.state().needleRow = row;
-  CentreWindowOnNeedle(s.app());
+  PlaceNeedle(s.state(), stitch, row);
   BuildDesignFrame(s.app(), 0);
 }
 
@@ -87,9 +86,7 @@ TEST(DeleteBlock, ClearsAReversedBlockInTheGridAndOnTheOverview) {
   EXPECT_EQ(st.topMarkerSet, kTrue);
   const auto screen = s.screen();
   EXPECT_EQ(screen.text(25, 4, 4), "Row:");
-  EXPECT_EQ(screen.text(12, 71, 6), "Delete");
-  EXPECT_EQ(screen.colourAt(12, 71), 15);
-  EXPECT_EQ(screen.colourAt(12, 72), 7);
+  testing::ExpectMenuWordAtRest(screen, 12, "Delete");
 }
 
 TEST(DeleteBlock, SingleCellAndTheFrameRebuilt) {

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "files/design_format.hpp"
+#include "frame/scroll.hpp"
+#include "support/expectations.hpp"
 #include "support/session.hpp"
 
 namespace vortan {
@@ -48,17 +50,6 @@ class LoadTest : public ::testing::Test {
   std::string Row25(int col, const std::string& text, int page = -1) {
     return s.screen(page).text(25, col, static_cast<int>(text.size()));
   }
-  // Puts the needle at a grid position, with the frame around it.
-  void NeedleAt(int stitch, int row) {
-    st().frameFirstRow = 151;
-    st().frameLastRow = 180;
-    st().frameFirstStitch = 151;
-    st().frameLastStitch = 180;
-    st().needleRow = st().targetRow = row;
-    st().needleStitch = st().targetStitch = stitch;
-    st().needleFrameRow = st().targetFrameRow = row - 150;
-    st().needleFrameCol = st().targetFrameCol = stitch - 150;
-  }
   testing::Session s;
 };
 
@@ -81,13 +72,12 @@ TEST_F(LoadTest, DesignOfABlockPutsItBackAtItsPlaceOnItsBackColour) {
   EXPECT_EQ(OverviewPixel(s, 1, 100, 100), 5);
   EXPECT_EQ(Row25(23, "Press any key to continue", 1), "Press any key to continue");
   EXPECT_EQ(Row25(4, "Row:"), "Row:");
-  EXPECT_EQ(s.screen().colourAt(4, 71), 15) << "the menu word is back";
-  EXPECT_EQ(s.screen().colourAt(4, 72), 7);
+  testing::ExpectMenuWordAtRest(s.screen(), 4, "Load");
 }
 
 TEST_F(LoadTest, MergeIsClippedAtTheNeedleAndEveryRowUsesItsWholeWidth) {
   s.folder().write("MERGE.KD", BlockFile(10, 20, 3, 4));
-  NeedleAt(175, 170);
+  PlaceNeedle(st(), 175, 170);
   st().designName = "ROSE      ";
   s.type("LM\\BMERGE\\R").run();
   for (int row = 1; row <= kGridSize; ++row) {
@@ -234,7 +224,8 @@ TEST_F(LoadTest, CancellingLoadsNothing) {
     EXPECT_EQ(t.state().designGrid, before) << c.keys;
     EXPECT_EQ(t.screen(1).text(25, 23, 25) == "Press any key to continue", c.bottomLine) << c.keys;
     EXPECT_EQ(t.screen().text(25, 4, 4), "Row:") << c.keys;
-    EXPECT_EQ(t.screen().colourAt(4, 71), 15) << c.keys;
+    SCOPED_TRACE(c.keys);
+    testing::ExpectMenuWordAtRest(t.screen(), 4, "Load");
   }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "frame/overview.hpp"
+#include "support/expectations.hpp"
 #include "support/session.hpp"
 
 namespace vortan {
@@ -45,8 +46,7 @@ TEST(NewDesign, YesErasesToTheBackColourAndResets) {
   EXPECT_EQ(s.console().Pixel(0, 8, 8), 5);
   const auto screen = s.screen();
   EXPECT_EQ(screen.text(25, 4, 4), "Row:");
-  EXPECT_EQ(screen.colourAt(6, 71), 15);
-  EXPECT_EQ(screen.colourAt(6, 72), 7);
+  testing::ExpectMenuWordAtRest(screen, 6, "New");
 }
 
 TEST(NewDesign, AnyOtherAnswerKeepsTheDesign) {

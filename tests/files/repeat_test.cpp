@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/expectations.hpp"
 #include "support/session.hpp"
 
 namespace vortan {
@@ -41,17 +42,16 @@ TEST(Repeat, RunsTheCommandTheNumberOfTimes) {
       {"R6\\R5\\Rx", 21, 166},    // other keys are dropped
   };
   for (const RepeatCase& c : cases) {
+    SCOPED_TRACE(c.keys);
     Session s;
     s.start();
     s.type(c.keys).run();
-    EXPECT_EQ(s.state().needleStitch, c.needleStitch) << c.keys;
-    EXPECT_EQ(s.state().needleRow, c.needleRow) << c.keys;
+    testing::ExpectNeedle(s, c.needleStitch, c.needleRow);
     EXPECT_EQ(s.state().repeatCount, 0) << c.keys;
     EXPECT_EQ(s.host().KeysLeft(), 0u) << c.keys;
     const auto screen = s.screen();
     EXPECT_EQ(screen.text(25, 4, 4), "Row:") << c.keys;
-    EXPECT_EQ(screen.colourAt(8, 71), 15) << c.keys;
-    EXPECT_EQ(screen.colourAt(8, 72), 7) << c.keys;
+    testing::ExpectMenuWordAtRest(screen, 8, "Repeat");
   }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "recording_machine.hpp"
+#include "support/expectations.hpp"
 #include "support/session.hpp"
 
 namespace vortan {
@@ -199,8 +200,7 @@ TEST_F(SaveTest, FailuresAreReportedAndKeepTheOldFile) {
 TEST_F(SaveTest, EscAtTheNamePromptWritesNothing) {
   s.type("S\\[").run();
   EXPECT_FALSE(s.folder().exists("UNTITLED.KD"));
-  EXPECT_EQ(s.screen().colourAt(5, 71), 15);
-  EXPECT_EQ(s.screen().text(5, 71, 4), "Save");
+  testing::ExpectMenuWordAtRest(s.screen(), 5, "Save");
 }
 
 }  // namespace

@@ -9,24 +9,15 @@
 
 #include "frame/design_frame.hpp"
 #include "frame/overview.hpp"
+#include "frame/scroll.hpp"
+#include "support/expectations.hpp"
+#include "support/pictures.hpp"
 #include "support/session.hpp"
 
 namespace vortan::testing {
 
-// The pixels of a rectangle of a page, row by row.
-inline std::vector<std::uint8_t> Area(const Console& con, int page, int x1, int y1, int x2, int y2) {
-  std::vector<std::uint8_t> out;
-  for (int y = y1; y <= y2; ++y) {
-    for (int x = x1; x <= x2; ++x) out.push_back(static_cast<std::uint8_t>(con.Pixel(page, x, y)));
-  }
-  return out;
-}
-
-inline std::vector<std::uint8_t> FrameArea(const Console& con, int page = 0) {
-  return Area(con, page, 6, 6, 545, 185);
-}
-inline std::vector<std::uint8_t> WholePage(const Console& con, int page) {
-  return Area(con, page, 0, 0, 639, 199);
+inline Picture FrameArea(const Console& con, int page = 0) {
+  return TakePicture(con, page, kFrameArea.x1, kFrameArea.y1, kFrameArea.x2, kFrameArea.y2);
 }
 
 // A grid where every neighbour differs, so a picture shifted by one cell shows.
@@ -54,12 +45,12 @@ inline void PlaceWindow(Session& s, int firstStitch, int firstRow, int frameCol,
 
 // What a full rebuild draws in the frame area for the present state; the
 // screen is left as it was.
-inline std::vector<std::uint8_t> RebuiltFrame(Session& s) {
+inline Picture RebuiltFrame(Session& s) {
   Console& con = s.console();
   ImageBuffer saved;
   con.GetImage(0, 0, 639, 199, saved);
   BuildDesignFrame(s.app(), 0);
-  std::vector<std::uint8_t> rebuilt = FrameArea(con);
+  Picture rebuilt = FrameArea(con);
   con.PutImage(0, 0, saved, PutMode::Pset);
   return rebuilt;
 }
@@ -96,13 +87,9 @@ namespace vortan::testing {
 
 // Puts the needle on (stitch, row) with the window around it, then enters Otherview mode.
 inline void EnterOtherviewAt(Session& s, int stitch, int row) {
-  ProgramState& st = s.state();
-  st.needleStitch = stitch;
-  st.needleRow = row;
-  st.frameFirstStitch = std::clamp(stitch - 15, 1, 151);
-  st.frameFirstRow = std::clamp(row - 15, 1, 151);
-  PlaceWindow(s, st.frameFirstStitch, st.frameFirstRow, stitch - st.frameFirstStitch + 1,
-              row - st.frameFirstRow + 1);
+  PlaceNeedle(s.state(), stitch, row);
+  DrawOverview(s.app());
+  BuildDesignFrame(s.app(), 0);
   s.type("O");
   s.run();
 }
@@ -111,7 +98,7 @@ inline void EnterOtherviewAt(Session& s, int stitch, int row) {
 // sprite): where the mask is set the picture shows through, elsewhere the
 // white bar with its black edge. At row 180 the sprite's last rows lie on
 // text row 25, where the needle's numbers are printed after it.
-inline void ExpectSpriteAt(Session& s, int stitch, int row, const std::vector<std::uint8_t>& clean) {
+inline void ExpectSpriteAt(Session& s, int stitch, int row, const Picture& clean) {
   static const char* const kMask[8] = {
       "................", "................", "..............##", "............####",
       "..............##", "................", "......##........", "....######......",
@@ -128,7 +115,7 @@ inline void ExpectSpriteAt(Session& s, int stitch, int row, const std::vector<st
       const int y = y0 + r;
       const bool numberField = y >= 192 && ((x >= 56 && x < 112) || (x >= 136 && x < 192));
       if (numberField) continue;
-      const int under = clean[static_cast<std::size_t>(y * kScreenWidth + x)];
+      const int under = clean.at(x, y);
       const int want = kMask[r][c] == '#' ? under : (kImage[r][c] == '#' ? 15 : 0);
       ASSERT_EQ(s.console().Pixel(0, x, y), want) << "sprite pixel " << c << "," << r;
     }

@@ -12,13 +12,13 @@ using testing::Session;
 using testing::WholePage;
 
 // How many pixels of page 0 differ, leaving out the menu words that the marker keys recolour.
-int Differences(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+int Differences(const testing::Picture& a, const testing::Picture& b) {
   int n = 0;
   for (int y = 0; y < kScreenHeight; ++y) {
     for (int x = 0; x < kScreenWidth; ++x) {
       const bool menuWord = y >= 17 * 8 && y < 19 * 8 && x >= 70 * 8;
       const auto i = static_cast<std::size_t>(y * kScreenWidth + x);
-      n += !menuWord && a[i] != b[i] ? 1 : 0;
+      n += !menuWord && a.pixels[i] != b.pixels[i] ? 1 : 0;
     }
   }
   return n;
@@ -37,7 +37,7 @@ TEST(MarkerLines, TopmarkerAloneDrawsTwoLinesToTheDesignsEdgesAndTakesThemAway) 
   const Console& con = s.console();
   for (int x = 6; x <= 545; ++x) ASSERT_EQ(con.Pixel(0, x, 36), 13) << x;
   for (int y = 36; y <= 185; ++y) ASSERT_EQ(con.Pixel(0, 6, y), 13) << y;
-  EXPECT_EQ(con.Pixel(0, 7, 37), before[37 * kScreenWidth + 7]);
+  EXPECT_EQ(con.Pixel(0, 7, 37), before.at(7, 37));
   EXPECT_EQ(s.screen().text(25, 24, 25), "Press any key to continue");
   EXPECT_EQ(s.screen().colourAt(25, 30), 14);
 }
@@ -87,8 +87,7 @@ TEST(MarkerLines, TheLinesGoAgainPixelForPixel) {
       EXPECT_EQ(con.Pixel(0, OverviewX(left), midRow), 15);
       EXPECT_EQ(con.Pixel(0, OverviewX(right) + 2, midRow), 15);
       if (right - left > 1 && bottom > top) {
-        EXPECT_EQ(con.Pixel(0, OverviewX(left) + 1, midRow),
-                  before[midRow * kScreenWidth + OverviewX(left) + 1]);
+        EXPECT_EQ(con.Pixel(0, OverviewX(left) + 1, midRow), before.at(OverviewX(left) + 1, midRow));
       }
     }
   }
@@ -107,7 +106,7 @@ TEST(MarkerLines, WithoutMarkersOnlyTheMessageShows) {
   for (int y = 0; y < 192; ++y) {
     for (int x = 0; x < kScreenWidth; ++x) {
       const auto i = static_cast<std::size_t>(y * kScreenWidth + x);
-      ASSERT_EQ(shown[i], before[i]) << "nothing drawn at " << x << "," << y;
+      ASSERT_EQ(shown.pixels[i], before.pixels[i]) << "nothing drawn at " << x << "," << y;
     }
   }
   s.type("x");

@@ -34,8 +34,7 @@ TEST(FrameMouse, PointerCellRoundsHalvesToTheEvenNeighbour) {
     s.run();
     EXPECT_EQ(s.state().needleFrameCol, c.col);
     EXPECT_EQ(s.state().needleFrameRow, c.row);
-    EXPECT_EQ(s.state().needleStitch, c.col);
-    EXPECT_EQ(s.state().needleRow, 150 + c.row);
+    testing::ExpectNeedle(s, c.col, 150 + c.row);
     // The pointer is put back on the needle, so the next poll leaves it there.
     EXPECT_EQ(s.host().Mouse().x, CellX(c.col));
     EXPECT_EQ(s.host().Mouse().y, CellY(c.row));

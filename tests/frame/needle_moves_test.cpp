@@ -7,6 +7,7 @@
 namespace vortan {
 namespace {
 
+using testing::ExpectSamePixels;
 using testing::FrameArea;
 using testing::PlaceWindow;
 using testing::RebuiltFrame;
@@ -89,8 +90,7 @@ TEST(NeedleMoves, KeysMoveTheNeedleAndScrollTheWindowAsFarAsTheGridGoes) {
     EXPECT_EQ(st.frameLastRow, c.toFirstRow + 29);
     EXPECT_EQ(st.needleFrameCol, c.toCol);
     EXPECT_EQ(st.needleFrameRow, c.toRow);
-    EXPECT_EQ(st.needleStitch, c.toFirstStitch + c.toCol - 1);
-    EXPECT_EQ(st.needleRow, c.toFirstRow + c.toRow - 1);
+    testing::ExpectNeedle(s, c.toFirstStitch + c.toCol - 1, c.toFirstRow + c.toRow - 1);
     // Between moves the target is the needle's position.
     EXPECT_EQ(st.targetStitch, st.needleStitch);
     EXPECT_EQ(st.targetRow, st.needleRow);
@@ -98,16 +98,12 @@ TEST(NeedleMoves, KeysMoveTheNeedleAndScrollTheWindowAsFarAsTheGridGoes) {
     EXPECT_EQ(st.targetFrameRow, st.needleFrameRow);
     const auto after = FrameArea(s.console());
     // The frame shows what a full rebuild would draw: cells, needle and markers.
-    EXPECT_TRUE(after == RebuiltFrame(s));
+    ExpectSamePixels(after, RebuiltFrame(s), "rebuilt");
     const bool moved = c.toFirstStitch != c.firstStitch || c.toFirstRow != c.firstRow || c.toCol != c.col ||
                        c.toRow != c.row;
     if (!moved) {
-      EXPECT_TRUE(after == before) << "a move that does nothing draws nothing";
+      ExpectSamePixels(after, before, "unmoved");  // a move that does nothing draws nothing
     }
-    const std::string shownRow = std::to_string(181 - st.needleRow) + " ";
-    const std::string stitch = std::to_string(st.needleStitch) + " ";
-    EXPECT_EQ(s.screen().text(25, 9, static_cast<int>(shownRow.size())), shownRow);
-    EXPECT_EQ(s.screen().text(25, 19, static_cast<int>(stitch.size())), stitch);
   }
 }
 
@@ -181,7 +177,7 @@ TEST(NeedleMoves, MidFrameOnTheMiddleCellDoesNothingEvenWithHandModeOff) {
   s.run();
   EXPECT_EQ(s.state().designGrid, grid);
   EXPECT_EQ(s.state().designSaved, -1);
-  EXPECT_TRUE(FrameArea(s.console()) == before);
+  ExpectSamePixels(FrameArea(s.console()), before, "frame");
 }
 
 }  // namespace

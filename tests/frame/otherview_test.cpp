@@ -16,7 +16,7 @@ using testing::ExpectSpriteAt;
 using testing::Session;
 using testing::WholePage;
 
-std::vector<std::uint8_t> PageWithoutSprite(Session& s) {
+testing::Picture PageWithoutSprite(Session& s) {
   EraseSpriteNeedle(s.app());
   auto clean = WholePage(s.console(), 0);
   DrawSpriteNeedle(s.app());
@@ -33,8 +33,7 @@ TEST(Otherview, EnteringShowsTheWholeDesignWithTheSpriteBesideTheNeedle) {
   const auto clean = PageWithoutSprite(s);
   for (int y = 6; y <= 185; ++y) {
     for (int x = 6; x <= 545; ++x) {
-      ASSERT_EQ(clean[static_cast<std::size_t>(y * kScreenWidth + x)], s.console().Pixel(1, x, y))
-          << x << "," << y;
+      ASSERT_EQ(clean.at(x, y), s.console().Pixel(1, x, y)) << x << "," << y;
     }
   }
   ExpectSpriteAt(s, 16, 166, clean);
@@ -105,6 +104,7 @@ TEST(Otherview, KeysMoveTheSpriteAndStopAtTheDesignsEdges) {
     EXPECT_EQ(s.state().needleRow, c.toRow);
     EXPECT_EQ(s.state().designGrid, grid) << "hand mode is on: nothing painted";
     ExpectSpriteAt(s, c.toStitch, c.toRow, clean);
+    // Only the row: at row 180 the sprite lies over the stitch number.
     const std::string shownRow = std::to_string(181 - c.toRow) + " ";
     EXPECT_EQ(s.screen().text(25, 9, static_cast<int>(shownRow.size())), shownRow);
   }
@@ -120,9 +120,7 @@ TEST(Otherview, HandModeOffPaintsTheCellLeftAlsoWhenTheMoveStaysInPlace) {
   EXPECT_EQ(testing::OverviewCell(s.console(), 0, 180, 50), 7);
   s.type(".");
   s.run();
-  EXPECT_EQ(s.state().needleStitch, 91);
-  EXPECT_EQ(s.state().needleRow, 91);
-  EXPECT_EQ(s.screen().text(25, 9, 3), "90 ");
+  testing::ExpectNeedle(s, 91, 91);
   EXPECT_EQ(CellColour(s.state(), 91, 91), 1);
   EXPECT_EQ(s.state().designSaved, 0);
 }
@@ -137,12 +135,12 @@ TEST(Otherview, TheSpriteLeavesThePictureExactlyAsItWasAlsoAtTheEdges) {
   s.run();
   // At the corner the sprite reaches over the border, to pixel column 561 and row 193.
   ExpectSpriteAt(s, 180, 180, clean);
-  EXPECT_NE(s.console().Pixel(0, 547, 186), clean[186 * kScreenWidth + 547]);
+  EXPECT_NE(s.console().Pixel(0, 547, 186), clean.at(547, 186));
   s.type("4488");
   s.run();
   EXPECT_EQ(s.state().needleStitch, 178);
   EraseSpriteNeedle(s.app());
-  EXPECT_TRUE(WholePage(s.console(), 0) == clean);
+  testing::ExpectSamePixels(WholePage(s.console(), 0), clean, "page 0");
 }
 
 TEST(Otherview, PaintedCellsReachTheOtherviewPageOnlyWhenTheModeEnds) {
@@ -185,7 +183,7 @@ TEST(Otherview, LeavingCentresTheWindowOnTheNeedleAndRebuildsTheFrame) {
   EXPECT_EQ(st.needleFrameRow, 25);
   EXPECT_EQ(st.targetStitch, 5);
   EXPECT_EQ(st.targetFrameRow, 25);
-  EXPECT_TRUE(testing::FrameArea(s.console()) == testing::RebuiltFrame(s));
+  testing::ExpectSamePixels(testing::FrameArea(s.console()), testing::RebuiltFrame(s), "frame");
   EXPECT_EQ(s.screen().text(20, 71, 2), "\x11\xd9");
   EXPECT_EQ(s.screen().colourAt(20, 71), 15);
   EXPECT_EQ(s.screen().text(20, 73, 5), " peek");
@@ -195,8 +193,7 @@ TEST(Otherview, LeavingCentresTheWindowOnTheNeedleAndRebuildsTheFrame) {
   EnterOtherviewAt(s, 5, 175);
   s.type("\\k4D\\k4D\\k4D\\k48\\k48\\k48O");
   s.run();
-  EXPECT_EQ(st.needleStitch, 50);
-  EXPECT_EQ(st.needleRow, 130);
+  testing::ExpectNeedle(s, 50, 130);
   EXPECT_EQ(st.frameFirstStitch, 35);
   EXPECT_EQ(st.frameFirstRow, 115);
   EXPECT_EQ(st.needleFrameCol, 16);
@@ -254,7 +251,8 @@ TEST(Otherview, CommandsRunWithTheSpriteTakenOffAndPutBack) {
   EXPECT_EQ(s.console().Pixel(0, 4, 100), 0);
   EXPECT_EQ(s.console().Pixel(1, 4, 100), 0);
   EXPECT_EQ(s.state().needleShown, -1);
-  for (int x = 4; x <= 547; ++x) clean[5 * kScreenWidth + x] = 0;  // the border's top line, now colour 0
+  for (int x = 4; x <= 547; ++x)
+    clean.pixels[static_cast<std::size_t>(5 * kScreenWidth + x)] = 0;  // the border's top line, now colour 0
   ExpectSpriteAt(s, 60, 60, clean);
 }
 
@@ -267,8 +265,7 @@ TEST(Otherview, MouseFollowsThePointerAndTheRightButtonPaintsTheForeColourWithHa
   s.state().backColour = 4;
   s.host().QueueMouse({0, 7 + 59 * 3 + 2, 6 + 70});
   s.run();
-  EXPECT_EQ(s.state().needleStitch, 60);
-  EXPECT_EQ(s.state().needleRow, 70);
+  testing::ExpectNeedle(s, 60, 70);
   s.type("H");
   s.host().QueueMouse({2, 7 + 60 * 3, 6 + 70});
   s.host().QueueMouse({0, 7 + 60 * 3, 6 + 70});
@@ -306,8 +303,7 @@ TEST(Otherview, MouseAttachedKeysBothButtonsAndMouseOff) {
   s.host().QueueMouse(PointerAt(3, 55, 60));
   s.host().QueueMouse(PointerAt(0, 55, 60));
   s.run();
-  EXPECT_EQ(st.needleStitch, 55);
-  EXPECT_EQ(st.needleRow, 60);
+  testing::ExpectNeedle(s, 55, 60);
   EXPECT_EQ(st.designGrid, grid);
   // A left click with a key attached gives the key; the needle stays and the pointer goes back onto it.
   st.leftAttached = -1;

@@ -15,7 +15,7 @@ TEST(Overview, DrawOverviewPutsEveryCellOnPageOneWhicheverPageIsActive) {
   testing::FillPattern(s.state());
   SetCellColour(s.state(), 180, 180, 0x2B);  // a byte above 15 from a file draws its low four bits
   const auto page0 = testing::WholePage(s.console(), 0);
-  const auto border = testing::Area(s.console(), 1, 0, 0, 639, 5);
+  const auto border = testing::TakePicture(s.console(), 1, 0, 0, 639, 5);
   DrawOverview(s.app());
   EXPECT_EQ(s.console().ActivePage(), 0);
   EXPECT_EQ(s.console().VisiblePage(), 0);
@@ -26,8 +26,8 @@ TEST(Overview, DrawOverviewPutsEveryCellOnPageOneWhicheverPageIsActive) {
     }
   }
   EXPECT_EQ(testing::OverviewCell(s.console(), 1, 180, 180), 11);
-  EXPECT_TRUE(testing::WholePage(s.console(), 0) == page0);
-  EXPECT_TRUE(testing::Area(s.console(), 1, 0, 0, 639, 5) == border);
+  testing::ExpectSamePixels(testing::WholePage(s.console(), 0), page0, "page 0");
+  testing::ExpectSamePixels(testing::TakePicture(s.console(), 1, 0, 0, 639, 5), border, "border");
   s.console().SetPages(1, 0);
   SetCellColour(s.state(), 1, 1, 9);
   DrawOverview(s.app());
@@ -50,7 +50,7 @@ TEST(ProgressView, EnterShowsTheWholeDesignWithTheWindowOutlinedUntilAKey) {
       EXPECT_EQ(s.state().viewMode, 0);
       EXPECT_EQ(con.VisiblePage(), 0);
       EXPECT_EQ(con.ActivePage(), 0);
-      EXPECT_TRUE(testing::WholePage(con, 1) == page1);
+      testing::ExpectSamePixels(testing::WholePage(con, 1), page1, "page 1");
       continue;
     }
     EXPECT_EQ(s.state().viewMode, -1);
@@ -59,8 +59,8 @@ TEST(ProgressView, EnterShowsTheWholeDesignWithTheWindowOutlinedUntilAKey) {
     const int outline[][2] = {{126, 66}, {215, 66}, {126, 95}, {215, 95},
                               {170, 66}, {126, 80}, {215, 80}, {170, 95}};
     for (const auto& p : outline) EXPECT_EQ(con.Pixel(1, p[0], p[1]), 15) << p[0] << "," << p[1];
-    EXPECT_EQ(con.Pixel(1, 125, 66), page1[66 * kScreenWidth + 125]);
-    EXPECT_EQ(con.Pixel(1, 127, 67), page1[67 * kScreenWidth + 127]);
+    EXPECT_EQ(con.Pixel(1, 125, 66), page1.at(125, 66));
+    EXPECT_EQ(con.Pixel(1, 127, 67), page1.at(127, 67));
     EXPECT_EQ(s.screen().text(25, 23, 25), "Press any key to continue");
   }
 }

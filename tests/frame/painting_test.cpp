@@ -104,7 +104,8 @@ TEST(Painting, MarkersDrawTheirDiagonalsAndACrossOnOneCell) {
   s.type("TT");
   s.run();
   EXPECT_EQ(st.topMarkerSet, 0);
-  EXPECT_TRUE(testing::FrameArea(s.console()) == frameBefore) << "T twice leaves no trace";
+  // T twice leaves no trace.
+  testing::ExpectSamePixels(testing::FrameArea(s.console()), frameBefore, "frame");
   EXPECT_EQ(s.screen().colourAt(18, 72), 7);
 
   s.type("TE6");

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "support/expectations.hpp"
 #include "support/session.hpp"
 
 namespace vortan {
@@ -105,9 +106,7 @@ TEST(ColourMenu, AfterAChoiceTheStatusLineShowsTheNewColours) {
   const auto screen = s.screen();
   EXPECT_EQ(screen.text(25, 4, 4), "Row:");
   EXPECT_EQ(screen.colourAt(25, 42), 4);
-  EXPECT_EQ(screen.text(10, 71, 6), "Colour");
-  EXPECT_EQ(screen.colourAt(10, 71), 15);
-  EXPECT_EQ(screen.colourAt(10, 72), 7);
+  testing::ExpectMenuWordAtRest(screen, 10, "Colour");
 }
 
 struct ArrowCase {

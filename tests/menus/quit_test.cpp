@@ -7,10 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "core/command_loop.hpp"
 #include "core/keys.hpp"
-#include "core/startup.hpp"
-#include "host/font.hpp"
+#include "display/font.hpp"
+#include "program/command_loop.hpp"
+#include "program/startup.hpp"
+#include "support/expectations.hpp"
 #include "support/session.hpp"
 
 namespace vortan {
@@ -141,8 +142,7 @@ TEST(Quit, AnyAnswerButYesReturnsToTheEditor) {
   EXPECT_FALSE(r.ended);
   const auto screen = r.screen();
   EXPECT_EQ(screen.text(25, 4, 4), "Row:");
-  EXPECT_EQ(screen.colourAt(15, 71), 15);
-  EXPECT_EQ(screen.colourAt(15, 72), 7);
+  testing::ExpectMenuWordAtRest(screen, 15, "Quit");
   EXPECT_TRUE(r.console.InGraphicsMode());
   r.type("Qy").run();
   EXPECT_TRUE(r.ended);

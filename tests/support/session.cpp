@@ -8,10 +8,10 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "core/command_loop.hpp"
 #include "core/keys.hpp"
-#include "core/startup.hpp"
-#include "host/font.hpp"
+#include "display/font.hpp"
+#include "program/command_loop.hpp"
+#include "program/startup.hpp"
 
 namespace vortan::testing {
 

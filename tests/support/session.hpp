@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "core/app.hpp"
+#include "display/screen_reader.hpp"
 #include "host/headless_host.hpp"
 #include "host/posix_machine.hpp"
 #include "host/printer_sink.hpp"
-#include "host/screen_reader.hpp"
 
 namespace vortan::testing {
 

@@ -3,6 +3,7 @@
 #include "core/key_reader.hpp"
 #include "frame/design_frame.hpp"
 #include "menus/title.hpp"
+#include "support/pictures.hpp"
 #include "support/session.hpp"
 
 namespace vortan {
@@ -48,6 +49,24 @@ TEST(StartScreen, StatusLineMenuAndFrameAsTheUserSeesThem) {
   EXPECT_EQ(con.Pixel(0, b.x1, b.y1), 0);
   EXPECT_EQ(con.Pixel(0, b.x1 + 1, b.y1 + 1), 15);
   EXPECT_EQ(con.Pixel(0, b.x1 + 2, b.y1 + 2), 1);
+}
+
+TEST(StartScreen, StateHoldsTheStartValues) {
+  Session s;
+  s.start();
+  const ProgramState& st = s.state();
+  EXPECT_EQ(st.designName, "UNTITLED  ");
+  EXPECT_EQ(st.designSaved, kTrue);
+  EXPECT_EQ(st.designGrid, std::string(kGridCells, '\x01'));
+  EXPECT_EQ(std::make_pair(st.foreColour, st.backColour), std::make_pair(7, 1));
+  EXPECT_EQ(std::make_pair(st.windowColour, st.growthColour), std::make_pair(15, 12));
+  EXPECT_EQ(std::make_pair(st.needleStitch, st.needleRow), std::make_pair(16, 166));
+  EXPECT_EQ(std::make_pair(st.targetStitch, st.targetRow), std::make_pair(16, 166));
+  EXPECT_EQ(std::make_pair(st.frameFirstStitch, st.frameLastStitch), std::make_pair(1, 30));
+  EXPECT_EQ(std::make_pair(st.frameFirstRow, st.frameLastRow), std::make_pair(151, 180));
+  EXPECT_EQ(st.colourLetters[0] + st.colourLetters[15], "AP");
+  EXPECT_EQ(st.autoBufferSize, 4096);
+  EXPECT_EQ(st.fileSignature, "!VORTANV");
 }
 
 TEST(StartScreen, MouseWordIsYellowWithAMouse) {
@@ -147,7 +166,7 @@ TEST(StartScreen, NoDisplayShowsTheMonitorMessageAndEnds) {
 TEST(KeyList, ShowsThePageAndRestoresTheFrameExactly) {
   Session s;
   s.start();
-  std::vector<std::uint8_t> before(s.console().PageData(0), s.console().PageData(0) + 640 * 200);
+  const testing::Picture before = testing::WholePage(s.console(), 0);
   std::vector<std::string> text, colours;
   s.host().OnIdle([&] {
     if (text.empty()) {
@@ -169,13 +188,7 @@ TEST(KeyList, ShowsThePageAndRestoresTheFrameExactly) {
   EXPECT_EQ(text[21].substr(48, 14), "Enter progress");
   EXPECT_EQ(text[24].substr(23, 25), "Press any key to continue");
   EXPECT_EQ(colours[13][70], 'A');
-  std::vector<std::uint8_t> after(s.console().PageData(0), s.console().PageData(0) + 640 * 200);
-  for (std::size_t i = 0; i < after.size(); ++i) {
-    if (after[i] != before[i]) {
-      ADD_FAILURE() << "pixel " << i % 640 << "," << i / 640 << " was " << int(before[i]) << " is " << int(after[i]);
-      break;
-    }
-  }
+  testing::ExpectSamePixels(testing::WholePage(s.console(), 0), before, "page 0");
 }
 
 TEST(OfferSaveFirst, AnswersAndWhatTheyDo) {
@@ -219,11 +232,10 @@ TEST(DesignFrame, RebuildAtTheTopKeepsTheScreenInPlace) {
 TEST(CommandLoop, BlanksBracesAndUnknownKeysDoNothing) {
   Session s;
   s.start();
-  std::vector<std::uint8_t> before(s.console().PageData(0), s.console().PageData(0) + 640 * 200);
+  const testing::Picture before = testing::WholePage(s.console(), 0);
   s.type(" }\\k85\\k86Z");
   s.run();
-  std::vector<std::uint8_t> after(s.console().PageData(0), s.console().PageData(0) + 640 * 200);
-  EXPECT_EQ(after, before);
+  testing::ExpectSamePixels(testing::WholePage(s.console(), 0), before, "page 0");
   EXPECT_FALSE(s.ended());
 }
 

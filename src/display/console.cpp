@@ -1,11 +1,11 @@
-#include "core/console.hpp"
+#include "display/console.hpp"
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
 
-#include "core/machine.hpp"
+#include "core/error_numbers.hpp"
 
 namespace vortan {
 namespace {

@@ -1,4 +1,4 @@
-#include "host/png_writer.hpp"
+#include "display/png_writer.hpp"
 
 #include <gtest/gtest.h>
 #include <zlib.h>

@@ -1,9 +1,9 @@
-#include "host/screen_reader.hpp"
+#include "display/screen_reader.hpp"
 
 #include <array>
 #include <mutex>
 
-#include "host/cp437.hpp"
+#include "display/cp437.hpp"
 
 namespace vortan {
 namespace {
@@ -117,17 +117,19 @@ std::vector<std::string> ScreenReader::TextDump() const {
   return lines;
 }
 
-std::vector<std::string> ScreenReader::ColourDump() const {
+std::string ScreenReader::colours(int row, int col, int len) const {
   static constexpr char kHex[] = "0123456789ABCDEF";
-  std::vector<std::string> lines;
-  for (int row = 1; row <= kTextRows; ++row) {
-    std::string line;
-    for (int col = 1; col <= kTextCols; ++col) {
-      const int colour = colourAt(row, col);
-      line += colour < 0 ? '.' : kHex[colour];
-    }
-    lines.push_back(std::move(line));
+  std::string out;
+  for (int c = col; c < col + len && c <= kTextCols; ++c) {
+    const int colour = colourAt(row, c);
+    out += colour < 0 ? '.' : kHex[colour];
   }
+  return out;
+}
+
+std::vector<std::string> ScreenReader::ColourDump() const {
+  std::vector<std::string> lines;
+  for (int row = 1; row <= kTextRows; ++row) lines.push_back(colours(row, 1, kTextCols));
   return lines;
 }
 

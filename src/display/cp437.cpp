@@ -1,4 +1,4 @@
-#include "host/cp437.hpp"
+#include "display/cp437.hpp"
 
 #include <array>
 #include <cstddef>

@@ -3,8 +3,8 @@
 #include <deque>
 #include <string>
 
-#include "core/console.hpp"
-#include "host/font.hpp"
+#include "display/console.hpp"
+#include "display/font.hpp"
 
 namespace vortan::test {
 

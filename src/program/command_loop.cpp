@@ -1,4 +1,4 @@
-#include "core/command_loop.hpp"
+#include "program/command_loop.hpp"
 
 #include <string>
 
@@ -11,8 +11,6 @@
 namespace vortan {
 
 namespace {
-
-bool IsEsc(const std::string& k) { return k.size() == 1 && k[0] == kEsc; }
 
 // A closed window asks to quit as "Q" would, at the next key the loop reads;
 // a prompt in progress has finished by then.
@@ -94,12 +92,9 @@ bool CommandPass(App& app) {
   GetCommandKey(app);
   const std::string key = s.commandKey;
   bool handled = false;
-  if (key.size() == 2 && key[0] == '\0') {
-    const int scan = static_cast<unsigned char>(key[1]);
-    if (scan >= 59 && scan <= 68) {
-      StartAuto(app, scan - 58);
-      handled = true;
-    }
+  if (IsFunctionKey(key)) {
+    StartAuto(app, FunctionKeyNumber(key));
+    handled = true;
   }
   if (!handled) handled = s.viewMode == 0 ? FrameKey(app, key) : OtherviewKey(app, key);
   if ((key == " " && !handled) || key == "}") handled = true;

@@ -1,4 +1,4 @@
-#include "host/font.hpp"
+#include "display/font.hpp"
 
 #include <zlib.h>
 

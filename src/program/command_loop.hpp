@@ -6,8 +6,6 @@
 
 namespace vortan {
 
-using CommandFn = void (*)(App&);
-
 struct Command {
   std::string_view key;
   CommandFn run;

@@ -1,4 +1,4 @@
-#include "files/pair_prompt.hpp"
+#include "menus/pair_prompt.hpp"
 
 #include "core/keys.hpp"
 #include "core/say.hpp"

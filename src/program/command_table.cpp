@@ -1,7 +1,6 @@
 // The one place that knows every command letter.
 #include <array>
 
-#include "core/command_loop.hpp"
 #include "files/autoval_command.hpp"
 #include "files/block_ops.hpp"
 #include "files/load.hpp"
@@ -14,6 +13,7 @@
 #include "menus/colour_menu.hpp"
 #include "menus/options_menu.hpp"
 #include "menus/quit.hpp"
+#include "program/command_loop.hpp"
 
 namespace vortan {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/machine.hpp"
+#include "display/screen_reader.hpp"
 #include "fake_host.hpp"
-#include "host/screen_reader.hpp"
 
 namespace vortan::test {
 namespace {

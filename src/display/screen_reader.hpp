@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/console.hpp"
+#include "display/console.hpp"
 
 namespace vortan {
 
@@ -23,9 +23,11 @@ class ScreenReader {
   std::string text(int row, int col, int len) const;
   // The colour of the cell's lit pixels (the commonest when they differ), -1 when none is lit.
   int colourAt(int row, int col) const;
+  // colourAt of len cells from (row, col) as hex digits, '.' for an empty cell: "F777".
+  std::string colours(int row, int col, int len) const;
   // 25 lines of 80 characters in UTF-8.
   std::vector<std::string> TextDump() const;
-  // 25 lines of 80 hex digits of colourAt, '.' for an empty cell.
+  // The 25 rows as colours gives them.
   std::vector<std::string> ColourDump() const;
 
   using GlyphTable = std::unordered_map<std::uint64_t, unsigned char>;

@@ -1,4 +1,4 @@
-#include "host/screen_reader.hpp"
+#include "display/screen_reader.hpp"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +24,8 @@ TEST_F(ScreenReaderTest, ReadsBackColouredText) {
   EXPECT_EQ(reader.colourAt(25, 18), 14);
   EXPECT_EQ(reader.colourAt(25, 7), 15);
   EXPECT_EQ(reader.colourAt(25, 8), -1);  // the blank
+  EXPECT_EQ(reader.colours(25, 13, 6), "FF.F.E");
+  EXPECT_EQ(reader.colours(3, 73, 10), "CC......");  // stops at the end of the row
   EXPECT_EQ(reader.text(3, 70, 5), "\x9B\x9D\xAF\xDB\x01");
   EXPECT_EQ(reader.text(3, 78, 10), "   ");  // stops at the end of the row
 }

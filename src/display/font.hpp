@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/console.hpp"
+#include "display/console.hpp"
 
 namespace vortan {
 

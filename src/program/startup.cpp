@@ -1,19 +1,20 @@
-#include "core/startup.hpp"
+#include "program/startup.hpp"
 
 #include <string>
 
 #include "autos/auto_loader.hpp"
 #include "autos/playback.hpp"
-#include "core/command_loop.hpp"
 #include "core/error_trap.hpp"
 #include "core/key_reader.hpp"
+#include "core/mouse_driver.hpp"
 #include "core/say.hpp"
 #include "frame/design_frame.hpp"
-#include "frame/mouse_driver.hpp"
+#include "frame/mouse.hpp"
 #include "frame/needle.hpp"
 #include "frame/status_line.hpp"
 #include "menus/options_menu.hpp"
 #include "menus/title.hpp"
+#include "program/command_loop.hpp"
 
 namespace vortan {
 
@@ -44,41 +45,10 @@ void Lines(Console& con, int colour, std::initializer_list<std::array<int, 4>> l
 
 }  // namespace
 
+// The fresh state's values stand in state.hpp; here are the steps that read or load.
 void InitialiseState(App& app) {
   ProgramState& s = app.state;
-  s.backColour = 1;
-  s.foreColour = 7;
-  s.answerKey = PushKey(app, "");
-  s.designGrid.assign(kGridCells, static_cast<char>(s.backColour));
-  if (s.errorCode != 0) return;
-  s.fileSignature = "!VORTANV";
-  s.enteredName = std::string(10, ' ');
-  s.fileBaseName = std::string(13, ' ');
-  s.designName = "UNTITLED  ";
-  s.answerKey = "  ";
-  s.commandKey = "  ";
-  s.designPath = s.autoPath = s.pcxPath = "";
-  s.leftAttached = s.rightAttached = s.usaDate = 0;
-  s.designSaved = kTrue;
-  s.paintOnMove = s.topMarkerSet = s.endMarkerSet = s.errorCode = s.handUsesBack = s.mouseOff = 0;
-  s.autoBufferSize = 4096;
-  s.autoError = s.repeatCount = 0;
-  s.growthColour = 12;
-  s.cellColour = 0;
-  s.windowColour = 15;
-  s.topMarkerRow = s.topMarkerStitch = s.endMarkerRow = s.endMarkerStitch = 1;
-  s.frameRows = s.frameCols = 30;
-  s.frameFirstRow = 151;
-  s.frameLastRow = 180;
-  s.frameFirstStitch = 1;
-  s.frameLastStitch = 30;
-  s.needleRow = s.targetRow = 166;
-  s.needleStitch = s.targetStitch = 16;
-  s.needleFrameRow = s.needleFrameCol = s.targetFrameRow = s.targetFrameCol = 16;
-  s.mouseCellCol = s.mouseCellRow = s.pointerCellCol = s.pointerCellRow = 16;
-  s.cellWidth = 18.0F;
-  s.cellHeight = 6.0F;
-  for (int i = 0; i < 16; ++i) s.colourLetters[static_cast<std::size_t>(i)] = std::string(1, static_cast<char>(65 + i));
+  PushKey(app, "");
   ClearAllAutos(s);
   if (s.errorCode != 0) return;
   LoadAutoFile(app, "VORTAN20.DAT");
@@ -92,7 +62,7 @@ void BuildFrameScreen(App& app) {
   con.SetTextColour(15, 0);
   con.FillBox(0, 0, 639, 199, 0);
   DrawFrameBorder(app);
-  con.FillBox(6, 6, 545, 185, app.state.backColour);
+  FillFrameArea(con, app.state.backColour);
   DrawOptionsMenu(app);
   DrawStatusLine(app);
   ShowColourSwatches(app);
@@ -137,7 +107,7 @@ void BuildOtherviewPage(App& app) {
   DrawFrameBorder(app);
   con.FillBox(0, 6, 1, 35, s.growthColour);
   con.FillBox(550, 6, 551, 35, s.growthColour);
-  con.FillBox(6, 6, 545, 185, s.backColour);
+  FillFrameArea(con, s.backColour);
   Say(con, 2, 71, {{7, "Design"}});
   Say(con, 3, 71, {{7, "growth"}});
   Say(con, 4, 71, {{7, "area"}});
@@ -176,7 +146,7 @@ void StartUp(App& app) {
   con.SetPages(0, 0);
   s.commandKey = "";
   if (s.mousePresent == kTrue) {
-    MouseSetRange(app, 6, 6, 537, 180);
+    SetFrameMouseRange(app);
     MouseSetPosition(app, 275, 95);
   }
 }

@@ -1,4 +1,4 @@
-#include "frame/mouse_driver.hpp"
+#include "core/mouse_driver.hpp"
 
 namespace vortan {
 
