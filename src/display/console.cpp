@@ -12,8 +12,6 @@ namespace {
 
 constexpr int kCell = 8;
 constexpr std::size_t kWidth = kScreenWidth;
-// While a present is refused as too soon, Sleep looks again this often.
-constexpr double kPresentRetrySeconds = 0.02;
 
 std::uint8_t Attribute(int colour) {
   return static_cast<std::uint8_t>(colour & 15);
@@ -289,7 +287,7 @@ void Console::Sleep(double seconds) {
     if (host_.KeyWaiting()) return;
     const double left = end - host_.Now();
     if (left <= 0) return;
-    host_.WaitSeconds(changed_ && graphics_ ? std::min(left, kPresentRetrySeconds) : left);
+    host_.WaitSeconds(left);
   }
 }
 

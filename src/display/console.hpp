@@ -52,10 +52,11 @@ class HostIo {
   // Shows the visible page; returns false when it is too soon to present
   // again, so the caller keeps the page marked changed.
   virtual bool Present(const Console& console) = 0;
-  // Yields the processor until input may have arrived (a few milliseconds
-  // at most). Headless: throws InputExhausted when the script is used up.
+  // Yields the processor until input may have arrived or a frame held back
+  // by Present is due. Headless: throws InputExhausted when the script is used up.
   virtual void IdleUntilInput() = 0;
-  // Waits up to the given time, returning early on input.
+  // Waits up to the given time, returning early on input or when a frame
+  // held back by Present is due.
   virtual void WaitSeconds(double seconds) = 0;
   // Waits the given time whatever input arrives (typed keys stay waiting).
   virtual void Delay(double seconds) { WaitSeconds(seconds); }

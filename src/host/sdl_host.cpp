@@ -25,7 +25,8 @@ namespace {
 
 // About one frame of a 60 Hz display.
 constexpr double kPresentInterval = 0.016;
-constexpr Uint32 kIdleMilliseconds = 10;
+// How long a wait in text mode looks at the terminal before it looks again.
+constexpr double kTerminalIdleSeconds = 0.25;
 // Keys typed while the program is busy; more are dropped, as a full type-ahead buffer did.
 constexpr std::size_t kKeyQueueLimit = 32;
 
@@ -95,8 +96,13 @@ class SdlHost final : public HostIo {
   bool Present(const Console& console) override {
     if (!window_.IsOpen()) return true;
     const double now = Now();
-    if (now - lastPresent_ < kPresentInterval) return false;
+    if (now - lastPresent_ < kPresentInterval) {
+      // Held back: the next wait ends when it may be shown.
+      dueAt_ = lastPresent_ + kPresentInterval;
+      return false;
+    }
     lastPresent_ = now;
+    dueAt_ = kNothingDue;
     window_.Show(console);
     if (reportFirstFrame_) {
       reportFirstFrame_ = false;
@@ -106,9 +112,15 @@ class SdlHost final : public HostIo {
   }
 
   void IdleUntilInput() override {
-    if (!window_.IsOpen()) return terminal_.WaitForInput(kIdleMilliseconds / 1000.0);
+    if (!window_.IsOpen()) return terminal_.WaitForInput(kTerminalIdleSeconds);
+    Pump();
     if (!keys_.empty()) return;
-    WaitForEvent(kIdleMilliseconds);
+    // Nothing to wake for but input, unless a frame waits for its time.
+    if (dueAt_ == kNothingDue) {
+      WaitForEvent(-1);
+    } else if (const double left = dueAt_ - Now(); left > 0) {
+      WaitForEvent(Milliseconds(left));
+    }
   }
 
   void WaitSeconds(double seconds) override {
@@ -116,9 +128,10 @@ class SdlHost final : public HostIo {
     const double end = Now() + seconds;
     for (;;) {
       Pump();
-      const double left = end - Now();
+      const double now = Now();
+      const double left = std::min(end, dueAt_) - now;
       if (!keys_.empty() || left <= 0) return;
-      WaitForEvent(static_cast<Uint32>(std::ceil(left * 1000)));
+      WaitForEvent(Milliseconds(left));
     }
   }
 
@@ -130,7 +143,7 @@ class SdlHost final : public HostIo {
     const double end = Now() + seconds;
     for (double left = seconds; left > 0; left = end - Now()) {
       Pump();
-      WaitForEvent(static_cast<Uint32>(std::ceil(left * 1000)));
+      WaitForEvent(Milliseconds(left));
     }
   }
 
@@ -197,9 +210,12 @@ class SdlHost final : public HostIo {
     while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) Handle(event);
   }
 
-  void WaitForEvent(Uint32 milliseconds) {
+  static int Milliseconds(double seconds) { return static_cast<int>(std::ceil(seconds * 1000)); }
+
+  // Waits for the next event, at most the given milliseconds (-1: no limit).
+  void WaitForEvent(int milliseconds) {
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, static_cast<int>(milliseconds)) != 0) Handle(event);
+    if (SDL_WaitEventTimeout(&event, milliseconds) != 0) Handle(event);
     lastPump_ = SDL_GetTicks64();
     HandleQueued();
   }
@@ -261,7 +277,9 @@ class SdlHost final : public HostIo {
   std::deque<std::string> keys_;
   bool closeRequested_ = false;
   Uint64 epoch_;
+  static constexpr double kNothingDue = 1e300;
   double lastPresent_ = 0;
+  double dueAt_ = kNothingDue;
   Uint64 lastPump_ = 0;
   bool reportFirstFrame_;
   Point pointer_;

@@ -35,9 +35,15 @@ bool SdlWindow::CanOpen() {
 bool SdlWindow::Open() {
   if (IsOpen()) return true;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+  // 640 x 200 in 16 colours needs no graphics processor, and the software
+  // path starts in a fraction of the time and memory; the same hints set in
+  // the environment choose another renderer.
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (!CanOpen()) return false;
+  // Hidden until the first picture is ready, so the user never sees a blank one.
   window_ = SDL_CreateWindow("VORTAN", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 960,
-                             SDL_WINDOW_RESIZABLE);
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
   if (window_ != nullptr) {
     renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -52,7 +58,7 @@ bool SdlWindow::Open() {
   }
   SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
-  Redraw();
+  shown_ = false;
   return true;
 }
 
@@ -81,10 +87,15 @@ void SdlWindow::Show(const Console& console) {
     for (int x = 0; x < kScreenWidth; ++x) row[x] = argb[*page++ & 15u];
   }
   SDL_UnlockTexture(texture_);
+  if (!shown_) {
+    SDL_ShowWindow(window_);
+    shown_ = true;
+  }
   Redraw();
 }
 
 void SdlWindow::Redraw() {
+  if (!shown_) return;
   int width = 0;
   int height = 0;
   if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return;

@@ -35,6 +35,7 @@ class SdlWindow {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
+  bool shown_ = false;
   int display_ = -1;  // -1 not asked yet, 0 none, 1 a display that shows to the user
 };
 
