@@ -28,6 +28,8 @@ class HeadlessHost : public HostIo {
   void SetMouseAvailable(bool available) { mouseAvailable_ = available; }
   void SetDisplayAvailable(bool available) { displayAvailable_ = available; }
   void SetEchoTerminal(bool echo) { echoTerminal_ = echo; }
+  // Text mode shows on the emulated screen, as in a window, instead of the terminal.
+  void SetTextScreen(bool onScreen) { textScreen_ = onScreen; }
 
   int Beeps() const { return beeps_; }
   int Presents() const { return presents_; }
@@ -53,6 +55,7 @@ class HeadlessHost : public HostIo {
   MouseReading MouseRead() override;
   void MouseSetRange(int xMin, int yMin, int xMax, int yMax) override;
   void MouseSetPosition(int x, int y) override;
+  bool OpenTextScreen() override { return textScreen_ && displayAvailable_; }
   void TerminalText(std::string_view text, int colour) override;
   void TerminalNewLine() override;
 
@@ -67,6 +70,7 @@ class HeadlessHost : public HostIo {
   bool mouseAvailable_ = false;
   bool displayAvailable_ = true;
   bool echoTerminal_ = false;
+  bool textScreen_ = false;
   double now_ = 0;
   std::chrono::system_clock::time_point start_ = std::chrono::system_clock::now();
   int beeps_ = 0;

@@ -76,7 +76,9 @@ class SdlHost final : public HostIo {
     return true;
   }
 
-  void CloseGraphics() override { window_.Close(); }
+  // Text mode goes on showing in the window, as on the monitor of the time.
+  void CloseGraphics() override {}
+  bool OpenTextScreen() override { return OpenGraphics(); }
 
   std::string PollKey() override {
     if (!window_.IsOpen()) return terminal_.PollKey();
@@ -189,6 +191,8 @@ class SdlHost final : public HostIo {
 
   void TerminalText(std::string_view text, int colour) override { terminal_.Write(text, colour); }
   void TerminalNewLine() override { terminal_.NewLine(); }
+  void TerminalClear() override { terminal_.Clear(); }
+  bool TerminalMoveCursor(int row, int col) override { return terminal_.MoveCursor(row, col); }
 
   bool TakeCloseRequest() override { return std::exchange(closeRequested_, false); }
 

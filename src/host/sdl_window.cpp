@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "display/palette.hpp"
+#include "host/quiet_stderr.hpp"
 
 namespace vortan {
 namespace {
@@ -23,6 +24,7 @@ bool ShowsToTheUser() {
 
 bool SdlWindow::CanOpen() {
   if (display_ < 0) {
+    const QuietStderr quiet;
     display_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 ? 1 : 0;
     if (display_ == 1 && !ShowsToTheUser()) {
       SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -41,6 +43,7 @@ bool SdlWindow::Open() {
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (!CanOpen()) return false;
+  const QuietStderr quiet;
   // Hidden until the first picture is ready, so the user never sees a blank one.
   window_ = SDL_CreateWindow("VORTAN", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 960,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);

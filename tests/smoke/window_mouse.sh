@@ -43,4 +43,6 @@ for area in 552x192+0+0 640x8+0+192; do
 done
 painted=$(screen_colour_percent "$shot" 348 60 18 6 '#AAAAAA')
 [ "$painted" -ge 50 ] || die "the clicked cell is not painted in the fore colour ($painted %)"
+status=$(screen_text "$shot" | sed -n 25p)
+[ "${status:3:17}" = "Row: 19   Col: 24" ] || die "the status line does not show the needle's cell: '$status'"
 echo "window mouse test passed"

@@ -31,15 +31,17 @@ start_xvfb() {
   export DISPLAY=":$display"
 }
 
-# Checks the one argument, the program, and prepares a run: Xvfb, and a
-# temporary folder that becomes the current one; both go at exit, with the
-# program when VORTAN_PID is still set. Sets BIN and WORK.
+# Checks the arguments, the program and optionally the screen reader tool,
+# and prepares a run: Xvfb, and a temporary folder that becomes the current
+# one; both go at exit, with the program when VORTAN_PID is still set. Sets
+# BIN, READER and WORK.
 prepare_window_run() {
   local script=$1
   shift
-  [ $# -eq 1 ] || die "usage: $script path/to/vortan"
+  [ $# -ge 1 ] && [ $# -le 2 ] || die "usage: $script path/to/vortan [path/to/screen_text]"
   BIN=$(readlink -f "$1")
   [ -x "$BIN" ] || die "$1 is not a program"
+  READER=$(readlink -f "${2:-}")
   need_tools Xvfb xdotool import convert timeout
   WORK=$(mktemp -d)
   XVFB_PID=
@@ -95,6 +97,25 @@ window_y() { echo $((($1 * 48 + 24) / 10)); }
 # The window's screenshot sampled back to the 640 x 200 screen, a pixel from
 # the middle of each screen pixel's area.
 sample_screen() { convert "$1" -sample '640x200!' "$2"; }
+
+# The 25 text rows a window's screenshot shows (--colours: their colours).
+screen_text() {
+  [ -x "$READER" ] || die "no screen_text tool given"
+  convert "$1" -sample '640x200!' "$WORK/screen.ppm" && "$READER" "$WORK/screen.ppm" "${@:2}"
+}
+
+# Waits until a text row of the window shows the text from a column on; prints the row.
+wait_for_text() {
+  local row=$1 col=$2 text=$3 line=
+  for _ in $(seq 40); do
+    kill -0 "$VORTAN_PID" 2>/dev/null || die "the program ended early"
+    screenshot "$window" "$shot"
+    line=$(screen_text "$shot" | sed -n "${row}p")
+    [ "${line:$((col - 1)):${#text}}" = "$text" ] && break
+    sleep 0.25
+  done
+  echo "$line"
+}
 
 # How many pixels of an area (WxH+X+Y) differ between two 640 x 200 pictures.
 pixels_differing() {

@@ -45,13 +45,16 @@ std::string TempFolder::read(const std::string& name) const {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-bool TempFolder::exists(const std::string& name) const { return std::filesystem::exists(file(name)); }
+bool TempFolder::exists(const std::string& name) const {
+  return std::filesystem::exists(file(name));
+}
 
 Session::Session() : Session(Options{}) {}
 
 Session::Session(const Options& options) {
   host_.SetMouseAvailable(options.mouse);
   host_.SetDisplayAvailable(options.display);
+  host_.SetTextScreen(options.textScreen);
   console_ = std::make_unique<Console>(host_, TestFont());
   HostSettings settings;
   settings.startFolder = folder_.path();

@@ -36,6 +36,7 @@ class Session {
   struct Options {
     bool mouse = false;
     bool display = true;
+    bool textScreen = false;
     std::string tail;
   };
   Session();
