@@ -13,7 +13,7 @@
 #include "host/headless_host.hpp"
 #include "host/host_settings.hpp"
 #include "host/posix_machine.hpp"
-#include "host/sdl_host.hpp"
+#include "host/window_module.hpp"
 #include "program/startup.hpp"
 
 namespace {
@@ -60,7 +60,11 @@ int main(int argc, char** argv) {
     headless = h.get();
     host = std::move(h);
   } else {
-    host = vortan::MakeSdlHost();
+    host = vortan::LoadWindowHost(error);
+    if (!host) {
+      std::cerr << "vortan: cannot load the window: " << error << '\n';
+      return 1;
+    }
   }
   const vortan::HostSettings settings = vortan::HostSettingsFromProcess();
   vortan::FilePrinter printer(vortan::PrinterPath(settings));

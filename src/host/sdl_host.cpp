@@ -294,8 +294,8 @@ class SdlHost final : public HostIo {
 
 }  // namespace
 
-std::unique_ptr<HostIo> MakeSdlHost() {
-  return std::make_unique<SdlHost>();
-}
-
 }  // namespace vortan
+
+extern "C" __attribute__((visibility("default"))) vortan::HostIo* VortanMakeWindowHost() {
+  return new vortan::SdlHost();
+}
