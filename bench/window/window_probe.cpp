@@ -3,8 +3,8 @@
 // XTest and times until the window's pixels change, and reads the process's
 // processor time, wake-ups and peak memory from /proc.
 // Usage: window_probe PROGRAM [ARGS...]
-#include <X11/Xlib.h>
 #include <X11/Xatom.h>
+#include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
@@ -32,7 +32,8 @@ double Monotonic() {
 }
 
 void Nap(double seconds) {
-  timespec t{static_cast<time_t>(seconds), static_cast<long>((seconds - static_cast<double>(static_cast<time_t>(seconds))) * 1e9)};
+  timespec t{static_cast<time_t>(seconds),
+             static_cast<long>((seconds - static_cast<double>(static_cast<time_t>(seconds))) * 1e9)};
   nanosleep(&t, nullptr);
 }
 
@@ -47,7 +48,9 @@ pid_t gChild = 0;
   std::exit(1);
 }
 
-int IgnoreErrors(Display*, XErrorEvent*) { return 0; }
+int IgnoreErrors(Display*, XErrorEvent*) {
+  return 0;
+}
 
 long WindowPid(Display* dpy, Window w) {
   const Atom atom = XInternAtom(dpy, "_NET_WM_PID", False);
@@ -56,7 +59,8 @@ long WindowPid(Display* dpy, Window w) {
   unsigned long items = 0, after = 0;
   unsigned char* data = nullptr;
   long pid = -1;
-  if (XGetWindowProperty(dpy, w, atom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after, &data) == Success &&
+  if (XGetWindowProperty(dpy, w, atom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after, &data) ==
+          Success &&
       data != nullptr) {
     if (items == 1 && format == 32) pid = *reinterpret_cast<long*>(data);
     XFree(data);
@@ -83,9 +87,11 @@ Window FindNamed(Display* dpy, Window w, const char* name, pid_t pid) {
 
 // The pixels of a rectangle of the window, "" while it cannot be read.
 std::string Grab(Display* dpy, Window w, int x, int y, int width, int height) {
-  XImage* image = XGetImage(dpy, w, x, y, static_cast<unsigned>(width), static_cast<unsigned>(height), AllPlanes, ZPixmap);
+  XImage* image = XGetImage(dpy, w, x, y, static_cast<unsigned>(width), static_cast<unsigned>(height),
+                            AllPlanes, ZPixmap);
   if (image == nullptr) return "";
-  std::string bytes(image->data, static_cast<std::size_t>(image->bytes_per_line) * static_cast<std::size_t>(height));
+  std::string bytes(image->data,
+                    static_cast<std::size_t>(image->bytes_per_line) * static_cast<std::size_t>(height));
   XDestroyImage(image);
   return bytes;
 }
@@ -210,11 +216,12 @@ int main(int argc, char** argv) {
   const Usage a = Read(pid);
   Nap(3.0);
   const Usage b = Read(pid);
-  std::printf("idle at the editing screen: %.3f %% of a core, %.1f wake-ups a second\n", (b.cpu - a.cpu) / 3 * 100,
-              static_cast<double>(b.switches - a.switches) / 3);
+  std::printf("idle at the editing screen: %.3f %% of a core, %.1f wake-ups a second\n",
+              (b.cpu - a.cpu) / 3 * 100, static_cast<double>(b.switches - a.switches) / 3);
   Report("quiet (200 ms apart)", Latencies(dpy, w, 30, 0.2));
   Report("quick succession", Latencies(dpy, w, 30, 0));
-  std::printf("peak memory: %s, threads: %s\n", StatusField(pid, "VmHWM").c_str(), StatusField(pid, "Threads").c_str());
+  std::printf("peak memory: %s, threads: %s\n", StatusField(pid, "VmHWM").c_str(),
+              StatusField(pid, "Threads").c_str());
   kill(pid, SIGTERM);
   waitpid(pid, nullptr, 0);
   XCloseDisplay(dpy);

@@ -1,17 +1,11 @@
 #include "host/sdl_host.hpp"
 
 #include <SDL.h>
-#include <time.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <deque>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string>
 #include <utility>
 
@@ -35,29 +29,9 @@ bool EnvironmentIs(const char* name, const char* value) {
   return set != nullptr && std::string(set) == value;
 }
 
-// Seconds since the kernel started this process, from its start time in /proc.
-double SecondsSinceProcessStart() {
-  std::ifstream stat("/proc/self/stat");
-  const std::string line((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-  const std::size_t name = line.rfind(')');
-  if (name == std::string::npos) return -1;
-  std::istringstream fields(line.substr(name + 2));
-  std::string field;
-  // The start time is field 22; the fields after the name begin at field 3.
-  for (int i = 3; i <= 22 && fields >> field; ++i) {
-  }
-  if (field.empty()) return -1;
-  timespec now{};
-  clock_gettime(CLOCK_BOOTTIME, &now);
-  const double start = std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9 - start;
-}
-
 class SdlHost final : public HostIo {
  public:
-  SdlHost()
-      : epoch_(SDL_GetPerformanceCounter()),
-        reportFirstFrame_(EnvironmentIs("VORTAN_REPORT_FIRST_FRAME", "1")) {
+  SdlHost() : epoch_(SDL_GetPerformanceCounter()) {
     // Ctrl+C and kill end the program as usual instead of becoming a window close.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   }
@@ -106,10 +80,6 @@ class SdlHost final : public HostIo {
     lastPresent_ = now;
     dueAt_ = kNothingDue;
     window_.Show(console);
-    if (reportFirstFrame_) {
-      reportFirstFrame_ = false;
-      std::fprintf(stderr, "VORTAN first frame %.3f s after start\n", SecondsSinceProcessStart());
-    }
     return true;
   }
 
@@ -285,7 +255,6 @@ class SdlHost final : public HostIo {
   double lastPresent_ = 0;
   double dueAt_ = kNothingDue;
   Uint64 lastPump_ = 0;
-  bool reportFirstFrame_;
   Point pointer_;
   Uint32 pressed_ = 0;
   Point rangeLow_{0, 0};
