@@ -56,6 +56,7 @@ int main(int argc, char** argv) {
   if (options.headless) {
     auto h = std::make_unique<vortan::HeadlessHost>();
     h->AddKeys(options.keys);
+    h->SetPaced(!options.typeAhead);
     h->SetEchoTerminal(true);
     headless = h.get();
     host = std::move(h);

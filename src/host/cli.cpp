@@ -8,8 +8,8 @@
 namespace vortan {
 
 const char* const kUsage =
-    "usage: vortan [--headless [--keys TEXT] [--keys-file FILE] [--screenshot FILE.png]\n"
-    "              [--text-dump FILE] [--colour-dump FILE]] [WORDS...]\n";
+    "usage: vortan [--headless [--keys TEXT] [--keys-file FILE] [--type-ahead]\n"
+    "              [--screenshot FILE.png] [--text-dump FILE] [--colour-dump FILE]] [WORDS...]\n";
 
 bool ParseCli(const std::vector<std::string>& args, CliOptions& options, std::string& error) {
   std::size_t i = 0;
@@ -27,6 +27,8 @@ bool ParseCli(const std::vector<std::string>& args, CliOptions& options, std::st
     std::string v;
     if (a == "--headless") {
       options.headless = true;
+    } else if (a == "--type-ahead") {
+      options.typeAhead = true;
     } else if (a == "--keys" || a == "--keys-file") {
       if (!value(a, v)) return false;
       if (a == "--keys-file") {
@@ -54,8 +56,8 @@ bool ParseCli(const std::vector<std::string>& args, CliOptions& options, std::st
   }
   options.tail.assign(args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
   const bool dumps = !options.screenshot.empty() || !options.textDump.empty() || !options.colourDump.empty();
-  if (!options.headless && (dumps || !options.keys.empty())) {
-    error = "--keys and the dumps go with --headless";
+  if (!options.headless && (dumps || !options.keys.empty() || options.typeAhead)) {
+    error = "--keys, --type-ahead and the dumps go with --headless";
     return false;
   }
   return true;

@@ -34,9 +34,13 @@ TEST(ParseCli, OptionsFirstThenTheTail) {
   std::string error;
   ASSERT_TRUE(ParseCli({"--headless", "--keys", "K\\R", "--text-dump", "t.txt", "L", "--keys"}, o, error));
   EXPECT_TRUE(o.headless);
+  EXPECT_FALSE(o.typeAhead) << "keys come at a person's pace unless asked";
   EXPECT_EQ(o.keys, (std::vector<std::string>{"K", "\r"}));
   EXPECT_EQ(o.textDump, "t.txt");
   EXPECT_EQ(JoinTail(o.tail), "L --keys");
+  CliOptions ahead;
+  ASSERT_TRUE(ParseCli({"--headless", "--type-ahead"}, ahead, error));
+  EXPECT_TRUE(ahead.typeAhead);
 }
 
 TEST(ParseCli, KeyFileWithoutItsLastLineEnd) {
@@ -49,8 +53,10 @@ TEST(ParseCli, KeyFileWithoutItsLastLineEnd) {
 }
 
 TEST(ParseCli, RefusesUnknownAndIncompleteOptions) {
-  for (const std::vector<std::string>& bad :
-       {std::vector<std::string>{"--bogus"}, {"--headless", "--keys"}, {"--screenshot", "a.png"}}) {
+  for (const std::vector<std::string>& bad : {std::vector<std::string>{"--bogus"},
+                                              {"--headless", "--keys"},
+                                              {"--screenshot", "a.png"},
+                                              {"--type-ahead"}}) {
     CliOptions o;
     std::string error;
     EXPECT_FALSE(ParseCli(bad, o, error)) << bad[0];
@@ -74,7 +80,8 @@ TEST(VortanBinary, MissingFontNamesThePackage) {
 
 TEST(VortanBinary, HeadlessRunWritesTheDumps) {
   testing::TempFolder dir;
-  const RunResult r = RunVortan(dir.path(), "", "--headless --keys K --text-dump t.txt --colour-dump c.txt --screenshot s.png");
+  const RunResult r = RunVortan(
+      dir.path(), "", "--headless --keys K --text-dump t.txt --colour-dump c.txt --screenshot s.png");
   EXPECT_EQ(r.status, 0) << r.output;
   const std::string text = dir.read("t.txt");
   EXPECT_NE(text.find("<KEY LIST>"), std::string::npos);

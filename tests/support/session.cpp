@@ -55,6 +55,7 @@ Session::Session(const Options& options) {
   host_.SetMouseAvailable(options.mouse);
   host_.SetDisplayAvailable(options.display);
   host_.SetTextScreen(options.textScreen);
+  host_.SetPaced(options.paced);
   console_ = std::make_unique<Console>(host_, TestFont());
   HostSettings settings;
   settings.startFolder = folder_.path();

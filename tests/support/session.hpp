@@ -37,6 +37,8 @@ class Session {
     bool mouse = false;
     bool display = true;
     bool textScreen = false;
+    // Keys at a person's pace instead of all typed ahead.
+    bool paced = false;
     std::string tail;
   };
   Session();
