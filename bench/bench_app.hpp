@@ -43,6 +43,7 @@ class BenchApp {
 
   App& app() { return *app_; }
   HeadlessHost& host() { return host_; }
+  MemoryPrinter& printer() { return printer_; }
   void Write(const std::string& name, const std::string& bytes) const {
     std::ofstream(folder_ / name, std::ios::binary) << bytes;
   }

@@ -43,6 +43,7 @@ class MemoryMachine : public Machine {
   void PrinterText(const std::string&) override {}
   void PrinterLine(const std::string&) override {}
   int PrinterPortChar(int) override { return kPortReady; }
+  void PrinterJobEnd() override {}
   float Clock() override { return 0; }
   std::string TimeText() override { return "00:00:00"; }
   std::string FormatNow(const std::string&) override { return "01/01/00"; }

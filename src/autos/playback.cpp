@@ -8,11 +8,6 @@
 
 namespace vortan {
 
-namespace {
-
-
-}  // namespace
-
 int KeySymbolLength(const ProgramState& s, int pos) {
   const int end = PlayEnd(s);
   if (pos > end) return 0;

@@ -60,6 +60,15 @@ std::string WaitNextKey(App& app) {
   }
 }
 
+char WaitNextChoice(App& app, std::string_view letters) {
+  for (;;) {
+    const std::string key = UpperKey(WaitNextKey(app));
+    if (key.size() != 1) continue;
+    if (key[0] == kEsc) return 0;
+    if (letters.find(key[0]) != std::string_view::npos) return key[0];
+  }
+}
+
 std::string WaitReadKey(App& app) {
   for (;;) {
     std::string k = app.console.ReadKey();
@@ -74,8 +83,7 @@ int OfferSaveFirst(App& app) {
   ClearPromptRow(con);
   con.MoveTextCursor(25, 4);
   con.PrintText("Whole design has not been saved - save first?  ");
-  Say(con, 25, con.TextColumn(),
-      {{14, "Y"}, {15, "es, "}, {14, "N"}, {15, "o, or "}, {14, "Esc"}});
+  Say(con, 25, con.TextColumn(), {{14, "Y"}, {15, "es, "}, {14, "N"}, {15, "o, or "}, {14, "Esc"}});
   s.answerKey = "";
   for (;;) {
     s.answerKey = UpperKey(WaitReadKey(app));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/app.hpp"
 
@@ -12,6 +13,9 @@ std::string NextKey(App& app);
 std::string PushKey(App& app, const std::string& key);
 // Waits for a key through NextKey, yielding while none comes.
 std::string WaitNextKey(App& app);
+// Waits through NextKey for Esc or one of the letters (compared in
+// capitals); returns the letter, or 0 for Esc.
+char WaitNextChoice(App& app, std::string_view letters);
 // Waits for a key straight from the keyboard.
 std::string WaitReadKey(App& app);
 // Yields between empty polls, except while an auto plays on.

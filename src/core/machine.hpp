@@ -46,6 +46,8 @@ class Machine {
   virtual void PrinterText(const std::string& text) = 0;
   virtual void PrinterLine(const std::string& text) = 0;
   virtual int PrinterPortChar(int code) = 0;
+  // Marks where one printout ends, so a sink that renders or spools knows its job.
+  virtual void PrinterJobEnd() = 0;
 
   virtual float Clock() = 0;
   virtual std::string TimeText() = 0;

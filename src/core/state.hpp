@@ -83,6 +83,7 @@ struct ProgramState {
   int autoBufferUsed = 0;
   int autoFileLine = 0;
   int usaDate = 0;
+  int leftMargin = 0;  // blanks before every printed line, kept for the run
 
   ImageBuffer frameBuffer;
   ImageBuffer needleImageMask, needleImage, needleBackground;
@@ -92,7 +93,9 @@ struct ProgramState {
 // The low four bits are the colour; a byte above 15 read from a file never
 // indexes anything as it stands.
 inline int CellColour(const ProgramState& s, int stitch, int row) {
-  return static_cast<unsigned char>(s.designGrid[static_cast<std::size_t>((row - 1) * kGridSize + stitch - 1)]) & 0x0F;
+  return static_cast<unsigned char>(
+             s.designGrid[static_cast<std::size_t>((row - 1) * kGridSize + stitch - 1)]) &
+         0x0F;
 }
 
 inline void SetCellColour(ProgramState& s, int stitch, int row, int colour) {

@@ -1,7 +1,4 @@
 #include "files/save.hpp"
-
-#include <utility>
-
 #include "autos/playback.hpp"
 #include "core/error_trap.hpp"
 #include "core/key_reader.hpp"
@@ -10,6 +7,7 @@
 #include "files/design_format.hpp"
 #include "files/load.hpp"
 #include "files/paths.hpp"
+#include "frame/markers.hpp"
 #include "frame/status_line.hpp"
 
 namespace vortan {
@@ -55,11 +53,6 @@ bool ConfirmReplace(App& app) {
   Say(app.console, 25, 12,
       {{15, "File already exists - "}, {14, "R"}, {15, "eplace, or "}, {14, "Esc"}, {15, " to Cancel"}});
   return AnswerFromKeyboard(app, {"R", kEscKey}) == "R";
-}
-
-void OrderMarkers(ProgramState& s) {
-  if (s.endMarkerRow < s.topMarkerRow) std::swap(s.endMarkerRow, s.topMarkerRow);
-  if (s.endMarkerStitch < s.topMarkerStitch) std::swap(s.endMarkerStitch, s.topMarkerStitch);
 }
 
 }  // namespace
@@ -119,12 +112,7 @@ void SaveCommand(App& app) {
   ProgramState& s = app.state;
   Console& con = app.console;
   ShowMenuWordBusy(con, 5, "Save");
-  const bool blockMarked = s.topMarkerSet == kTrue && s.endMarkerSet == kTrue;
-  if (blockMarked) {
-    Say(con, 18, 71, {{s.growthColour, "Topmarker"}});
-    Say(con, 19, 71, {{s.growthColour, "Endmarker"}});
-    OrderMarkers(s);
-  }
+  const bool blockMarked = UseMarkedBlock(app);
   con.SetTextColour(15);
   ClearPromptRow(con);
   const std::string oldName = s.designName;
@@ -156,10 +144,7 @@ void SaveCommand(App& app) {
     }
   }
   RestoreStatusLines(app);
-  if (blockMarked) {
-    Say(con, 18, 71, {{15, "T"}, {14, "opmarker"}});
-    Say(con, 19, 71, {{15, "E"}, {14, "ndmarker"}});
-  }
+  if (blockMarked) ReleaseMarkedBlock(app);
   RestoreMenuWord(con, 5, "Save");
 }
 

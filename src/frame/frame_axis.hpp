@@ -8,6 +8,7 @@ namespace vortan {
 // target's positions along it, the window's cells and ends, and one cell's
 // size on the screen.
 struct FrameAxis {
+  int ProgramState::*needle;
   int ProgramState::*needleFrame;
   int ProgramState::*targetFrame;
   int ProgramState::*target;
@@ -17,7 +18,8 @@ struct FrameAxis {
   int dx, dy;
 };
 
-inline constexpr FrameAxis kStitchAxis{&ProgramState::needleFrameCol,
+inline constexpr FrameAxis kStitchAxis{&ProgramState::needleStitch,
+                                       &ProgramState::needleFrameCol,
                                        &ProgramState::targetFrameCol,
                                        &ProgramState::targetStitch,
                                        &ProgramState::frameCols,
@@ -25,7 +27,8 @@ inline constexpr FrameAxis kStitchAxis{&ProgramState::needleFrameCol,
                                        &ProgramState::frameLastStitch,
                                        18,
                                        0};
-inline constexpr FrameAxis kRowAxis{&ProgramState::needleFrameRow,
+inline constexpr FrameAxis kRowAxis{&ProgramState::needleRow,
+                                    &ProgramState::needleFrameRow,
                                     &ProgramState::targetFrameRow,
                                     &ProgramState::targetRow,
                                     &ProgramState::frameRows,

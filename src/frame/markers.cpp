@@ -1,5 +1,7 @@
 #include "frame/markers.hpp"
 
+#include <utility>
+
 #include "core/say.hpp"
 #include "frame/design_frame.hpp"
 #include "frame/marker_lines.hpp"
@@ -65,6 +67,21 @@ void EraseMarkerCell(App& app, int stitch, int row) {
   RedrawCell(app, stitch - s.frameFirstStitch + 1, row - s.frameFirstRow + 1, stitch, row);
   if (s.needleStitch == stitch && s.needleRow == row) DrawNeedle(app);
   DrawMarkers(app);
+}
+
+bool UseMarkedBlock(App& app) {
+  ProgramState& s = app.state;
+  if (s.topMarkerSet != kTrue || s.endMarkerSet != kTrue) return false;
+  Say(app.console, 18, 71, {{s.growthColour, "Topmarker"}});
+  Say(app.console, 19, 71, {{s.growthColour, "Endmarker"}});
+  if (s.endMarkerRow < s.topMarkerRow) std::swap(s.endMarkerRow, s.topMarkerRow);
+  if (s.endMarkerStitch < s.topMarkerStitch) std::swap(s.endMarkerStitch, s.topMarkerStitch);
+  return true;
+}
+
+void ReleaseMarkedBlock(App& app) {
+  Say(app.console, 18, 71, {{15, "T"}, {14, "opmarker"}});
+  Say(app.console, 19, 71, {{15, "E"}, {14, "ndmarker"}});
 }
 
 void ResetEditingState(App& app) {

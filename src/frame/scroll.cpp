@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "frame/design_frame.hpp"
-#include "frame/frame_axis.hpp"
 
 namespace vortan {
 
@@ -31,9 +30,9 @@ void DrawFrameRow(App& app, int frameRow, int row) {
   }
 }
 
-// The window moves d (+1 or -1) along the axis; the picture moves the other
-// way and the line that comes into view is drawn.
-void Scroll(App& app, const FrameAxis& a, int d) {
+}  // namespace
+
+void ScrollWindow(App& app, const FrameAxis& a, int d) {
   ProgramState& s = app.state;
   s.*a.target += d;
   s.*a.needleFrame -= d;
@@ -54,22 +53,20 @@ void Scroll(App& app, const FrameAxis& a, int d) {
   }
 }
 
-}  // namespace
-
 void ScrollRight(App& app) {
-  Scroll(app, kStitchAxis, 1);
+  ScrollWindow(app, kStitchAxis, 1);
 }
 
 void ScrollLeft(App& app) {
-  Scroll(app, kStitchAxis, -1);
+  ScrollWindow(app, kStitchAxis, -1);
 }
 
 void ScrollDown(App& app) {
-  Scroll(app, kRowAxis, 1);
+  ScrollWindow(app, kRowAxis, 1);
 }
 
 void ScrollUp(App& app) {
-  Scroll(app, kRowAxis, -1);
+  ScrollWindow(app, kRowAxis, -1);
 }
 
 void PlaceNeedle(ProgramState& s, int stitch, int row) {

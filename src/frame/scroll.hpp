@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/app.hpp"
+#include "frame/frame_axis.hpp"
 
 namespace vortan {
 
@@ -8,6 +9,9 @@ namespace vortan {
 // 30 cells that come into view. The needle's frame position and the target
 // follow the picture; the caller then calls MoveNeedle and checks the grid's
 // edges itself.
+// The window moves d (+1 or -1) along the axis; the picture moves the other
+// way and the line that comes into view is drawn.
+void ScrollWindow(App& app, const FrameAxis& a, int d);
 void ScrollRight(App& app);
 void ScrollLeft(App& app);
 void ScrollDown(App& app);

@@ -9,14 +9,13 @@ namespace vortan {
 namespace {
 
 // The target moves d stitches or rows from the needle, in the grid and in the frame alike.
-void TargetStitchBy(ProgramState& s, int d) {
-  s.targetFrameCol = s.needleFrameCol + d;
-  s.targetStitch = s.needleStitch + d;
+void TargetBy(ProgramState& s, const FrameAxis& a, int d) {
+  s.*a.targetFrame = s.*a.needleFrame + d;
+  s.*a.target = s.*a.needle + d;
 }
 
-void TargetRowBy(ProgramState& s, int d) {
-  s.targetFrameRow = s.needleFrameRow + d;
-  s.targetRow = s.needleRow + d;
+bool InWindow(const ProgramState& s, const FrameAxis& a, int frameCell) {
+  return frameCell >= 1 && frameCell <= s.*a.cells;
 }
 
 // To the window's first or last cell along the axis; nothing when already there.
@@ -29,73 +28,66 @@ void MoveToWindowEdge(App& app, const FrameAxis& a, bool toLast) {
   MoveNeedle(app);
 }
 
-void ScrolledMove(App& app, void (*scroll)(App&)) {
-  scroll(app);
+void ScrolledMove(App& app, const FrameAxis& a, int d) {
+  ScrollWindow(app, a, d);
   MoveNeedle(app);
   FlushKeys(app);
+}
+
+// One cell along the axis, scrolling at the window's edge as far as the grid goes.
+void StepAlong(App& app, const FrameAxis& a, int d) {
+  ProgramState& s = app.state;
+  if (InWindow(s, a, s.*a.needleFrame + d)) {
+    TargetBy(s, a, d);
+    MoveNeedle(app);
+  } else if (d > 0 ? s.*a.needle < kGridSize : s.*a.needle > 1) {
+    ScrolledMove(app, a, d);
+  }
+}
+
+// d cells along the axis inside the window, else to its edge.
+void TabAlong(App& app, const FrameAxis& a, int d) {
+  ProgramState& s = app.state;
+  if (InWindow(s, a, s.*a.needleFrame + d)) {
+    TargetBy(s, a, d);
+    MoveNeedle(app);
+  } else {
+    MoveToWindowEdge(app, a, d > 0);
+  }
 }
 
 }  // namespace
 
 void StepEast(App& app) {
-  ProgramState& s = app.state;
-  if (s.needleFrameCol < s.frameCols) {
-    TargetStitchBy(s, 1);
-    MoveNeedle(app);
-  } else if (s.needleStitch < kGridSize) {
-    ScrolledMove(app, ScrollRight);
-  }
+  StepAlong(app, kStitchAxis, 1);
 }
 
 void StepWest(App& app) {
-  ProgramState& s = app.state;
-  if (s.needleFrameCol > 1) {
-    TargetStitchBy(s, -1);
-    MoveNeedle(app);
-  } else if (s.needleStitch > 1) {
-    ScrolledMove(app, ScrollLeft);
-  }
+  StepAlong(app, kStitchAxis, -1);
 }
 
 void StepNorth(App& app) {
-  ProgramState& s = app.state;
-  if (s.needleFrameRow > 1) {
-    TargetRowBy(s, -1);
-    MoveNeedle(app);
-  } else if (s.needleRow > 1) {
-    ScrolledMove(app, ScrollUp);
-  }
+  StepAlong(app, kRowAxis, -1);
 }
 
 void StepSouth(App& app) {
-  ProgramState& s = app.state;
-  if (s.needleFrameRow < s.frameRows) {
-    TargetRowBy(s, 1);
-    MoveNeedle(app);
-  } else if (s.needleRow < kGridSize) {
-    ScrolledMove(app, ScrollDown);
-  }
+  StepAlong(app, kRowAxis, 1);
 }
 
 void StepDiagonal(App& app, int dStitch, int dRow) {
   ProgramState& s = app.state;
-  const bool colFree = dStitch < 0 ? s.needleFrameCol > 1 : s.needleFrameCol < s.frameCols;
-  const bool rowFree = dRow < 0 ? s.needleFrameRow > 1 : s.needleFrameRow < s.frameRows;
-  if (colFree && rowFree) {
-    TargetStitchBy(s, dStitch);
-    TargetRowBy(s, dRow);
+  if (InWindow(s, kStitchAxis, s.needleFrameCol + dStitch) &&
+      InWindow(s, kRowAxis, s.needleFrameRow + dRow)) {
+    TargetBy(s, kStitchAxis, dStitch);
+    TargetBy(s, kRowAxis, dRow);
     MoveNeedle(app);
     return;
   }
   const bool canScrollCol = dStitch < 0 ? s.frameFirstStitch > 1 : s.frameLastStitch < kGridSize;
   const bool canScrollRow = dRow < 0 ? s.frameFirstRow > 1 : s.frameLastRow < kGridSize;
   if (!(canScrollCol && canScrollRow)) return;
-  if (dStitch < 0) {
-    ScrollLeft(app);
-  } else {
-    ScrollRight(app);
-  }
-  ScrolledMove(app, dRow < 0 ? ScrollUp : ScrollDown);
+  ScrollWindow(app, kStitchAxis, dStitch);
+  ScrolledMove(app, kRowAxis, dRow);
 }
 
 void MoveToWindowTop(App& app) {
@@ -127,43 +119,19 @@ void MoveToMidFrame(App& app) {
 }
 
 void TabRight(App& app, int n) {
-  ProgramState& s = app.state;
-  if (s.needleFrameCol + n <= s.frameCols) {
-    TargetStitchBy(s, n);
-    MoveNeedle(app);
-  } else {
-    MoveToWindowRight(app);
-  }
+  TabAlong(app, kStitchAxis, n);
 }
 
 void TabLeft(App& app, int n) {
-  ProgramState& s = app.state;
-  if (s.needleFrameCol > n) {
-    TargetStitchBy(s, -n);
-    MoveNeedle(app);
-  } else {
-    MoveToWindowLeft(app);
-  }
+  TabAlong(app, kStitchAxis, -n);
 }
 
 void TabUp(App& app, int n) {
-  ProgramState& s = app.state;
-  if (s.needleFrameRow > n) {
-    TargetRowBy(s, -n);
-    MoveNeedle(app);
-  } else {
-    MoveToWindowTop(app);
-  }
+  TabAlong(app, kRowAxis, -n);
 }
 
 void TabDown(App& app, int n) {
-  ProgramState& s = app.state;
-  if (s.needleFrameRow + n <= s.frameRows) {
-    TargetRowBy(s, n);
-    MoveNeedle(app);
-  } else {
-    MoveToWindowBottom(app);
-  }
+  TabAlong(app, kRowAxis, n);
 }
 
 }  // namespace vortan

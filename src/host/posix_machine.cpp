@@ -130,6 +130,9 @@ void PosixMachine::PrinterLine(const std::string& text) {
 int PosixMachine::PrinterPortChar(int code) {
   return printer_.PortChar(static_cast<unsigned char>(code));
 }
+void PosixMachine::PrinterJobEnd() {
+  printer_.EndJob();
+}
 
 float PosixMachine::Clock() {
   return SecondsSinceMidnight(hooks_.now());

@@ -51,6 +51,7 @@ class PosixMachine : public Machine {
   void PrinterText(const std::string& text) override;
   void PrinterLine(const std::string& text) override;
   int PrinterPortChar(int code) override;
+  void PrinterJobEnd() override;
 
   float Clock() override;
   std::string TimeText() override;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/machine.hpp"
 
@@ -17,6 +18,8 @@ class PrinterSink {
   // Sends one byte and returns the port status (kPort* bits); a byte that
   // was not taken sets kPortTimeout instead of throwing.
   int PortChar(unsigned char byte);
+  // One printout is complete; a sink that renders or spools finishes its job here.
+  virtual void EndJob() {}
 
  protected:
   // The status after a byte was taken.
@@ -61,11 +64,18 @@ class MemoryPrinter : public PrinterSink {
  public:
   void Write(std::string_view bytes) override;
   void InjectFault(PrinterFault fault, std::size_t afterBytes = 0);
+  void EndJob() override { jobEnds_.push_back(bytes_.size()); }
   const std::string& bytes() const { return bytes_; }
-  void ClearBytes() { bytes_.clear(); }
+  // The byte count at each job's end, in order.
+  const std::vector<std::size_t>& jobEnds() const { return jobEnds_; }
+  void ClearBytes() {
+    bytes_.clear();
+    jobEnds_.clear();
+  }
 
  private:
   std::string bytes_;
+  std::vector<std::size_t> jobEnds_;
   PrinterFault fault_ = PrinterFault::kNone;
   std::size_t bytesBeforeFault_ = 0;
 };

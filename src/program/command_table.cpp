@@ -13,15 +13,22 @@
 #include "menus/colour_menu.hpp"
 #include "menus/options_menu.hpp"
 #include "menus/quit.hpp"
+#include "print/print_command.hpp"
 #include "program/command_loop.hpp"
 
 namespace vortan {
 
 namespace {
 
-bool AutoIsPlaying(const ProgramState& s) { return s.autoPlaying != 0; }
-bool MouseIsPresent(const ProgramState& s) { return s.mousePresent == kTrue; }
-void NewAsking(App& app) { NewDesign(app, 1); }
+bool AutoIsPlaying(const ProgramState& s) {
+  return s.autoPlaying != 0;
+}
+bool MouseIsPresent(const ProgramState& s) {
+  return s.mousePresent == kTrue;
+}
+void NewAsking(App& app) {
+  NewDesign(app, 1);
+}
 
 // clang-format off
 const std::array kCommands = {
@@ -43,6 +50,7 @@ const std::array kCommands = {
     Command{"K", KeyListCommand},
     Command{"L", LoadCommand},
     Command{"S", SaveCommand},
+    Command{"P", PrintCommand},
     Command{"C", ColourMenu},
     Command{"*", ColourMenu},
     Command{"Q", QuitCommand},

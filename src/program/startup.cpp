@@ -14,6 +14,7 @@
 #include "frame/status_line.hpp"
 #include "menus/options_menu.hpp"
 #include "menus/title.hpp"
+#include "print/print_command.hpp"
 #include "program/command_loop.hpp"
 
 namespace vortan {
@@ -121,6 +122,7 @@ void StartUp(App& app) {
   s.errorCode = 0;
   {
     ErrorTrap startTrap(s);
+    PreparePrinter(s);
     startTrap.step([&] { InitialiseState(app); });
     if (s.errorCode != 0) {
       con.ClearScreen();

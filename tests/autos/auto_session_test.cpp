@@ -138,7 +138,9 @@ TEST(AutoSession, EscStopsALongLoop) {
   const ProgramState& st = s.state();
   ExpectIndicatorAtRest(s);
   EXPECT_EQ(st.needleRow, 166);
-  EXPECT_TRUE(st.needleStitch == 16 || st.needleStitch == 17);
+  // Each auto key looks at the keyboard once: the 40 pauses last through the five keys before
+  // the loops and seven passes of " 64 {@5", so the Esc comes between passes, back on 16.
+  EXPECT_EQ(st.needleStitch, 16);
   for (int d = 0; d <= 9; ++d) EXPECT_EQ(st.loopCount[static_cast<std::size_t>(d)], 0);
 }
 

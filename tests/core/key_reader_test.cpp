@@ -13,8 +13,13 @@ TEST(PushKey, HoldsOneKeyOfOneOrTwoCharacters) {
   Session s;
   App& app = s.app();
   EXPECT_EQ(PushKey(app, ""), "");
+  s.type("k");
   PushKey(app, "S");
-  EXPECT_EQ(s.state().pushedKey, std::string("S\xff"));
+  // The held key comes before the keyboard's, once.
+  EXPECT_EQ(NextKey(app), "S");
+  EXPECT_EQ(NextKey(app), "k");
+  EXPECT_EQ(NextKey(app), "");
+  PushKey(app, "S");
   EXPECT_EQ(PushKey(app, ""), "S");
   EXPECT_EQ(PushKey(app, ""), "");
   const std::string f1("\0;", 2);

@@ -28,15 +28,6 @@ void PaintPattern(Session& s) {
   DrawOverview(s.app());
 }
 
-void Mark(Session& s, int topStitch, int topRow, int endStitch, int endRow) {
-  ProgramState& st = s.state();
-  st.topMarkerSet = st.endMarkerSet = kTrue;
-  st.topMarkerStitch = topStitch;
-  st.topMarkerRow = topRow;
-  st.endMarkerStitch = endStitch;
-  st.endMarkerRow = endRow;
-}
-
 void PutNeedle(Session& s, int stitch, int row) {
   PlaceNeedle(s.state(), stitch, row);
   BuildDesignFrame(s.app(), 0);
@@ -72,7 +63,7 @@ TEST(DeleteBlock, ClearsAReversedBlockInTheGridAndOnTheOverview) {
   Session s;
   s.start();
   PaintPattern(s);
-  Mark(s, 20, 60, 10, 50);  // the end marker above and left of the top marker
+  s.markBlock(20, 60, 10, 50);  // the end marker above and left of the top marker
   s.type("Dy").run();
   const ProgramState& st = s.state();
   EXPECT_TRUE(PictureIs(s, [](int stitch, int row) {
@@ -93,7 +84,7 @@ TEST(DeleteBlock, SingleCellAndTheFrameRebuilt) {
   Session s;
   s.start();
   PaintPattern(s);
-  Mark(s, 16, 166, 16, 166);  // the needle's own cell
+  s.markBlock(16, 166, 16, 166);  // the needle's own cell
   s.type("Dy").run();
   EXPECT_EQ(CellColour(s.state(), 16, 166), 1);
   EXPECT_EQ(CellColour(s.state(), 17, 166), Pattern(17, 166));
@@ -121,7 +112,7 @@ TEST(BlockCommands, WithoutBothMarkersOrAYesNothingChanges) {
       s.start();
       PaintPattern(s);
       if (c.marked) {
-        Mark(s, 1, 1, 5, 5);
+        s.markBlock(1, 1, 5, 5);
       } else {
         s.state().topMarkerSet = kTrue;  // only one marker
       }
@@ -143,7 +134,7 @@ TEST(InsertBlock, OneRowBelowTheTopShiftsTheBlockWithoutSmearing) {
   Session s;
   s.start();
   PaintPattern(s);
-  Mark(s, 54, 104, 50, 100);
+  s.markBlock(54, 104, 50, 100);
   PutNeedle(s, 50, 101);
   s.type("Iy").run();
   const ProgramState& st = s.state();
@@ -173,7 +164,7 @@ TEST(InsertBlock, CopiesAsTheBlockWasInEveryDirection) {
     Session s;
     s.start();
     PaintPattern(s);
-    Mark(s, 50, 100, 54, 104);
+    s.markBlock(50, 100, 54, 104);
     PutNeedle(s, c.needleStitch, c.needleRow);
     s.type("Iy").run();
     EXPECT_TRUE(PictureIs(s,
@@ -191,7 +182,7 @@ TEST(InsertBlock, ClipsAtTheGridsEdge) {
   Session s;
   s.start();
   PaintPattern(s);
-  Mark(s, 1, 1, 30, 30);
+  s.markBlock(1, 1, 30, 30);
   PutNeedle(s, 160, 170);
   s.type("Iy").run();
   // Only the 11 rows and 21 stitches that fit are copied.
@@ -208,7 +199,7 @@ TEST(InsertBlock, InOtherviewModeDrawsOnTheShownPicture) {
   Session s;
   s.start();
   PaintPattern(s);
-  Mark(s, 10, 10, 12, 12);
+  s.markBlock(10, 10, 12, 12);
   PutNeedle(s, 100, 100);
   s.type("OIy").run();
   ASSERT_EQ(s.state().viewMode, 1);

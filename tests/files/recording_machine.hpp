@@ -87,6 +87,7 @@ class RecordingMachine : public Machine {
   void PrinterText(const std::string& t) override { real_.PrinterText(t); }
   void PrinterLine(const std::string& t) override { real_.PrinterLine(t); }
   int PrinterPortChar(int code) override { return real_.PrinterPortChar(code); }
+  void PrinterJobEnd() override { real_.PrinterJobEnd(); }
   float Clock() override { return real_.Clock(); }
   std::string TimeText() override { return real_.TimeText(); }
   std::string FormatNow(const std::string& p) override { return real_.FormatNow(p); }

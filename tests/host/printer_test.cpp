@@ -16,6 +16,10 @@ TEST_F(HostMachineTest, PrinterLinesEndInCarriageReturnAndLineFeed) {
   m.PrinterLine("");
   EXPECT_EQ(m.PrinterPortChar(13), kPortReady);
   EXPECT_EQ(printer.bytes(), "\x1b@  ROW 1\r\n\r\n\r");
+  m.PrinterJobEnd();
+  m.PrinterText("X");
+  m.PrinterJobEnd();
+  EXPECT_EQ(printer.jobEnds(), (std::vector<std::size_t>{14, 15}));
 }
 
 TEST(FilePrinterTest, AppendsToAFile) {

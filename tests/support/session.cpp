@@ -118,6 +118,15 @@ Session& Session::key(const std::string& rawKey) {
   return *this;
 }
 
+void Session::markBlock(int topStitch, int topRow, int endStitch, int endRow) {
+  ProgramState& st = state();
+  st.topMarkerSet = st.endMarkerSet = kTrue;
+  st.topMarkerStitch = topStitch;
+  st.topMarkerRow = topRow;
+  st.endMarkerStitch = endStitch;
+  st.endMarkerRow = endRow;
+}
+
 ScreenReader Session::screen(int page) const {
   return ScreenReader(*console_, page < 0 ? console_->VisiblePage() : page);
 }

@@ -63,6 +63,8 @@ class Session {
   const TempFolder& folder() const { return folder_; }
   // The program and arguments of a hand-over to another program, if any.
   const std::vector<std::string>& launched() const { return launched_; }
+  // Both markers set on the corners given (row indices of the grid), as typed T and E would.
+  void markBlock(int topStitch, int topRow, int endStitch, int endRow);
   // What the user sees on a page (the visible one by default).
   ScreenReader screen(int page = -1) const;
 

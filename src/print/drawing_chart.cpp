@@ -1,0 +1,121 @@
+#include "print/drawing_chart.hpp"
+
+#include <string_view>
+
+#include "core/key_reader.hpp"
+#include "core/keys.hpp"
+#include "core/say.hpp"
+#include "print/printer_strings.hpp"
+#include "print/printout.hpp"
+
+namespace vortan {
+
+namespace {
+
+constexpr int kCarriageReturnTries = 3;
+
+bool UsesRibbon(char mode) {
+  return mode == 'F' || mode == 'B' || mode == 'C';
+}
+
+// "Mode?" on row 25: the mode letter, or 0 for Esc.
+char AskDrawingMode(App& app) {
+  Console& con = app.console;
+  ClearPromptRow(con);
+  Say(con, 25, 4,
+      {{15, "Mode? - "},
+       {14, "B"},
+       {15, "ack colour, "},
+       {14, "F"},
+       {15, "ore colour, "},
+       {14, "C"},
+       {15, "olour, "},
+       {14, "M"},
+       {15, "ono, "},
+       {14, "R"},
+       {15, "everse, or "},
+       {14, "Esc"}});
+  return WaitNextChoice(app, "FBCMR");
+}
+
+// The carriage return between the two passes of "C", straight to the port.
+void ReturnCarriage(App& app) {
+  ProgramState& s = app.state;
+  // A failure trapped already keeps its own number.
+  if (s.errorCode != 0) return;
+  s.errorCode = kPrinterNotReady;
+  for (int i = 0; i < kCarriageReturnTries; ++i) {
+    try {
+      if ((app.machine.PrinterPortChar(13) & kPortTimeout) == 0) {
+        s.errorCode = 0;
+        return;
+      }
+    } catch (const MachineError& e) {
+      s.errorCode = e.number;
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+DrawingPasses DrawingRow(const ProgramState& s, const PrintRange& range, char mode, int row) {
+  std::string first, second;
+  for (int stitch = range.firstStitch; stitch <= range.lastStitch; ++stitch) {
+    const bool fore = CellColour(s, stitch, row) == s.foreColour;
+    switch (mode) {
+      case 'M':
+      case 'F':
+        first += fore ? kDrawSolid : kDrawBlank;
+        break;
+      case 'R':
+        first += fore ? kDrawBlank : kDrawSolid;
+        break;
+      case 'B':
+        second += fore ? kDrawBlank : ColourPattern(s.backColour);
+        break;
+      default:
+        first += fore ? ColourPattern(s.foreColour) : kDrawBlank;
+        second += fore ? kDrawBlank : ColourPattern(s.backColour);
+        break;
+    }
+  }
+  DrawingPasses passes;
+  if (mode != 'B')
+    passes.first = (UsesRibbon(mode) ? ColourSelect(s.foreColour) : "") + BitImageLine(kPrBitImage120, first);
+  if (mode == 'B' || mode == 'C')
+    passes.second = ColourSelect(s.backColour) + BitImageLine(kPrBitImage120, second);
+  return passes;
+}
+
+void DrawDesign(App& app, const PrintRange& range, char mode) {
+  ProgramState& s = app.state;
+  SendText(app, kPrReset + kPrPageSetup + kPrDrawSpacing);
+  if (s.errorCode != 0) return;
+  BeginPrintingStatus(app);
+  int shownRow = kGridSize + 1 - range.firstRow;
+  for (int row = range.firstRow; row <= range.lastRow; ++row) {
+    ShowPrintedRow(app, shownRow);
+    const DrawingPasses passes = DrawingRow(s, range, mode, row);
+    if (mode == 'C') {
+      SendText(app, MarginBlanks(s) + passes.first);
+      ReturnCarriage(app);
+      SendLine(app, MarginBlanks(s) + passes.second);
+    } else {
+      SendLine(app, MarginBlanks(s) + (mode == 'B' ? passes.second : passes.first));
+    }
+    if (s.errorCode != 0) return;
+    if (RowKeyEndsPrintout(app)) break;
+    --shownRow;
+  }
+  SendText(app, kPrReset);
+}
+
+bool PrintDrawing(App& app, bool printBlock) {
+  const char mode = AskDrawingMode(app);
+  if (mode == 0) return false;
+  DrawDesign(app, DrawingRange(app.state, printBlock), mode);
+  return true;
+}
+
+}  // namespace vortan

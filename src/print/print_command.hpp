@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/app.hpp"
+
+namespace vortan {
+
+// Start-up's printer set-up: the left margin starts at 0.
+void PreparePrinter(ProgramState& s);
+// "P": the print menu and one printout, or the left margin.
+void PrintCommand(App& app);
+
+}  // namespace vortan
