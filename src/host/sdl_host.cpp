@@ -72,13 +72,15 @@ class SdlHost final : public HostIo {
   bool Present(const Console& console) override {
     if (!window_.IsOpen()) return true;
     const double now = Now();
-    if (now - lastPresent_ < kPresentInterval) {
+    // The frame after a key shows at once; others at most once an interval.
+    if (now - lastPresent_ < kPresentInterval && !keySincePresent_) {
       // Held back: the next wait ends when it may be shown.
       dueAt_ = lastPresent_ + kPresentInterval;
       return false;
     }
     lastPresent_ = now;
     dueAt_ = kNothingDue;
+    keySincePresent_ = false;
     window_.Show(console);
     return true;
   }
@@ -238,7 +240,9 @@ class SdlHost final : public HostIo {
   }
 
   void Queue(std::string key) {
-    if (!key.empty() && keys_.size() < kKeyQueueLimit) keys_.push_back(std::move(key));
+    if (key.empty() || keys_.size() >= kKeyQueueLimit) return;
+    keys_.push_back(std::move(key));
+    keySincePresent_ = true;
   }
 
   Point Clamped(Point p) const {
@@ -254,6 +258,7 @@ class SdlHost final : public HostIo {
   static constexpr double kNothingDue = 1e300;
   double lastPresent_ = 0;
   double dueAt_ = kNothingDue;
+  bool keySincePresent_ = false;
   Uint64 lastPump_ = 0;
   Point pointer_;
   Uint32 pressed_ = 0;
