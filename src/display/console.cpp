@@ -300,7 +300,8 @@ void Console::IdleUntilInput() {
 }
 
 void Console::PresentIfChanged() {
-  if (!changed_ || !Drawn()) return;
+  // Presenting alone opens no text screen: only text does.
+  if (!changed_ || !(graphics_ || textScreen_)) return;
   if (host_.Present(*this)) changed_ = false;
 }
 

@@ -74,6 +74,8 @@ void SdlWindow::Close() {
   texture_ = nullptr;
   renderer_ = nullptr;
   window_ = nullptr;
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  display_ = -1;
 }
 
 void SdlWindow::Show(const Console& console) {

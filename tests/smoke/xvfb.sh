@@ -43,6 +43,8 @@ prepare_window_run() {
   [ -x "$BIN" ] || die "$1 is not a program"
   READER=$(readlink -f "${2:-}")
   need_tools Xvfb xdotool import convert timeout
+  # A sanitizer build reports what the desktop libraries keep; the program's own leaks still count.
+  export LSAN_OPTIONS="suppressions=$(dirname "${BASH_SOURCE[0]}")/lsan_window.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
   WORK=$(mktemp -d)
   XVFB_PID=
   VORTAN_PID=
@@ -55,6 +57,7 @@ end_window_run() {
   [ -n "$VORTAN_PID" ] && kill "$VORTAN_PID" 2>/dev/null
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
   wait 2>/dev/null
+  [ -n "${VORTAN_KEEP_STDERR:-}" ] && cp "$WORK/stderr" "$VORTAN_KEEP_STDERR"
   rm -rf "$WORK"
 }
 
