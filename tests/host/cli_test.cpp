@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 
 #include "support/session.hpp"
 
@@ -18,8 +19,8 @@ struct RunResult {
 
 // Runs the program binary with a shell-free argument list (the test's own
 // fixed words), capturing what it prints.
-RunResult RunVortan(const std::string& folder, const std::string& env, const std::string& args) {
-  const std::string command = "cd '" + folder + "' && " + env + " '" VORTAN_BINARY "' " + args + " 2>&1";
+RunResult RunIn(const std::string& folder, const std::string& line) {
+  const std::string command = "cd '" + folder + "' && " + line + " 2>&1";
   RunResult r{0, ""};
   FILE* p = popen(command.c_str(), "r");
   std::array<char, 512> buf{};
@@ -27,6 +28,10 @@ RunResult RunVortan(const std::string& folder, const std::string& env, const std
   const int st = pclose(p);
   r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
   return r;
+}
+
+RunResult RunVortan(const std::string& folder, const std::string& env, const std::string& args) {
+  return RunIn(folder, env + " '" VORTAN_BINARY "' " + args);
 }
 
 TEST(ParseCli, OptionsFirstThenTheTail) {
@@ -89,6 +94,26 @@ TEST(VortanBinary, HeadlessRunWritesTheDumps) {
   const std::string colours = dir.read("c.txt");
   EXPECT_EQ(colours.size(), 25U * 81U);
   EXPECT_EQ(dir.read("s.png").substr(1, 3), "PNG");
+}
+
+TEST(VortanBinary, HeadlessRunLoadsNoWindowLibraries) {
+  testing::TempFolder dir;
+  const RunResult r = RunVortan(dir.path(), "LD_DEBUG=libs", "--headless --keys O");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.output.find("libz.so"), std::string::npos) << "the loader's report is there";
+  EXPECT_EQ(r.output.find("libSDL2"), std::string::npos);
+  EXPECT_EQ(r.output.find("vortan-window"), std::string::npos);
+}
+
+TEST(VortanBinary, AWindowRunWithoutItsModuleSaysSo) {
+  testing::TempFolder dir;
+  const std::string copy = dir.file("vortan");
+  std::filesystem::copy_file(VORTAN_BINARY, copy);
+  std::filesystem::permissions(copy, std::filesystem::perms::owner_all);
+  const RunResult r = RunIn(dir.path(), "./vortan </dev/null");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.output.find("vortan: cannot load the window: "), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("vortan-window.so"), std::string::npos) << r.output;
 }
 
 }  // namespace
