@@ -58,7 +58,8 @@ class HostIo {
   // Waits up to the given time, returning early on input or when a frame
   // held back by Present is due.
   virtual void WaitSeconds(double seconds) = 0;
-  // Waits the given time whatever input arrives (typed keys stay waiting).
+  // Waits the given time whatever input arrives (typed keys stay waiting);
+  // returns early when a frame held back by Present is due.
   virtual void Delay(double seconds) { WaitSeconds(seconds); }
   // Monotonic seconds.
   virtual double Now() = 0;

@@ -115,8 +115,10 @@ class SdlHost final : public HostIo {
       return;
     }
     const double end = Now() + seconds;
-    for (double left = seconds; left > 0; left = end - Now()) {
+    for (;;) {
       Pump();
+      const double left = std::min(end, dueAt_) - Now();
+      if (left <= 0) return;
       WaitForEvent(Milliseconds(left));
     }
   }
