@@ -99,14 +99,7 @@ class SdlHost final : public HostIo {
 
   void WaitSeconds(double seconds) override {
     if (!window_.IsOpen()) return terminal_.WaitForInput(seconds);
-    const double end = Now() + seconds;
-    for (;;) {
-      Pump();
-      const double now = Now();
-      const double left = std::min(end, dueAt_) - now;
-      if (!keys_.empty() || left <= 0) return;
-      WaitForEvent(Milliseconds(left));
-    }
+    WaitUntil(Now() + seconds, true);
   }
 
   void Delay(double seconds) override {
@@ -114,13 +107,7 @@ class SdlHost final : public HostIo {
       SDL_Delay(static_cast<Uint32>(std::ceil(seconds * 1000)));
       return;
     }
-    const double end = Now() + seconds;
-    for (;;) {
-      Pump();
-      const double left = std::min(end, dueAt_) - Now();
-      if (left <= 0) return;
-      WaitForEvent(Milliseconds(left));
-    }
+    WaitUntil(Now() + seconds, false);
   }
 
   double Now() override {
@@ -186,6 +173,16 @@ class SdlHost final : public HostIo {
   void HandleQueued() {
     SDL_Event event;
     while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) Handle(event);
+  }
+
+  // Waits until the time, a held-back frame's due time or, when asked, a key.
+  void WaitUntil(double end, bool untilKey) {
+    for (;;) {
+      Pump();
+      const double left = std::min(end, dueAt_) - Now();
+      if ((untilKey && !keys_.empty()) || left <= 0) return;
+      WaitForEvent(Milliseconds(left));
+    }
   }
 
   static int Milliseconds(double seconds) { return static_cast<int>(std::ceil(seconds * 1000)); }
