@@ -3,9 +3,9 @@
 # Usage: scripts/deps.sh run|test
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config libsdl2-dev zlib1g-dev libgtest-dev libgmock-dev
-  libbenchmark-dev console-data)
+  libbenchmark-dev console-data libcairo2-dev)
 if [ "${1:-run}" = test ]; then
-  packages+=(xvfb xdotool x11-utils imagemagick clang libclang-rt-14-dev libxtst-dev)
+  packages+=(xvfb xdotool x11-utils imagemagick clang libclang-rt-14-dev poppler-utils libxtst-dev)
 fi
 missing=()
 for p in "${packages[@]}"; do

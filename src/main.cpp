@@ -12,7 +12,10 @@
 #include "host/cli.hpp"
 #include "host/headless_host.hpp"
 #include "host/host_settings.hpp"
+#include "host/installed_machine.hpp"
+#include "host/job_printers.hpp"
 #include "host/posix_machine.hpp"
+#include "host/render_print.hpp"
 #include "host/window_module.hpp"
 #include "program/startup.hpp"
 
@@ -51,6 +54,10 @@ int main(int argc, char** argv) {
     std::cerr << "vortan: " << e.what() << '\n';
     return 1;
   }
+  if (!options.renderOutput.empty()) {
+    const vortan::Paper paper = options.paper == "a4" ? vortan::kA4Paper : vortan::kLetterPaper;
+    return vortan::RenderPrintFile(options.renderInput, options.renderOutput, font, paper, options.dpi);
+  }
   std::unique_ptr<vortan::HostIo> host;
   vortan::HeadlessHost* headless = nullptr;
   if (options.headless) {
@@ -68,10 +75,11 @@ int main(int argc, char** argv) {
     }
   }
   const vortan::HostSettings settings = vortan::HostSettingsFromProcess();
-  vortan::FilePrinter printer(vortan::PrinterPath(settings));
+  const std::unique_ptr<vortan::PrinterSink> printer = vortan::MakePrinterSink(settings, font);
   vortan::MachineHooks hooks;
   if (headless != nullptr) hooks.now = [headless] { return headless->WallNow(); };
-  vortan::PosixMachine machine(settings, printer, vortan::JoinTail(options.tail), hooks);
+  vortan::InstalledMachine machine(vortan::ProgramFolder(), settings, *printer,
+                                   vortan::JoinTail(options.tail), hooks);
   vortan::Console console(*host, font);
   auto app = std::make_unique<vortan::App>(console, machine);
   int code = 0;

@@ -78,8 +78,7 @@ void StoreMarkers(App& app) {
   ProgramState& s = app.state;
   Console& con = app.console;
   if (s.topMarkerSet == kTrue && s.endMarkerSet == kTrue) {
-    if (s.endMarkerStitch < s.topMarkerStitch) std::swap(s.endMarkerStitch, s.topMarkerStitch);
-    if (s.endMarkerRow < s.topMarkerRow) std::swap(s.endMarkerRow, s.topMarkerRow);
+    OrderBlockMarkers(s);
     s.autoValues[6] = FormatAutoNumber(s.topMarkerStitch);
     s.autoValues[7] = FormatAutoNumber(s.topMarkerRow);
     s.autoValues[8] = FormatAutoNumber(s.endMarkerStitch);

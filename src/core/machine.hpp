@@ -57,6 +57,9 @@ class Machine {
   // on success).
   virtual void RunProgram(const std::string& commandLine) = 0;
   virtual void ShellCommand(const std::string& command) = 0;
+  // The text of a file installed beside the program (its manual); throws
+  // 53 where the host has none.
+  virtual std::string InstalledText(const std::string&) { throw MachineError{kFileNotFound}; }
 };
 
 }  // namespace vortan

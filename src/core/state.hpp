@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "display/console.hpp"
 
@@ -85,6 +86,8 @@ struct ProgramState {
   int usaDate = 0;
   int leftMargin = 0;  // blanks before every printed line, kept for the run
 
+  std::string listType, listTypeName;  // the file list's type, kept for its next use
+
   ImageBuffer frameBuffer;
   ImageBuffer needleImageMask, needleImage, needleBackground;
   int needleShown = 0;
@@ -96,6 +99,12 @@ inline int CellColour(const ProgramState& s, int stitch, int row) {
   return static_cast<unsigned char>(
              s.designGrid[static_cast<std::size_t>((row - 1) * kGridSize + stitch - 1)]) &
          0x0F;
+}
+
+// Puts the Topmarker at the top left corner of the marked block.
+inline void OrderBlockMarkers(ProgramState& s) {
+  if (s.endMarkerStitch < s.topMarkerStitch) std::swap(s.endMarkerStitch, s.topMarkerStitch);
+  if (s.endMarkerRow < s.topMarkerRow) std::swap(s.endMarkerRow, s.topMarkerRow);
 }
 
 inline void SetCellColour(ProgramState& s, int stitch, int row, int colour) {

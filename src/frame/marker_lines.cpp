@@ -42,8 +42,7 @@ void ShowMarkerLines(App& app) {
   }
   std::vector<MarkerLine> lines;  // in drawing order
   if (s.topMarkerSet != 0 && s.endMarkerSet != 0) {
-    if (s.endMarkerStitch < s.topMarkerStitch) std::swap(s.endMarkerStitch, s.topMarkerStitch);
-    if (s.endMarkerRow < s.topMarkerRow) std::swap(s.endMarkerRow, s.topMarkerRow);
+    OrderBlockMarkers(s);
     const int ts = s.topMarkerStitch, tr = s.topMarkerRow, es = s.endMarkerStitch, er = s.endMarkerRow;
     lines.push_back(LineBetween(Edge::Top, ts, tr, es, tr));
     lines.push_back(LineBetween(Edge::Left, ts, tr, ts, er));

@@ -74,8 +74,7 @@ bool UseMarkedBlock(App& app) {
   if (s.topMarkerSet != kTrue || s.endMarkerSet != kTrue) return false;
   Say(app.console, 18, 71, {{s.growthColour, "Topmarker"}});
   Say(app.console, 19, 71, {{s.growthColour, "Endmarker"}});
-  if (s.endMarkerRow < s.topMarkerRow) std::swap(s.endMarkerRow, s.topMarkerRow);
-  if (s.endMarkerStitch < s.topMarkerStitch) std::swap(s.endMarkerStitch, s.topMarkerStitch);
+  OrderBlockMarkers(s);
   return true;
 }
 

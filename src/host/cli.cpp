@@ -4,15 +4,18 @@
 #include <iterator>
 
 #include "core/keys.hpp"
+#include "printer/page_output.hpp"
 
 namespace vortan {
 
 const char* const kUsage =
     "usage: vortan [--headless [--keys TEXT] [--keys-file FILE] [--type-ahead]\n"
-    "              [--screenshot FILE.png] [--text-dump FILE] [--colour-dump FILE]] [WORDS...]\n";
+    "              [--screenshot FILE.png] [--text-dump FILE] [--colour-dump FILE]] [WORDS...]\n"
+    "       vortan --render-print IN OUT.pdf|OUT.png [--dpi N] [--paper letter|a4]\n";
 
 bool ParseCli(const std::vector<std::string>& args, CliOptions& options, std::string& error) {
   std::size_t i = 0;
+  bool printOptions = false;
   auto value = [&](const std::string& name, std::string& out) {
     if (i + 1 >= args.size()) {
       error = name + " needs a value";
@@ -49,6 +52,29 @@ bool ParseCli(const std::vector<std::string>& args, CliOptions& options, std::st
       if (!value(a, options.textDump)) return false;
     } else if (a == "--colour-dump") {
       if (!value(a, options.colourDump)) return false;
+    } else if (a == "--render-print") {
+      if (!value(a, options.renderInput) || !value(a, options.renderOutput)) return false;
+      if (!PageFormatOf(options.renderOutput)) {
+        error = "--render-print writes a .pdf or a .png file";
+        return false;
+      }
+    } else if (a == "--dpi") {
+      if (!value(a, v)) return false;
+      const bool digits =
+          !v.empty() && v.size() <= 5 && v.find_first_not_of("0123456789") == std::string::npos;
+      options.dpi = digits ? std::stoi(v) : 0;
+      if (options.dpi < kMinDpi || options.dpi > kMaxDpi) {
+        error = "--dpi takes " + std::to_string(kMinDpi) + " to " + std::to_string(kMaxDpi);
+        return false;
+      }
+      printOptions = true;
+    } else if (a == "--paper") {
+      if (!value(a, options.paper)) return false;
+      if (options.paper != "letter" && options.paper != "a4") {
+        error = "--paper takes letter or a4";
+        return false;
+      }
+      printOptions = true;
     } else {
       error = "unknown option " + a;
       return false;
@@ -58,6 +84,15 @@ bool ParseCli(const std::vector<std::string>& args, CliOptions& options, std::st
   const bool dumps = !options.screenshot.empty() || !options.textDump.empty() || !options.colourDump.empty();
   if (!options.headless && (dumps || !options.keys.empty() || options.typeAhead)) {
     error = "--keys, --type-ahead and the dumps go with --headless";
+    return false;
+  }
+  const bool rendering = !options.renderOutput.empty();
+  if (printOptions && !rendering) {
+    error = "--dpi and --paper go with --render-print";
+    return false;
+  }
+  if (rendering && (options.headless || !options.tail.empty())) {
+    error = "--render-print takes no other options or words";
     return false;
   }
   return true;

@@ -11,6 +11,10 @@ struct CliOptions {
   std::vector<std::string> keys;
   std::string screenshot, textDump, colourDump;
   std::vector<std::string> tail;
+  // --render-print IN OUT [--dpi N] [--paper letter|a4]
+  std::string renderInput, renderOutput;
+  int dpi = 300;
+  std::string paper = "letter";
 };
 
 extern const char* const kUsage;

@@ -1,14 +1,12 @@
 #include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 
 #include "host/errno_map.hpp"
+#include "host/fd_output.hpp"
 #include "host/printer_sink.hpp"
 
 #ifdef __linux__
@@ -22,31 +20,6 @@ namespace {
 [[noreturn]] void ThrowPrinterErrno(int err) {
   throw MachineError{ErrnoToError(err, ErrnoContext::kPrinter)};
 }
-
-// A reader that went away must fail the write, not end the program.
-class SigpipeBlock {
- public:
-  SigpipeBlock() {
-    sigemptyset(&pipe_);
-    sigaddset(&pipe_, SIGPIPE);
-    pthread_sigmask(SIG_BLOCK, &pipe_, &old_);
-  }
-  ~SigpipeBlock() {
-    sigset_t pending;
-    sigpending(&pending);
-    if (sigismember(&pending, SIGPIPE) == 1 && sigismember(&old_, SIGPIPE) == 0) {
-      timespec zero{};
-      sigtimedwait(&pipe_, nullptr, &zero);
-    }
-    pthread_sigmask(SIG_SETMASK, &old_, nullptr);
-  }
-  SigpipeBlock(const SigpipeBlock&) = delete;
-  SigpipeBlock& operator=(const SigpipeBlock&) = delete;
-
- private:
-  sigset_t pipe_;
-  sigset_t old_;
-};
 
 // The raw status lines of a parallel port, or -1 when fd is none.
 int PortLines(int fd) {
@@ -99,27 +72,11 @@ int FilePrinter::ReadyStatus() {
 void FilePrinter::Write(std::string_view bytes) {
   if (fd_ < 0) Open();
   if (isPort_) CheckPortLines();
-  SigpipeBlock sigpipeBlock;
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs_);
-  while (!bytes.empty()) {
-    ssize_t written = write(fd_, bytes.data(), bytes.size());
-    if (written > 0) {
-      bytes.remove_prefix(static_cast<std::size_t>(written));
-      continue;
-    }
-    if (written < 0 && errno == EINTR) continue;
-    if (written == 0 || errno == EAGAIN || errno == EWOULDBLOCK) {
-      auto left =
-          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-      if (left.count() <= 0) throw MachineError{kDeviceTimeout};
-      pollfd ready{fd_, POLLOUT, 0};
-      if (poll(&ready, 1, static_cast<int>(left.count())) < 0 && errno != EINTR) ThrowPrinterErrno(errno);
-      continue;
-    }
-    int err = errno;
-    if (isPort_) CheckPortLines();
-    ThrowPrinterErrno(err);
-  }
+  const int err = WriteAllWithin(fd_, bytes, timeoutMs_);
+  if (err == 0) return;
+  if (err == ETIMEDOUT) throw MachineError{kDeviceTimeout};
+  if (isPort_) CheckPortLines();
+  ThrowPrinterErrno(err);
 }
 
 }  // namespace vortan

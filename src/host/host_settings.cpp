@@ -25,7 +25,13 @@ HostSettings ReadHostSettings(const EnvLookup& lookup, const std::string& startF
     if (folder && !folder->empty()) settings.drives[letter] = Absolute(*folder, startFolder);
   }
   if (std::optional<std::string> printer = lookup("VORTAN_PRINTER"); printer && !printer->empty()) {
-    settings.printer = Absolute(*printer, startFolder);
+    // A print queue is a name, not a path.
+    settings.printer = printer->rfind("lp:", 0) == 0 ? *printer : Absolute(*printer, startFolder);
+  }
+  if (std::optional<std::string> paper = lookup("VORTAN_PAPER"); paper) {
+    std::string lower = *paper;
+    for (char& c : lower) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    if (lower == "a4") settings.paper = lower;
   }
   return settings;
 }

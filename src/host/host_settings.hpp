@@ -12,13 +12,14 @@ namespace vortan {
 struct HostSettings {
   std::string startFolder;             // absolute; the current folder and, by default, drive C:
   std::map<char, std::string> drives;  // upper-case letter -> absolute host folder
-  std::string printer;                 // host device or file; empty: VORTAN.PRN in startFolder
+  std::string printer;                 // host device or file, or lp:QUEUE; empty: VORTAN.PRN in startFolder
+  std::string paper = "letter";        // of rendered printouts: "letter" or "a4"
 };
 
 using EnvLookup = std::function<std::optional<std::string>(const std::string& name)>;
 
-// Reads VORTAN_DRIVE_A .. VORTAN_DRIVE_Z and VORTAN_PRINTER through lookup;
-// relative folders are taken from startFolder.
+// Reads VORTAN_DRIVE_A .. VORTAN_DRIVE_Z, VORTAN_PRINTER and VORTAN_PAPER
+// through lookup; relative folders are taken from startFolder.
 HostSettings ReadHostSettings(const EnvLookup& lookup, const std::string& startFolder);
 
 // The settings of this process: its environment and its working folder.

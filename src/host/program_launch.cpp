@@ -55,7 +55,13 @@ void RunAndWait(const std::string& program, const std::vector<std::string>& args
   }
   if (child == 0) {
     close(report[0]);
-    execvp(program.c_str(), argv.data());
+    // A program named by its path is run as it is: execvp would hand a file
+    // the kernel cannot run to the shell as a script.
+    if (program.find('/') != std::string::npos) {
+      execv(program.c_str(), argv.data());
+    } else {
+      execvp(program.c_str(), argv.data());
+    }
     int err = errno;
     ssize_t ignored = write(report[1], &err, sizeof err);
     (void)ignored;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "autos/frame_area.hpp"
 #include "core/key_reader.hpp"
 #include "core/say.hpp"
 #include "frame/design_frame.hpp"
@@ -11,8 +12,10 @@ namespace vortan {
 
 namespace {
 
+// clang-format off
 constexpr const char* kMenuWords[] = {"Load",   "Save",   "New",       "Print",   "Repeat", "Auto",
                                       "Colour", "Insert", "Delete", "Otherview", "Keylist", "Quit"};
+// clang-format on
 
 std::string Chars(std::initializer_list<int> codes) {
   std::string out;
@@ -84,6 +87,7 @@ void DrawKeyList(App& app) {
     const char* key;
     const char* text;
   };
+  // clang-format off
   static constexpr Pair kPairs[] = {
       {3, 49, "*", " colour menu"},        {5, 49, "-", " <Esc> key"},         {7, 49, ".", " mid frame"},
       {9, 49, "5", " fore colour"},        {11, 49, "+", " back colour"},      {13, 49, "0", " Handmode on/off"},
@@ -92,6 +96,7 @@ void DrawKeyList(App& app) {
       {20, 5, "Home", " first col"},       {20, 24, "up arrow", "    tab up"}, {20, 49, "#", " enter value"},
       {22, 5, "End ", " last col"},        {22, 24, "down arrow", "  tab down"}, {22, 49, "Enter", " progress"},
   };
+  // clang-format on
   for (const Pair& p : kPairs) Say(con, p.row, p.col, {{15, p.key}, {7, p.text}});
 }
 
@@ -99,14 +104,11 @@ void KeyListCommand(App& app) {
   Console& con = app.console;
   Say(con, 14, 71, {{10, "Keylist"}});
   ClearPromptRow(con);
-  SaveFrameArea(app);
-  FillFrameArea(con, 0);
+  CoverFrameArea(app);
   DrawKeyList(app);
   Say(con, 25, 24, {{15, "Press "}, {14, "any key "}, {15, "to continue"}});
   WaitNextKey(app);
-  FillFrameArea(con, 0);
-  RestoreScreenRect(app, 6, 6, 0);
-  RestoreStatusLines(app);
+  RestoreFrameArea(app);
   RestoreMenuWord(con, 14, "Keylist");
 }
 

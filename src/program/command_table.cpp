@@ -1,8 +1,10 @@
 // The one place that knows every command letter.
 #include <array>
 
+#include "autos/auto_list.hpp"
 #include "files/autoval_command.hpp"
 #include "files/block_ops.hpp"
+#include "files/file_list.hpp"
 #include "files/load.hpp"
 #include "files/new_design.hpp"
 #include "files/repeat.hpp"
@@ -11,6 +13,7 @@
 #include "frame/mouse.hpp"
 #include "frame/painting.hpp"
 #include "menus/colour_menu.hpp"
+#include "menus/extras.hpp"
 #include "menus/options_menu.hpp"
 #include "menus/quit.hpp"
 #include "print/print_command.hpp"
@@ -48,6 +51,9 @@ const std::array kCommands = {
     Command{"R", RepeatCommand},
     Command{"#", SetAutoValues},
     Command{"K", KeyListCommand},
+    Command{"?", FileList},
+    Command{"A", AutoListCommand},
+    Command{"X", ExtrasCommand},
     Command{"L", LoadCommand},
     Command{"S", SaveCommand},
     Command{"P", PrintCommand},

@@ -1,13 +1,13 @@
 #include "display/png_writer.hpp"
 
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "fake_host.hpp"
+#include "support/png_file.hpp"
 
 namespace vortan::test {
 namespace {
@@ -29,7 +29,6 @@ TEST(PngWriterTest, WritesThePageThroughThePalette) {
 
   std::ifstream in(path, std::ios::binary);
   const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::filesystem::remove(path);
   ASSERT_GT(file.size(), 33u + 12u);
   EXPECT_EQ(file.substr(0, 8), std::string("\x89PNG\r\n\x1A\n", 8));
   EXPECT_EQ(file.substr(12, 4), "IHDR");
@@ -38,22 +37,15 @@ TEST(PngWriterTest, WritesThePageThroughThePalette) {
   EXPECT_EQ(file.substr(24, 2), std::string("\x08\x02", 2));
   EXPECT_EQ(file.substr(file.size() - 8, 4), "IEND");
 
-  const std::size_t idat = 33;
-  ASSERT_EQ(file.substr(idat + 4, 4), "IDAT");
-  const std::uint32_t length = Big32(file, idat);
-  const auto* packed = reinterpret_cast<const Bytef*>(file.data() + idat + 8);
-  EXPECT_EQ(Big32(file, idat + 8 + length), crc32(crc32(0L, Z_NULL, 0), packed - 4, length + 4));
-  std::string raw(200 * (1 + 640 * 3), '\xEE');
-  uLongf rawSize = static_cast<uLongf>(raw.size());
-  ASSERT_EQ(uncompress(reinterpret_cast<Bytef*>(raw.data()), &rawSize, packed, length), Z_OK);
-  ASSERT_EQ(rawSize, raw.size());
-  const auto pixel = [&](int x, int y) {
-    return raw.substr(static_cast<std::size_t>(y) * (1 + 640 * 3) + 1 + static_cast<std::size_t>(x) * 3, 3);
-  };
-  EXPECT_EQ(pixel(5, 2), "\xFF\x55\x55");
-  EXPECT_EQ(pixel(6, 2), "\xFF\xFF\x55");  // attribute 3 shown as colour 14
-  EXPECT_EQ(pixel(7, 2), std::string(3, '\0'));
-  EXPECT_EQ(raw[0], '\0');
+  // The pixels as a PNG decoder reads them.
+  const PageImage image = testing::ReadPng(path.string());
+  std::filesystem::remove(path);
+  ASSERT_EQ(image.width, 640);
+  ASSERT_EQ(image.height, 200);
+  EXPECT_EQ(image.at(5, 2), 0xFF5555u);
+  EXPECT_EQ(image.at(6, 2), 0xFFFF55u);  // attribute 3 shown as colour 14
+  EXPECT_EQ(image.at(7, 2), 0u);
+  EXPECT_EQ(image.at(5, 3), 0u);
 }
 
 }  // namespace

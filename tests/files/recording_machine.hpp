@@ -94,6 +94,7 @@ class RecordingMachine : public Machine {
   std::string CommandTail() override { return real_.CommandTail(); }
   void RunProgram(const std::string& c) override { real_.RunProgram(c); }
   void ShellCommand(const std::string& c) override { real_.ShellCommand(c); }
+  std::string InstalledText(const std::string& name) override { return real_.InstalledText(name); }
 };
 
 }  // namespace vortan::testing

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 
+#include "support/png_file.hpp"
 #include "support/session.hpp"
 
 namespace vortan {
@@ -69,6 +72,74 @@ TEST(ParseCli, RefusesUnknownAndIncompleteOptions) {
   }
 }
 
+TEST(ParseCli, RenderPrintTakesItsFilesResolutionAndPaper) {
+  CliOptions o;
+  std::string error;
+  ASSERT_TRUE(ParseCli({"--render-print", "in.prn", "out.PDF", "--dpi", "150", "--paper", "a4"}, o, error));
+  EXPECT_EQ(o.renderInput, "in.prn");
+  EXPECT_EQ(o.renderOutput, "out.PDF");
+  EXPECT_EQ(o.dpi, 150);
+  EXPECT_EQ(o.paper, "a4");
+  const std::vector<std::vector<std::string>> bad = {
+      {"--render-print", "in.prn"},
+      {"--render-print", "in.prn", "out.jpg"},
+      {"--render-print", "in.prn", "out.png", "--dpi", "9"},
+      {"--render-print", "in.prn", "out.png", "--dpi", "1201"},
+      {"--render-print", "in.prn", "out.png", "--dpi", "3x"},
+      {"--render-print", "in.prn", "out.png", "--paper", "legal"},
+      {"--render-print", "in.prn", "out.png", "WORD"},
+      {"--dpi", "300"},
+  };
+  for (const auto& args : bad) {
+    CliOptions refused;
+    EXPECT_FALSE(ParseCli(args, refused, error)) << args.back();
+  }
+}
+
+TEST(VortanBinary, RenderPrintWritesAPngPerPageOrAPdf) {
+  testing::TempFolder dir;
+  // A block, a form feed, a block: two pages.
+  dir.write("chart.prn", "\xDB\r\n\f\xDB\r\n");
+  RunResult r = RunVortan(dir.path(), "", "--render-print chart.prn out.png --dpi 50");
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(r.output, "");
+  for (const char* name : {"out.png", "out-2.png"}) {
+    const PageImage page = testing::ReadPng(dir.file(name));
+    EXPECT_EQ(page.width, 425) << name;  // 8.5 inch at 50 dpi
+    EXPECT_EQ(page.height, 550) << name;
+  }
+  EXPECT_FALSE(dir.exists("out-3.png"));
+  r = RunVortan(dir.path(), "", "--render-print chart.prn out.pdf --paper a4");
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_NE(dir.read("out.pdf").find("/MediaBox [ 0 0 595.275591 841.889764 ]"), std::string::npos);
+}
+
+TEST(VortanBinary, AMylarChartGoesToVortanPrnAndToANumberedPdf) {
+  testing::TempFolder dir;
+  dir.write("VORTAN-001.pdf", "kept");
+  const RunResult r = RunVortan(dir.path(), "", "--headless --keys PM1");
+  EXPECT_EQ(r.status, 0) << r.output;
+  const std::string raw = dir.read("VORTAN.PRN");
+  EXPECT_EQ(raw.rfind("\x1B@\x1BO", 0), 0u);
+  EXPECT_EQ(dir.read("VORTAN-001.pdf"), "kept");
+  // The heading and 150 rows of 5/72 inch run onto a second Letter page.
+  const std::string pdf = dir.read("VORTAN-002.pdf");
+  EXPECT_NE(pdf.find("/MediaBox [ 0 0 612 792 ]"), std::string::npos);
+  EXPECT_NE(pdf.find("/Count 2\n"), std::string::npos);
+}
+
+TEST(VortanBinary, RenderPrintFailsInOneLine) {
+  testing::TempFolder dir;
+  dir.write("chart.prn", "\xDB");
+  for (const char* args : {"--render-print missing.prn out.pdf", "--render-print . out.pdf",
+                           "--render-print chart.prn no/such/folder/out.png"}) {
+    const RunResult r = RunVortan(dir.path(), "", args);
+    EXPECT_EQ(r.status, 1) << args;
+    EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
+    EXPECT_EQ(r.output.rfind("vortan: cannot ", 0), 0u) << r.output;
+  }
+}
+
 TEST(VortanBinary, UnknownOptionPrintsUsageAndFails) {
   testing::TempFolder dir;
   const RunResult r = RunVortan(dir.path(), "", "--bogus");
@@ -114,6 +185,52 @@ TEST(VortanBinary, AWindowRunWithoutItsModuleSaysSo) {
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.output.find("vortan: cannot load the window: "), std::string::npos) << r.output;
   EXPECT_NE(r.output.find("vortan-window.so"), std::string::npos) << r.output;
+}
+
+}  // namespace
+}  // namespace vortan
+
+namespace vortan {
+namespace {
+
+// A fresh build keeps the manual beside the program, where the extras menu
+// finds it from any folder; it is plain 80-column ASCII.
+TEST(InstalledManual, TheBuiltProgramShowsItsManualFromAnEmptyFolder) {
+  testing::TempFolder folder;
+  const RunResult r = RunVortan(folder.path(), "", "--headless --keys XR --text-dump screen.txt");
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(folder.read("screen.txt").substr(0, 44), "                          VORTAN USER MANUAL");
+
+  const std::string binary = VORTAN_BINARY;
+  std::ifstream manual(binary.substr(0, binary.rfind('/')) + "/VEZUDERA.ROD", std::ios::binary);
+  std::string line;
+  int lines = 0;
+  while (std::getline(manual, line)) {
+    ++lines;
+    EXPECT_LE(line.size(), 80U) << lines;
+    for (char c : line) EXPECT_TRUE(c >= 32 && c < 127) << lines;
+  }
+  EXPECT_GT(lines, 100);
+}
+
+TEST(InstalledManual, OnlyAPlainNameIsLookedForInTheInstallFolder) {
+  testing::TempFolder installed;
+  installed.write("vezudera.rod", "text");
+  std::filesystem::create_directory(installed.file("SUB"));
+  installed.write("SUB/INNER.TXT", "inner");
+  MemoryPrinter printer;
+  InstalledMachine machine(installed.path(), HostSettings{installed.path(), {}, ""}, printer);
+  EXPECT_EQ(machine.InstalledText("VEZUDERA.ROD"), "text");
+  for (const char* name : {"SUB\\INNER.TXT", "SUB/INNER.TXT", "..\\VEZUDERA.ROD", "MISSING.ROD", "SUB"}) {
+    try {
+      machine.InstalledText(name);
+      ADD_FAILURE() << name;
+    } catch (const MachineError& e) {
+      EXPECT_EQ(e.number, kFileNotFound) << name;
+    }
+  }
+  InstalledMachine none("", HostSettings{installed.path(), {}, ""}, printer);
+  EXPECT_THROW(none.InstalledText("VEZUDERA.ROD"), MachineError);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "core/app.hpp"
 #include "display/screen_reader.hpp"
 #include "host/headless_host.hpp"
-#include "host/posix_machine.hpp"
+#include "host/installed_machine.hpp"
 #include "host/printer_sink.hpp"
 
 namespace vortan::testing {
@@ -40,6 +40,7 @@ class Session {
     // Keys at a person's pace instead of all typed ahead.
     bool paced = false;
     std::string tail;
+    std::string installFolder;  // where the installed program's own files lie
   };
   Session();
   explicit Session(const Options& options);

@@ -1,0 +1,200 @@
+// The real Print command's output put on paper by the emulated printer: where
+// cells and letters land, measured in the picture at 600 dpi.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "print_fixture.hpp"
+#include "printer/page_blobs.hpp"
+
+namespace vortan {
+namespace {
+
+using test::Coverage;
+using test::kTestDpi;
+using test::kTestPaper;
+using test::Px;
+using testing::Session;
+using testing::TypeAndRun;
+
+struct Box {
+  int left = -1, top = -1, right = -1, bottom = -1;
+  bool empty() const { return left < 0; }
+};
+
+// The ink at least half covering pixels inside a rectangle given in inches.
+Box InkIn(const PageImage& image, double left, double top, double right, double bottom) {
+  Box box;
+  for (int y = static_cast<int>(Px(top)); y < static_cast<int>(Px(bottom)); ++y) {
+    for (int x = static_cast<int>(Px(left)); x < static_cast<int>(Px(right)); ++x) {
+      if (Coverage(image.at(x, y)) < 0.5) continue;
+      if (box.empty()) box = {x, y, x, y};
+      box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x), std::max(box.bottom, y)};
+    }
+  }
+  return box;
+}
+
+PageImage Printed(Session& s) {
+  EscpPrinter printer(test::TestGlyphs(), kTestPaper);
+  printer.Feed(s.printer().bytes());
+  EXPECT_EQ(printer.skipped(), 0);
+  return RenderPageImage(printer.TakePages().at(0), kTestPaper, kTestDpi);
+}
+
+// The ink of a cell whose top-left corner is given, with a little room
+// before it: its neighbours' ink ends short of it.
+Box CellInk(const PageImage& image, double left, double top, double width, double height) {
+  return InkIn(image, left - 0.005, top - 0.005, left + width - 0.005, top + height - 0.005);
+}
+
+TEST(RenderedCharts, MylarCellsLandOnTheirSixtiethsAndRows) {
+  Session s;
+  s.start();
+  s.markBlock(1, 99, 14, 101);
+  SetCellColour(s.state(), 14, 99, s.state().foreColour);
+  SetCellColour(s.state(), 13, 101, s.state().foreColour);
+  TypeAndRun(s, "PL3\\RPM");
+  const PageImage image = Printed(s);
+  // Three blanks of margin and eight characters before the picture; the
+  // header and three empty lines of 5/72 inch above the first row.
+  const double left = 0.25 + 1.1;
+  const double firstRow = 0.25 + 4 * 5.0 / 72;
+  const double cell = 5.0 / 60;
+  struct Case {
+    const char* name;
+    double x, y;
+    bool fore;
+  };
+  const Case cases[] = {
+      {"stitch 14 of row index 99, printed first", left, firstRow, true},
+      {"stitch 13 of row index 99", left + cell, firstRow, false},
+      // Index 99 is a multiple of three: 1/216 inch more before the next row.
+      {"stitch 13 of row index 101", left + cell, firstRow + 2 * 5.0 / 72 + 1.0 / 216, true},
+      {"stitch 12 of row index 101", left + 2 * cell, firstRow + 2 * 5.0 / 72 + 1.0 / 216, false},
+  };
+  for (const Case& c : cases) {
+    const Box ink = CellInk(image, c.x, c.y, cell, 5.0 / 72);
+    ASSERT_FALSE(ink.empty()) << c.name;
+    if (c.fore) {
+      // A bar of three columns by four pins from the cell's corner.
+      EXPECT_NEAR(ink.left, Px(c.x), 1.0) << c.name;
+      EXPECT_NEAR(ink.top, Px(c.y), 1.0) << c.name;
+      EXPECT_NEAR(ink.right + 1, Px(c.x + 2.0 / 60 + 1.0 / 72), 1.0) << c.name;
+      EXPECT_NEAR(ink.bottom + 1, Px(c.y + 4.0 / 72), 1.0) << c.name;
+    } else {
+      // One dot, second column, second pin.
+      EXPECT_NEAR(ink.left, Px(c.x + 1.0 / 60), 1.0) << c.name;
+      EXPECT_NEAR(ink.top, Px(c.y + 1.0 / 72), 1.0) << c.name;
+      EXPECT_NEAR(ink.right - ink.left + 1, Px(1.0 / 72), 1.0) << c.name;
+    }
+  }
+}
+
+TEST(RenderedCharts, DrawingCellsLandOnTheirHundredTwentiethsInTheirRibbons) {
+  const double cell = 5.0 / 120;
+  const double line = 2.0 / 72;
+  for (const char* mode : {"M", "C"}) {
+    Session s;
+    s.start();
+    ProgramState& st = s.state();
+    st.foreColour = 4;  // red: the magenta ribbon, solid
+    st.backColour = 1;  // blue: the cyan ribbon, solid
+    s.markBlock(1, 50, 3, 51);
+    for (int stitch = 1; stitch <= 3; ++stitch) {
+      SetCellColour(st, stitch, 50, 1);
+      SetCellColour(st, stitch, 51, 1);
+    }
+    SetCellColour(st, 1, 50, 4);
+    SetCellColour(st, 3, 51, 4);
+    TypeAndRun(s, std::string("PD") + mode);
+    const PageImage image = Printed(s);
+    if (mode[0] == 'M') {
+      // Alone on the line, a fore cell's five columns of two pins run together
+      // into one bar from the cell's corner.
+      for (const auto& [stitch, row] : {std::pair{1, 0}, std::pair{3, 1}}) {
+        const double x = 0.25 + (stitch - 1) * cell;
+        const double y = 0.25 + row * line;
+        const Box bar = InkIn(image, x - 0.004, y - 0.004, x + 2 * cell, y + line + 0.004);
+        EXPECT_NEAR(bar.left, Px(x), 1.0) << stitch;
+        EXPECT_NEAR(bar.top, Px(y), 1.0) << stitch;
+        EXPECT_NEAR(bar.right + 1, Px(x + 4.0 / 120 + 1.0 / 72), 1.0) << stitch;
+        EXPECT_NEAR(bar.bottom + 1, Px(y + line), 1.0) << stitch;
+      }
+      EXPECT_TRUE(InkIn(image, 0.25 + cell + 0.01, 0.25, 0.25 + 2 * cell, 0.25 + line).empty());
+      continue;
+    }
+    // In colour the fore cells come in the first pass, the others in the second.
+    struct Case {
+      int stitch, row;
+      std::uint32_t rgb;
+    };
+    const Case cases[] = {
+        {1, 0, RibbonRgb(1)}, {2, 0, RibbonRgb(2)}, {3, 1, RibbonRgb(1)}, {2, 1, RibbonRgb(2)}};
+    for (const Case& c : cases) {
+      const double x = 0.25 + (c.stitch - 1) * cell;
+      const double y = 0.25 + c.row * line;
+      EXPECT_EQ(image.at(static_cast<int>(Px(x + cell / 2)), static_cast<int>(Px(y + line / 2))), c.rgb)
+          << c.stitch;
+    }
+  }
+}
+
+// Pixels of a printed line that disagree with its characters drawn from the
+// font, each glyph pixel 1/80 inch wide and one pin (1/72 inch) high in its
+// own 1/10-inch cell; pixels within one pixel of a glyph pixel's edge are
+// not judged.
+int Mismatches(const PageImage& image, const std::string& text, double top) {
+  const Glyphs& font = test::TestGlyphs();
+  int wrong = 0;
+  const int x0 = static_cast<int>(Px(0.25)) - 10;
+  const int x1 = static_cast<int>(Px(0.25 + 0.1 * static_cast<double>(text.size()))) + 10;
+  for (int y = static_cast<int>(Px(top)) - 10; y < static_cast<int>(Px(top + 8.0 / 72)) + 10; ++y) {
+    for (int x = x0; x < x1; ++x) {
+      const double u = (x + 0.5) / kTestDpi - 0.25;
+      const double v = (y + 0.5) / kTestDpi - top;
+      const double column = u * 80;
+      const double row = v * 72;
+      const auto near = [](double at, double perPixel) {
+        return std::abs(at - std::round(at)) * kTestDpi / perPixel < 1.0;
+      };
+      if (near(column, 80) || near(row, 72)) continue;
+      bool lit = false;
+      const int c = static_cast<int>(std::floor(column));
+      const int r = static_cast<int>(std::floor(row));
+      if (u >= 0 && c / 8 < static_cast<int>(text.size()) && r >= 0 && r < 8) {
+        const auto code = static_cast<unsigned char>(text[static_cast<std::size_t>(c / 8)]);
+        lit = (font.rows[code][static_cast<std::size_t>(r)] & (0x80 >> (c % 8))) != 0;
+      }
+      if (lit != (Coverage(image.at(x, y)) >= 0.5)) ++wrong;
+    }
+  }
+  return wrong;
+}
+
+TEST(RenderedCharts, TextChartLettersStandInTheirTenthInchCells) {
+  struct Case {
+    const char* keys;
+    double firstRow;  // below the header and an empty line, and the colour key
+    std::string line;
+  };
+  const Case cases[] = {
+      {"PP", 0.25 + 2.0 / 6, "081  O--"},
+      {"PC", 0.25 + 7.0 / 6, "081  bbH"},
+  };
+  for (const Case& c : cases) {
+    Session s;
+    s.start();
+    s.markBlock(1, 100, 3, 100);
+    SetCellColour(s.state(), 3, 100, s.state().foreColour);
+    TypeAndRun(s, c.keys);
+    const PageImage image = Printed(s);
+    EXPECT_EQ(Mismatches(image, c.line, c.firstRow), 0) << c.keys;
+    // The same line a pixel row lower or a glyph column further is wrong.
+    EXPECT_GT(Mismatches(image, " " + c.line, c.firstRow), 100) << c.keys;
+    EXPECT_GT(Mismatches(image, c.line, c.firstRow + 1.0 / 72), 100) << c.keys;
+  }
+}
+
+}  // namespace
+}  // namespace vortan
