@@ -14,9 +14,9 @@
 #include "host/host_settings.hpp"
 #include "host/installed_machine.hpp"
 #include "host/job_printers.hpp"
+#include "host/modules.hpp"
 #include "host/posix_machine.hpp"
 #include "host/render_print.hpp"
-#include "host/window_module.hpp"
 #include "program/startup.hpp"
 
 namespace {

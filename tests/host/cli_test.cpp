@@ -167,13 +167,14 @@ TEST(VortanBinary, HeadlessRunWritesTheDumps) {
   EXPECT_EQ(dir.read("s.png").substr(1, 3), "PNG");
 }
 
-TEST(VortanBinary, HeadlessRunLoadsNoWindowLibraries) {
+TEST(VortanBinary, HeadlessRunLoadsNoWindowOrPictureLibraries) {
   testing::TempFolder dir;
   const RunResult r = RunVortan(dir.path(), "LD_DEBUG=libs", "--headless --keys O");
   EXPECT_EQ(r.status, 0);
   EXPECT_NE(r.output.find("libz.so"), std::string::npos) << "the loader's report is there";
   EXPECT_EQ(r.output.find("libSDL2"), std::string::npos);
   EXPECT_EQ(r.output.find("vortan-window"), std::string::npos);
+  EXPECT_EQ(r.output.find("libcairo"), std::string::npos) << "no picture was written";
 }
 
 TEST(VortanBinary, AWindowRunWithoutItsModuleSaysSo) {
