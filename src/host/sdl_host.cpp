@@ -128,11 +128,15 @@ class SdlHost final : public HostIo {
 
   MouseReading MouseRead() override {
     Pump();
-    const Uint32 buttons =
-        (window_.IsOpen() ? SDL_GetMouseState(nullptr, nullptr) : 0) | std::exchange(pressed_, 0);
-    pointer_ = Clamped(pointer_);
-    return {((buttons & SDL_BUTTON_LMASK) != 0 ? 1 : 0) | ((buttons & SDL_BUTTON_RMASK) != 0 ? 2 : 0),
-            pointer_.x, pointer_.y};
+    MouseReading r = Reading();
+    // A button held still reads the same at every poll of the loop: wait for
+    // a change, a key or about a frame's time, so that holding it never spins.
+    if (window_.IsOpen() && r.buttons != 0 && SameAs(r, lastReading_) && keys_.empty()) {
+      WaitForEvent(Milliseconds(std::min(kPresentInterval, dueAt_ - Now())));
+      r = Reading();
+    }
+    lastReading_ = r;
+    return r;
   }
 
   void MouseSetRange(int xMin, int yMin, int xMax, int yMax) override {
@@ -244,6 +248,18 @@ class SdlHost final : public HostIo {
     keySincePresent_ = true;
   }
 
+  MouseReading Reading() {
+    const Uint32 buttons =
+        (window_.IsOpen() ? SDL_GetMouseState(nullptr, nullptr) : 0) | std::exchange(pressed_, 0);
+    pointer_ = Clamped(pointer_);
+    return {((buttons & SDL_BUTTON_LMASK) != 0 ? 1 : 0) | ((buttons & SDL_BUTTON_RMASK) != 0 ? 2 : 0),
+            pointer_.x, pointer_.y};
+  }
+
+  static bool SameAs(const MouseReading& a, const MouseReading& b) {
+    return a.buttons == b.buttons && a.x == b.x && a.y == b.y;
+  }
+
   Point Clamped(Point p) const {
     return {std::clamp(p.x, rangeLow_.x, rangeHigh_.x), std::clamp(p.y, rangeLow_.y, rangeHigh_.y)};
   }
@@ -261,6 +277,7 @@ class SdlHost final : public HostIo {
   Uint64 lastPump_ = 0;
   Point pointer_;
   Uint32 pressed_ = 0;
+  MouseReading lastReading_;
   Point rangeLow_{0, 0};
   Point rangeHigh_{kScreenWidth - 1, kScreenHeight - 1};
 };

@@ -1,5 +1,6 @@
 #include "host/sdl_window.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -83,10 +84,15 @@ void SdlWindow::Show(const Console& console) {
   for (int a = 0; a < 16; ++a) {
     argb[static_cast<std::size_t>(a)] = 0xFF000000u | StandardRgb(console.PaletteEntry(a));
   }
+  const std::uint8_t* page = console.PageData(console.VisiblePage());
+  // A page drawn again the same (a cell painted while a button is held) costs no frame.
+  const std::size_t size = static_cast<std::size_t>(kScreenWidth) * kScreenHeight;
+  if (shown_ && argb == shownColours_ && std::equal(page, page + size, shownPage_.begin())) return;
+  shownPage_.assign(page, page + size);
+  shownColours_ = argb;
   void* pixels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
-  const std::uint8_t* page = console.PageData(console.VisiblePage());
   for (int y = 0; y < kScreenHeight; ++y) {
     auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) + y * pitch);
     for (int x = 0; x < kScreenWidth; ++x) row[x] = argb[*page++ & 15u];

@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#include <array>
+#include <cstdint>
+#include <vector>
+
 #include "display/console.hpp"
 #include "host/letterbox.hpp"
 
@@ -36,6 +40,8 @@ class SdlWindow {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   bool shown_ = false;
+  std::vector<std::uint8_t> shownPage_;
+  std::array<std::uint32_t, 16> shownColours_{};
   int display_ = -1;  // -1 not asked yet, 0 none, 1 a display that shows to the user
 };
 
