@@ -4,8 +4,9 @@
 # first picture that is not black), the processor time and wake-ups while it
 # waits at the editing screen, the time from a key press to the frame that
 # shows it (30 keys alternating 6 and 4, 200 ms apart and in quick
-# succession), and the peak memory. The server runs with -noreset, so that no
-# start pays for the last one's server reset.
+# succession), the processor time while a mouse button is held still, and the
+# peak memory. The server runs with -noreset, so that no start pays for the
+# last one's server reset.
 # Usage: bench/window_startup.sh path/to/vortan path/to/window_probe
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)

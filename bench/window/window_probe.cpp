@@ -220,6 +220,23 @@ int main(int argc, char** argv) {
               (b.cpu - a.cpu) / 3 * 100, static_cast<double>(b.switches - a.switches) / 3);
   Report("quiet (200 ms apart)", Latencies(dpy, w, 30, 0.2));
   Report("quick succession", Latencies(dpy, w, 30, 0));
+  // A button held still over the frame: the loop must not spin.
+  int rootX = 0, rootY = 0;
+  Window child = 0;
+  XTranslateCoordinates(dpy, w, DefaultRootWindow(dpy), 700, 500, &rootX, &rootY, &child);
+  XTestFakeMotionEvent(dpy, -1, rootX, rootY, 0);
+  XFlush(dpy);
+  Nap(0.3);
+  XTestFakeButtonEvent(dpy, 1, True, 0);
+  XFlush(dpy);
+  Nap(0.3);
+  const Usage c = Read(pid);
+  Nap(2.0);
+  const Usage d = Read(pid);
+  XTestFakeButtonEvent(dpy, 1, False, 0);
+  XFlush(dpy);
+  std::printf("left button held still: %.3f %% of a core, %.1f wake-ups a second\n",
+              (d.cpu - c.cpu) / 2 * 100, static_cast<double>(d.switches - c.switches) / 2);
   std::printf("peak memory: %s, threads: %s\n", StatusField(pid, "VmHWM").c_str(),
               StatusField(pid, "Threads").c_str());
   kill(pid, SIGTERM);
