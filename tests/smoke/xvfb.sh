@@ -53,11 +53,13 @@ prepare_window_run() {
   cd "$WORK" || die "no temporary folder"
 }
 
+# VORTAN_KEEP_STDERR names a file that keeps what the program wrote to its
+# standard error (a sanitizer's report, say).
 end_window_run() {
   [ -n "$VORTAN_PID" ] && kill "$VORTAN_PID" 2>/dev/null
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
   wait 2>/dev/null
-  [ -n "${VORTAN_KEEP_STDERR:-}" ] && cp "$WORK/stderr" "$VORTAN_KEEP_STDERR"
+  [ -z "${VORTAN_KEEP_STDERR:-}" ] || cp "$WORK/stderr" "$VORTAN_KEEP_STDERR" 2>/dev/null
   rm -rf "$WORK"
 }
 
