@@ -11,7 +11,7 @@
 #include "autos/playback.hpp"
 #include "core/app.hpp"
 #include "core/keys.hpp"
-#include "memory_machine.hpp"
+#include "host/memory_machine.hpp"
 
 namespace {
 
@@ -88,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static Console console(host, Glyphs{});
   host.Reset(size > 0 ? data[0] : 0);
   console.SetGraphicsMode(0, 0);
-  fuzzing::MemoryMachine machine("FUZZ.AUT", std::string(reinterpret_cast<const char*>(data), size));
+  MemoryMachine machine("FUZZ.AUT", std::string(reinterpret_cast<const char*>(data), size));
   App app(console, machine);
   ProgramState& s = app.state;
   ClearAllAutos(s);

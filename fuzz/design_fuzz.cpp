@@ -8,7 +8,7 @@
 #include "files/load.hpp"
 #include "frame/scroll.hpp"
 #include "host/headless_host.hpp"
-#include "memory_machine.hpp"
+#include "host/memory_machine.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace vortan;
@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     host.AddPause();
     host.AddKey(" ");
     console.SetGraphicsMode(0, 0);
-    fuzzing::MemoryMachine machine("FUZZ.KD", std::string(reinterpret_cast<const char*>(data), size));
+    MemoryMachine machine("FUZZ.KD", std::string(reinterpret_cast<const char*>(data), size));
     App app(console, machine);
     ProgramState& s = app.state;
     s.loadMethod = method;

@@ -7,7 +7,7 @@
 #include "core/app.hpp"
 #include "files/pcx_import.hpp"
 #include "host/headless_host.hpp"
-#include "memory_machine.hpp"
+#include "host/memory_machine.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace vortan;
@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static HeadlessHost host;
   static Console console(host, Glyphs{});
   console.SetGraphicsMode(0, 0);
-  fuzzing::MemoryMachine machine("FUZZ.PCX", std::string(reinterpret_cast<const char*>(data), size));
+  MemoryMachine machine("FUZZ.PCX", std::string(reinterpret_cast<const char*>(data), size));
   App app(console, machine);
   const std::string before = app.state.designGrid;
   const int code = ImportPcx(app, "FUZZ.PCX");

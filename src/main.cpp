@@ -9,14 +9,19 @@
 #include "display/font.hpp"
 #include "display/png_writer.hpp"
 #include "display/screen_reader.hpp"
+#include "files/picture_import.hpp"
 #include "host/cli.hpp"
 #include "host/headless_host.hpp"
 #include "host/host_settings.hpp"
 #include "host/installed_machine.hpp"
 #include "host/job_printers.hpp"
+#include "host/memory_machine.hpp"
 #include "host/modules.hpp"
 #include "host/posix_machine.hpp"
 #include "host/render_print.hpp"
+#include "printer/page_output.hpp"
+#include "program/convert_command.hpp"
+#include "program/print_batch.hpp"
 #include "program/startup.hpp"
 
 namespace {
@@ -38,6 +43,41 @@ int WriteDumps(const vortan::CliOptions& o, const vortan::Console& console) {
   return ok ? 0 : 1;
 }
 
+// No window and nothing shown: the importers and the charts draw their
+// progress on a console nobody sees.
+int RunBatch(const vortan::CliOptions& o, const vortan::Glyphs& font) {
+  std::string bytes;
+  if (!vortan::ReadHostFile(o.convertIn, vortan::kMaxPictureFileBytes, bytes)) {
+    std::cerr << "vortan: " << o.convertIn << ": cannot be read\n";
+    return 1;
+  }
+  vortan::HeadlessHost host;
+  // Every question a printout waits on ("Print next page?") is answered "Y";
+  // nothing is typed while it runs.
+  host.OnIdle([&host] { host.AddKey("Y"); });
+  vortan::Console console(host, vortan::Glyphs{});
+  console.SetGraphicsMode(0, 0);
+  vortan::MemoryPrinter printer;
+  vortan::MemoryMachine machine(vortan::kConvertInput, std::move(bytes), &printer);
+  vortan::App app(console, machine);
+  const std::string error =
+      o.convert ? vortan::ConvertFiles(app, {o.convertIn, o.convertOut, o.cell, o.grid})
+                : vortan::PrintDesign(app, {o.convertIn, o.printChart, o.section, o.margin, o.mode});
+  if (!error.empty()) {
+    std::cerr << "vortan: " << error << '\n';
+    return 1;
+  }
+  if (o.convert) return 0;
+  if (!vortan::PageFormatOf(o.convertOut)) {
+    if (vortan::WriteHostFile(o.convertOut, printer.bytes())) return 0;
+    std::cerr << "vortan: " << o.convertOut << ": cannot be written\n";
+    return 1;
+  }
+  const std::string paperName = o.paperGiven ? o.paper : vortan::HostSettingsFromProcess().paper;
+  const vortan::Paper paper = paperName == "a4" ? vortan::kA4Paper : vortan::kLetterPaper;
+  return vortan::RenderPrintStream(printer.bytes(), o.convertOut, font, paper, o.dpi);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -47,6 +87,11 @@ int main(int argc, char** argv) {
     std::cerr << "vortan: " << error << '\n' << vortan::kUsage;
     return 2;
   }
+  if (options.help) {
+    std::cout << vortan::kUsage;
+    return 0;
+  }
+  if (options.convert) return RunBatch(options, vortan::Glyphs{});
   vortan::Glyphs font;
   try {
     font = vortan::LoadFont(vortan::FontFolder());
@@ -54,6 +99,7 @@ int main(int argc, char** argv) {
     std::cerr << "vortan: " << e.what() << '\n';
     return 1;
   }
+  if (options.print) return RunBatch(options, font);
   if (!options.renderOutput.empty()) {
     const vortan::Paper paper = options.paper == "a4" ? vortan::kA4Paper : vortan::kLetterPaper;
     return vortan::RenderPrintFile(options.renderInput, options.renderOutput, font, paper, options.dpi);

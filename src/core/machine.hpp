@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "core/error_numbers.hpp"
@@ -31,6 +32,12 @@ class Machine {
   virtual std::string ReadChars(int count, int channel) = 0;
   virtual std::string ReadBytes(int channel, int count) = 0;
   virtual bool AtEnd(int channel) = 0;
+  // What is left of the file, but at most limit bytes; "" at its end.
+  virtual std::string ReadUpTo(int channel, std::size_t limit) {
+    std::string bytes;
+    while (bytes.size() < limit && !AtEnd(channel)) bytes += ReadBytes(channel, 1);
+    return bytes;
+  }
   virtual void WriteText(int channel, const std::string& text) = 0;
   virtual void WriteLine(int channel, const std::string& text) = 0;
   // Makes what was written on the channel durable before it is closed.

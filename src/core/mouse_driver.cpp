@@ -2,12 +2,15 @@
 
 namespace vortan {
 
-int MouseDetect(App& app) { return app.console.Host().MouseAvailable() ? kTrue : kFalse; }
+int MouseDetect(App& app) {
+  return app.console.Host().MouseAvailable() ? kTrue : kFalse;
+}
 
 int MouseRead(App& app, int& x, int& y) {
   const MouseReading r = app.console.Host().MouseRead();
   x = r.x;
   y = r.y;
+  app.state.mouseButtons = r.buttons & 3;
   return r.buttons & 3;
 }
 
@@ -15,6 +18,8 @@ void MouseSetRange(App& app, int xMin, int yMin, int xMax, int yMax) {
   app.console.Host().MouseSetRange(xMin, yMin, xMax, yMax);
 }
 
-void MouseSetPosition(App& app, int x, int y) { app.console.Host().MouseSetPosition(x, y); }
+void MouseSetPosition(App& app, int x, int y) {
+  app.console.Host().MouseSetPosition(x, y);
+}
 
 }  // namespace vortan

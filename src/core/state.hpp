@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "core/undo_history.hpp"
 #include "display/console.hpp"
 
 namespace vortan {
@@ -68,6 +69,7 @@ struct ProgramState {
   int mouseOff = 0;
   int mouseCellCol = 16, mouseCellRow = 16;
   int pointerCellCol = 16, pointerCellRow = 16;
+  int mouseButtons = 0;  // as the last reading of the mouse found them
   int leftAttached = 0, rightAttached = 0;
   std::string leftAttachKey, rightAttachKey;
 
@@ -91,6 +93,8 @@ struct ProgramState {
   ImageBuffer frameBuffer;
   ImageBuffer needleImageMask, needleImage, needleBackground;
   int needleShown = 0;
+
+  UndoHistory undoHistory;
 };
 
 // The low four bits are the colour; a byte above 15 read from a file never

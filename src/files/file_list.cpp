@@ -1,6 +1,9 @@
 #include "files/file_list.hpp"
 
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "autos/frame_area.hpp"
 #include "core/error_trap.hpp"
@@ -65,9 +68,45 @@ bool TurnPage(App& app) {
   return true;
 }
 
-// Lists the names matching the pattern down each column and then across,
-// 75 to a page.
-void ListFiles(App& app, ErrorTrap& trap, const std::string& pattern) {
+// The searches of a listing: the PCX type finds the pictures that Load's PCX
+// method reads too (a .JPEG name is no name a directory search shows).
+std::vector<std::string> Patterns(const std::string& prefix, const std::string& type) {
+  if (type != "PCX") return {prefix + "*." + type};
+  std::vector<std::string> patterns;
+  for (const char* extension : {"PCX", "PNG", "GIF", "BMP", "JPG"})
+    patterns.push_back(prefix + "*." + extension);
+  return patterns;
+}
+
+// The base names the searches find in turn, each once; "" after the last.
+class NameSource {
+ public:
+  explicit NameSource(std::vector<std::string> patterns) : patterns_(std::move(patterns)) {}
+  std::string Next(Machine& m) {
+    while (next_ <= patterns_.size()) {
+      const std::string name = first_ ? m.FindFirst(patterns_[next_ - 1]) : m.FindNext();
+      first_ = false;
+      if (name.empty()) {
+        first_ = true;
+        if (++next_ > patterns_.size()) break;
+        continue;
+      }
+      const std::string base = name.substr(0, name.find('.'));
+      if (seen_.insert(base).second) return base;
+    }
+    return "";
+  }
+
+ private:
+  std::vector<std::string> patterns_;
+  std::size_t next_ = 1;
+  bool first_ = true;
+  std::set<std::string> seen_;
+};
+
+// Lists the names the searches find down each column and then across, 75
+// to a page.
+void ListFiles(App& app, ErrorTrap& trap, const std::vector<std::string>& patterns) {
   ProgramState& s = app.state;
   Console& con = app.console;
   ClearListArea(con);
@@ -75,7 +114,7 @@ void ListFiles(App& app, ErrorTrap& trap, const std::string& pattern) {
   int col = kFirstListColumn;
   int pageColumn = 1;
   int shown = 0;
-  bool first = true;
+  NameSource names(patterns);
   for (;;) {
     if (row == kPastLastListRow) {
       row = kFirstListRow;
@@ -89,8 +128,7 @@ void ListFiles(App& app, ErrorTrap& trap, const std::string& pattern) {
     }
     con.SetTextColour(7);
     std::string name;
-    trap.step([&] { name = first ? app.machine.FindFirst(pattern) : app.machine.FindNext(); });
-    first = false;
+    trap.step([&] { name = names.Next(app.machine); });
     if (trap.failed()) {
       ReportError(app, "D");
       return;
@@ -103,7 +141,7 @@ void ListFiles(App& app, ErrorTrap& trap, const std::string& pattern) {
       return;
     }
     con.MoveTextCursor(row, col);
-    con.PrintText(name.substr(0, name.find('.')));
+    con.PrintText(name);
     shown += 1;
     row += 1;
   }
@@ -133,11 +171,11 @@ void FileList(App& app) {
       if (key.size() != 1) continue;
       const char c = key[0];
       if (c >= 'A' && c <= 'Z') {
-        ListFiles(app, trap, std::string(1, c) + ":*." + s.listType);
+        ListFiles(app, trap, Patterns(std::string(1, c) + ":", s.listType));
         break;
       }
       if (c == kEnter) {
-        ListFiles(app, trap, TypeFolder(s) + "*." + s.listType);
+        ListFiles(app, trap, Patterns(TypeFolder(s), s.listType));
         break;
       }
       if (c == '/') {

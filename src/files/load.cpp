@@ -11,7 +11,7 @@
 #include "files/design_format.hpp"
 #include "files/new_design.hpp"
 #include "files/paths.hpp"
-#include "files/pcx_import.hpp"
+#include "files/picture_import.hpp"
 #include "frame/design_frame.hpp"
 #include "frame/overview.hpp"
 #include "frame/status_line.hpp"
@@ -29,24 +29,6 @@ void RestoreLoadWord(Console& con) {
 
 bool IsKey(const std::string& key, char c) {
   return key.size() == 1 && key[0] == c;
-}
-
-// Where the cells of a file go for the chosen method.
-DesignPlacement PlaceCells(ProgramState& s, const DesignHeader& h) {
-  DesignPlacement p{h.x, h.y, h.width, h.length, h.width};
-  if (h.WholeDesign()) {
-    s.designSaved = kTrue;
-  } else if (s.loadMethod == "D") {
-    s.designGrid.assign(kGridCells, static_cast<char>(h.backColour));
-    s.designSaved = kTrue;
-  } else {
-    s.designSaved = kFalse;
-    p.x = s.needleStitch;
-    p.y = s.needleRow;
-    p.length = std::min(p.length, kGridSize + 1 - s.needleRow);
-    p.width = std::min(p.width, kGridSize + 1 - s.needleStitch);
-  }
-  return p;
 }
 
 // A file whose cells could not be read all leaves an untitled design. The
@@ -86,18 +68,18 @@ bool LoadNamedFile(App& app, const std::string& extension) {
     return false;
   }
   const bool pcx = extension == "PCX";
-  const std::string name = WithFolder(pcx ? s.pcxPath : s.autoPath, typed + "." + extension);
+  const std::string stem = WithFolder(pcx ? s.pcxPath : s.autoPath, typed);
   ClearPromptRow(con);
   Say(con, 25, 18, {{15, "Loading "}, {14, "." + extension}, {15, " file - please wait ..."}});
   bool rebuilt = false;
   if (pcx) {
-    s.errorCode = ImportPcx(app, name);
+    s.errorCode = ImportPcxOrPicture(app, stem);
     if (s.errorCode == 0) {
       RebuildAfterLoad(app);
       rebuilt = true;
     }
   } else {
-    s.errorCode = LoadAutoFile(app, name);
+    s.errorCode = LoadAutoFile(app, stem + "." + extension);
   }
   if (s.errorCode != 0) ReportError(app, "D");
   return rebuilt;
@@ -111,6 +93,23 @@ void WritePageOneBottomLine(Console& con) {
 }
 
 }  // namespace
+
+DesignPlacement PlaceDesignCells(ProgramState& s, const DesignHeader& h) {
+  DesignPlacement p{h.x, h.y, h.width, h.length, h.width};
+  if (h.WholeDesign()) {
+    s.designSaved = kTrue;
+  } else if (s.loadMethod == "D") {
+    s.designGrid.assign(kGridCells, static_cast<char>(h.backColour));
+    s.designSaved = kTrue;
+  } else {
+    s.designSaved = kFalse;
+    p.x = s.needleStitch;
+    p.y = s.needleRow;
+    p.length = std::min(p.length, kGridSize + 1 - s.needleRow);
+    p.width = std::min(p.width, kGridSize + 1 - s.needleStitch);
+  }
+  return p;
+}
 
 DesignLoad LoadDesignFile(App& app) {
   ProgramState& s = app.state;
@@ -126,7 +125,7 @@ DesignLoad LoadDesignFile(App& app) {
     trap.step([&] { m.CloseFile(1); });
     return DesignLoad::kNotRead;
   }
-  const DesignPlacement place = PlaceCells(s, h);
+  const DesignPlacement place = PlaceDesignCells(s, h);
   if (!trap.step([&] { ReadDesignCells(app, 1, place); })) {
     ResetAfterFailedRead(app, trap);
     return DesignLoad::kAbandoned;

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/app.hpp"
+#include "files/design_format.hpp"
 
 namespace vortan {
 
@@ -19,6 +20,9 @@ enum class DesignLoad {
   kRebuilt,    // the cells are in the grid and on the screen
   kAbandoned,  // reading the cells failed: reported, the design reset
 };
+// Where the cells of a file go for loadMethod "D" or "M"; the Design method
+// first fills the grid with the file's back colour when the file is a block.
+DesignPlacement PlaceDesignCells(ProgramState& s, const DesignHeader& h);
 // Loads the design file named by fileBaseName with loadMethod "D" or "M";
 // errorCode tells what failed.
 DesignLoad LoadDesignFile(App& app);

@@ -36,22 +36,26 @@ PcxHeader ParseHeader(const std::string& bytes) {
           Word(bytes, 10) - Word(bytes, 6) + 1, Word(bytes, 66)};
 }
 
-// The picture data, one byte at a time; false at the end of the file.
+// The picture data, one byte at a time, read a block at a time; false at the
+// end of the file.
 class PcxReader {
  public:
   explicit PcxReader(Machine& m) : machine_(m) {}
   bool Next(int& value) {
-    try {
-      value = static_cast<unsigned char>(machine_.ReadBytes(1, 1)[0]);
-      return true;
-    } catch (const MachineError& e) {
-      if (e.number != kInputPastEnd) throw;
-      return false;
+    if (at_ == block_.size()) {
+      block_ = machine_.ReadUpTo(1, kBlockBytes);
+      at_ = 0;
+      if (block_.empty()) return false;
     }
+    value = static_cast<unsigned char>(block_[at_++]);
+    return true;
   }
 
  private:
+  static constexpr std::size_t kBlockBytes = 4096;
   Machine& machine_;
+  std::string block_;
+  std::size_t at_ = 0;
 };
 
 // Decodes one scan line; only its first 180 pixels are kept. False when the
@@ -78,11 +82,6 @@ bool DecodeLine(PcxReader& in, int bytesPerLine, int backColour, std::array<char
   return true;
 }
 
-void ShowLineCountdown(Console& con, int countdown) {
-  con.MoveTextCursor(25, 76);
-  con.PrintText(std::to_string(countdown) + " ");
-}
-
 // The picture lines into the grid, each line's kept pixels right after the
 // last cell stored. Returns 0, also when the file ends early.
 int ImportLines(App& app, const PcxHeader& h) {
@@ -106,6 +105,23 @@ int ImportLines(App& app, const PcxHeader& h) {
 
 }  // namespace
 
+void ShowRowCountdownLabel(Console& con) {
+  con.SetTextColour(10);
+  con.MoveTextCursor(25, 71);
+  con.PrintText("Row:");
+}
+
+void ShowLineCountdown(Console& con, int countdown) {
+  con.MoveTextCursor(25, 76);
+  con.PrintText(std::to_string(countdown) + " ");
+}
+
+void ClearRowCountdown(Console& con) {
+  con.MoveTextCursor(25, 71);
+  con.PrintText(std::string(8, ' '));
+  con.SetTextColour(15);
+}
+
 int ImportPcx(App& app, const std::string& name) {
   Machine& m = app.machine;
   Console& con = app.console;
@@ -126,7 +142,7 @@ int ImportPcx(App& app, const std::string& name) {
   PcxHeader h{};
   if (code == 0) {
     h = ParseHeader(header);
-    if (h.manufacturer != 10 || h.bitsPerPixel != 8) code = kBadPcxFormat;
+    if (h.manufacturer != kPcxManufacturer || h.bitsPerPixel != 8) code = kBadPcxFormat;
   }
   if (code != 0) {
     try {
@@ -135,17 +151,13 @@ int ImportPcx(App& app, const std::string& name) {
     }
     return code;
   }
-  con.SetTextColour(10);
-  con.MoveTextCursor(25, 71);
-  con.PrintText("Row:");
+  ShowRowCountdownLabel(con);
   try {
     code = ImportLines(app, h);
   } catch (const MachineError& e) {
     code = e.number;
   }
-  con.MoveTextCursor(25, 71);
-  con.PrintText(std::string(8, ' '));
-  con.SetTextColour(15);
+  ClearRowCountdown(con);
   try {
     m.CloseFile(1);
   } catch (const MachineError& e) {

@@ -87,6 +87,16 @@ std::string ChannelFile::ReadCount(int count) {
   return bytes;
 }
 
+std::string ChannelFile::ReadUpTo(std::size_t limit) {
+  std::string bytes;
+  while (bytes.size() < limit && Fill()) {
+    const std::size_t take = std::min(end_ - pos_, limit - bytes.size());
+    bytes.append(buffer_.data() + pos_, take);
+    pos_ += take;
+  }
+  return bytes;
+}
+
 bool ChannelFile::AtEnd() {
   return !Fill();
 }

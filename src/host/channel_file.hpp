@@ -26,6 +26,8 @@ class ChannelFile {
   // Exactly count bytes; 62 when fewer are left (those are used up).
   std::string ReadCount(int count);
   bool AtEnd();
+  // The rest of the file, but at most limit bytes.
+  std::string ReadUpTo(std::size_t limit);
   void Write(std::string_view bytes);
   void Sync();
   // Releases the file; reports what closing it reports.

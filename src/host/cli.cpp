@@ -1,5 +1,6 @@
 #include "host/cli.hpp"
 
+#include <cctype>
 #include <fstream>
 #include <iterator>
 
@@ -9,11 +10,91 @@
 namespace vortan {
 
 const char* const kUsage =
-    "usage: vortan [--headless [--keys TEXT] [--keys-file FILE] [--type-ahead]\n"
+    "usage: vortan --help\n"
+    "       vortan [--headless [--keys TEXT] [--keys-file FILE] [--type-ahead]\n"
     "              [--screenshot FILE.png] [--text-dump FILE] [--colour-dump FILE]] [WORDS...]\n"
-    "       vortan --render-print IN OUT.pdf|OUT.png [--dpi N] [--paper letter|a4]\n";
+    "       vortan --render-print IN OUT.pdf|OUT.png [--dpi N] [--paper letter|a4]\n"
+    "       vortan --convert IN OUT [--cell N] [--grid]\n"
+    "              IN: a design file (.KD), a PCX or a PNG, GIF, BMP or JPEG picture;\n"
+    "              OUT: a design file (.KD) or a PNG of the design, N x N pixels a cell\n"
+    "              (default 8), --grid draws a line every 10 stitches and rows\n"
+    "       vortan --print DESIGN CHART OUT.pdf|OUT.png|OUT.prn [--section N] [--margin N]\n"
+    "              [--mode M] [--paper letter|a4] [--dpi N]\n"
+    "              CHART: colour, punch, mylar or drawing, as the Print command prints it;\n"
+    "              --section 1, 2 or 3 (default 1), --margin 0-99 (default 0), the drawing's\n"
+    "              --mode M, R, F, B or C (default M); .prn keeps the printer's bytes\n";
+
+namespace {
+
+// A whole number of at most digits digits; -1 otherwise.
+int Number(const std::string& v, std::size_t digits) {
+  if (v.empty() || v.size() > digits || v.find_first_not_of("0123456789") != std::string::npos) return -1;
+  return std::stoi(v);
+}
+
+// --convert IN OUT [--cell N] [--grid] and
+// --print IN CHART OUT [--section N] [--margin N] [--mode M] [--paper P] [--dpi N].
+bool ParseBatch(const std::vector<std::string>& args, CliOptions& options, std::string& error) {
+  const bool print = args[0] == "--print";
+  const std::size_t words = print ? 4 : 3;
+  if (args.size() < words) {
+    error = print ? "--print needs DESIGN, CHART and OUT" : "--convert needs IN and OUT";
+    return false;
+  }
+  options.convert = !print;
+  options.print = print;
+  options.convertIn = args[1];
+  options.printChart = print ? args[2] : "";
+  options.convertOut = args[words - 1];
+  if (print && !PageFormatOf(options.convertOut) && !options.convertOut.ends_with(".prn") &&
+      !options.convertOut.ends_with(".PRN")) {
+    error = "--print writes a .pdf, .png or .prn file";
+    return false;
+  }
+  for (std::size_t i = words; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    const bool valued = i + 1 < args.size();
+    const std::string v = valued ? args[i + 1] : "";
+    int n = -1;
+    if (!print && a == "--grid") {
+      options.grid = true;
+      continue;
+    }
+    if (!valued) {
+      error = a + (print || a == "--cell" ? " needs a value" : " is not an option of --convert");
+      return false;
+    }
+    ++i;
+    if (!print && a == "--cell" && (n = Number(v, 2)) >= 0) {
+      options.cell = n;
+    } else if (print && a == "--section" && (n = Number(v, 1)) >= 0) {
+      options.section = n;
+    } else if (print && a == "--margin" && (n = Number(v, 2)) >= 0) {
+      options.margin = n;
+    } else if (print && a == "--mode" && v.size() == 1) {
+      options.mode = static_cast<char>(std::toupper(static_cast<unsigned char>(v[0])));
+    } else if (print && a == "--paper" && (v == "letter" || v == "a4")) {
+      options.paper = v;
+      options.paperGiven = true;
+    } else if (print && a == "--dpi" && (n = Number(v, 4)) >= kMinDpi && n <= kMaxDpi) {
+      options.dpi = n;
+    } else {
+      error = "bad option " + a + " " + v;
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
 
 bool ParseCli(const std::vector<std::string>& args, CliOptions& options, std::string& error) {
+  if (!args.empty() && (args[0] == "--convert" || args[0] == "--print"))
+    return ParseBatch(args, options, error);
+  if (args.size() == 1 && args[0] == "--help") {
+    options.help = true;
+    return true;
+  }
   std::size_t i = 0;
   bool printOptions = false;
   auto value = [&](const std::string& name, std::string& out) {

@@ -8,9 +8,23 @@ namespace vortan {
 struct CliOptions {
   bool headless = false;
   bool typeAhead = false;
+  bool help = false;
   std::vector<std::string> keys;
   std::string screenshot, textDump, colourDump;
   std::vector<std::string> tail;
+  // vortan --convert IN OUT [--cell N] [--grid]
+  bool convert = false;
+  std::string convertIn, convertOut;
+  int cell = 8;
+  bool grid = false;
+  // vortan --print IN CHART OUT [--section N] [--margin N] [--mode M], with
+  // the render's --dpi and --paper; IN and OUT are convertIn and convertOut.
+  bool print = false;
+  std::string printChart;
+  int section = 1;
+  int margin = 0;
+  char mode = 'M';
+  bool paperGiven = false;  // else VORTAN_PAPER decides, as for printouts
   // --render-print IN OUT [--dpi N] [--paper letter|a4]
   std::string renderInput, renderOutput;
   int dpi = 300;

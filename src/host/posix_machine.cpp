@@ -65,6 +65,9 @@ std::string PosixMachine::ReadChars(int count, int) {
 std::string PosixMachine::ReadBytes(int, int count) {
   return Channel(false).ReadCount(count);
 }
+std::string PosixMachine::ReadUpTo(int, std::size_t limit) {
+  return Channel(false).ReadUpTo(limit);
+}
 bool PosixMachine::AtEnd(int) {
   return Channel(false).AtEnd();
 }

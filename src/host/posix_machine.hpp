@@ -38,6 +38,7 @@ class PosixMachine : public Machine {
   std::string ReadChars(int count, int channel) override;
   std::string ReadBytes(int channel, int count) override;
   bool AtEnd(int channel) override;
+  std::string ReadUpTo(int channel, std::size_t limit) override;
   void WriteText(int channel, const std::string& text) override;
   void WriteLine(int channel, const std::string& text) override;
   void SyncFile(int channel) override;

@@ -38,6 +38,11 @@ int RenderPrintFile(const std::string& input, const std::string& output, const G
     std::cerr << "vortan: cannot read " << input << '\n';
     return 1;
   }
+  return RenderPrintStream(stream, output, glyphs, paper, dotsPerInch);
+}
+
+int RenderPrintStream(const std::string& stream, const std::string& output, const Glyphs& glyphs,
+                      const Paper& paper, int dotsPerInch) {
   EscpPrinter printer(glyphs, paper);
   printer.Feed(stream);
   const std::vector<PrintedPage> pages = printer.TakePages();

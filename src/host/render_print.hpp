@@ -12,5 +12,8 @@ namespace vortan {
 // on standard error when the input cannot be read or the output written.
 int RenderPrintFile(const std::string& input, const std::string& output, const Glyphs& glyphs,
                     const Paper& paper, int dotsPerInch);
+// The same for a stream in memory.
+int RenderPrintStream(const std::string& stream, const std::string& output, const Glyphs& glyphs,
+                      const Paper& paper, int dotsPerInch);
 
 }  // namespace vortan

@@ -7,6 +7,7 @@
 #include "core/keys.hpp"
 #include "frame/frame_keys.hpp"
 #include "frame/otherview.hpp"
+#include "program/undo_command.hpp"
 
 namespace vortan {
 
@@ -36,6 +37,8 @@ void GetCommandKey(App& app) {
           PollMouseInOtherview(app);
         }
         if (!s.commandKey.empty()) break;
+        // A stroke ends when the buttons are up; a move without them is a step.
+        if (s.mouseButtons == 0) NextUndoStep(app);
       }
       IdleBetweenPolls(app);
       if (TakeClose(app)) return;
@@ -89,10 +92,27 @@ bool CommandPass(App& app) {
   ProgramState& s = app.state;
   if (s.commandKey == "Q") return false;
   s.mousePainted = 0;
+  // A Repeat, an auto run and a mouse stroke are one step each, however many
+  // passes they take.
+  const bool sameStep = s.repeatCount != 0 || s.autoPlaying != 0 || s.mouseButtons != 0;
+  if (!sameStep) NextUndoStep(app);
+  s.undoHistory.Open(s);
+  const bool keyboardOnly = s.repeatCount == 0 && s.autoPlaying == 0;
   GetCommandKey(app);
   const std::string key = s.commandKey;
   bool handled = false;
-  if (IsFunctionKey(key)) {
+  // Ctrl+Z and Ctrl+Y typed at the keyboard; from an auto they keep their
+  // classic meaning.
+  if (keyboardOnly && s.autoPlaying == 0 && key.size() == 1 && (key[0] == kUndoKey || key[0] == kRedoKey)) {
+    const CommandFn run = key[0] == kUndoKey ? UndoCommand : RedoCommand;
+    if (s.viewMode == 1) {
+      RunFromOtherview(app, run);
+    } else {
+      run(app);
+    }
+    handled = true;
+  }
+  if (!handled && IsFunctionKey(key)) {
     StartAuto(app, FunctionKeyNumber(key));
     handled = true;
   }

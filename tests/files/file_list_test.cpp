@@ -142,6 +142,20 @@ TEST(FileList, TheTypeCyclesAndIsOfferedFirstTheNextTime) {
   EXPECT_EQ(s.state().listType, "PCX");
 }
 
+TEST(FileList, ThePcxTypeListsThePicturesLoadReadsEachBaseNameOnce) {
+  Session s;
+  for (const char* name : {"ROSE.PCX", "rose.png", "LEAF.GIF", "STEM.BMP", "Bud.jpg", "SEED.TXT", "N1.KD"})
+    s.folder().write(name, "x");
+  s.start();
+  s.state().listType = "PCX";
+  s.state().listTypeName = " .PCX ";
+  Shots shots(s);
+  s.type("?\\R").run();
+  const ScreenReader screen = shots.screen(0);
+  const char* listed[] = {"ROSE", "LEAF", "STEM", "BUD ", "    "};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(screen.text(7 + i, 7, 4), listed[i]) << i;
+}
+
 TEST(FileList, ADriveLetterListsThatDriveAndAnUnsetOneIsReported) {
   Session s;
   s.folder().write("ROSE.KD", "x");

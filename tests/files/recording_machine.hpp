@@ -57,6 +57,9 @@ class RecordingMachine : public Machine {
   std::string ReadBytes(int c, int n) override {
     return Get("read", [&] { return real_.ReadBytes(c, n); });
   }
+  std::string ReadUpTo(int c, std::size_t n) override {
+    return Get("read", [&] { return real_.ReadUpTo(c, n); });
+  }
   bool AtEnd(int c) override { return real_.AtEnd(c); }
   void WriteText(int c, const std::string& t) override {
     Do("write " + std::to_string(t.size()), "write", [&] { real_.WriteText(c, t); });

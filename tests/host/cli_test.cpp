@@ -1,7 +1,6 @@
 #include "host/cli.hpp"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <array>
@@ -10,32 +9,15 @@
 #include <fstream>
 
 #include "support/png_file.hpp"
+#include "support/run_vortan.hpp"
 #include "support/session.hpp"
 
 namespace vortan {
 namespace {
 
-struct RunResult {
-  int status;
-  std::string output;
-};
-
-// Runs the program binary with a shell-free argument list (the test's own
-// fixed words), capturing what it prints.
-RunResult RunIn(const std::string& folder, const std::string& line) {
-  const std::string command = "cd '" + folder + "' && " + line + " 2>&1";
-  RunResult r{0, ""};
-  FILE* p = popen(command.c_str(), "r");
-  std::array<char, 512> buf{};
-  while (std::fgets(buf.data(), buf.size(), p) != nullptr) r.output += buf.data();
-  const int st = pclose(p);
-  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  return r;
-}
-
-RunResult RunVortan(const std::string& folder, const std::string& env, const std::string& args) {
-  return RunIn(folder, env + " '" VORTAN_BINARY "' " + args);
-}
+using testing::RunIn;
+using testing::RunResult;
+using testing::RunVortan;
 
 TEST(ParseCli, OptionsFirstThenTheTail) {
   CliOptions o;
@@ -145,6 +127,14 @@ TEST(VortanBinary, UnknownOptionPrintsUsageAndFails) {
   const RunResult r = RunVortan(dir.path(), "", "--bogus");
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.output.find("usage: vortan"), std::string::npos);
+}
+
+TEST(VortanBinary, HelpListsTheBatchCommands) {
+  testing::TempFolder dir;
+  const RunResult r = RunVortan(dir.path(), "", "--help");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.output.rfind("usage: vortan --help\n", 0), 0u);
+  EXPECT_NE(r.output.find("vortan --convert IN OUT [--cell N] [--grid]"), std::string::npos);
 }
 
 TEST(VortanBinary, MissingFontNamesThePackage) {

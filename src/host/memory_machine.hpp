@@ -2,15 +2,19 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "core/machine.hpp"
+#include "host/printer_sink.hpp"
 
-namespace vortan::fuzzing {
+namespace vortan {
 
 // One file held in memory, readable on channel 1; nothing else is there.
+// Printer bytes go to the sink when there is one.
 class MemoryMachine : public Machine {
  public:
-  MemoryMachine(std::string name, std::string bytes) : name_(std::move(name)), bytes_(std::move(bytes)) {}
+  MemoryMachine(std::string name, std::string bytes, PrinterSink* printer = nullptr)
+      : name_(std::move(name)), bytes_(std::move(bytes)), printer_(printer) {}
 
   void OpenInput(const std::string& name, int) override { Open(name); }
   void OpenOutput(const std::string&, int) override { throw MachineError{kPermissionDenied}; }
@@ -28,6 +32,12 @@ class MemoryMachine : public Machine {
   }
   std::string ReadChars(int count, int) override { return Take(count); }
   std::string ReadBytes(int, int count) override { return Take(count); }
+  std::string ReadUpTo(int, std::size_t limit) override {
+    Need();
+    std::string bytes = bytes_.substr(pos_, limit);
+    pos_ += bytes.size();
+    return bytes;
+  }
   bool AtEnd(int) override {
     Need();
     return pos_ >= bytes_.size();
@@ -40,10 +50,16 @@ class MemoryMachine : public Machine {
   std::string FindNext() override { return ""; }
   void DeleteFile(const std::string&) override { throw MachineError{kPermissionDenied}; }
   void RenameFile(const std::string&, const std::string&) override { throw MachineError{kPermissionDenied}; }
-  void PrinterText(const std::string&) override {}
-  void PrinterLine(const std::string&) override {}
-  int PrinterPortChar(int) override { return kPortReady; }
-  void PrinterJobEnd() override {}
+  void PrinterText(const std::string& text) override {
+    if (printer_ != nullptr) printer_->Write(text);
+  }
+  void PrinterLine(const std::string& text) override { PrinterText(text + "\r\n"); }
+  int PrinterPortChar(int code) override {
+    return printer_ != nullptr ? printer_->PortChar(static_cast<unsigned char>(code)) : kPortReady;
+  }
+  void PrinterJobEnd() override {
+    if (printer_ != nullptr) printer_->EndJob();
+  }
   float Clock() override { return 0; }
   std::string TimeText() override { return "00:00:00"; }
   std::string FormatNow(const std::string&) override { return "01/01/00"; }
@@ -79,6 +95,7 @@ class MemoryMachine : public Machine {
   std::string bytes_;
   std::size_t pos_ = 0;
   bool open_ = false;
+  PrinterSink* printer_;
 };
 
-}  // namespace vortan::fuzzing
+}  // namespace vortan

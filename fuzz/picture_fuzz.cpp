@@ -1,0 +1,26 @@
+// Any bytes as a picture file, imported into the grid.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "core/app.hpp"
+#include "files/picture_import.hpp"
+#include "host/headless_host.hpp"
+#include "host/memory_machine.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace vortan;
+  // The screen is only drawn on; one serves every input.
+  static HeadlessHost host;
+  static Console console(host, Glyphs{});
+  console.SetGraphicsMode(0, 0);
+  MemoryMachine machine("FUZZ.PNG", std::string(reinterpret_cast<const char*>(data), size));
+  App app(console, machine);
+  const std::string before = app.state.designGrid;
+  const int code = ImportPicture(app, "FUZZ.PNG");
+  if (app.state.designGrid.size() != static_cast<std::size_t>(kGridCells)) std::abort();
+  // A refused picture changes nothing.
+  if (code != 0 && (app.state.designGrid != before || app.state.designSaved != kTrue)) std::abort();
+  return 0;
+}

@@ -1,0 +1,140 @@
+#include "program/convert_command.hpp"
+
+#include <algorithm>
+#include <fstream>
+#include <vector>
+
+#include "core/error_trap.hpp"
+#include "display/indexed_png.hpp"
+#include "display/palette.hpp"
+#include "files/design_format.hpp"
+#include "files/load.hpp"
+#include "files/pcx_import.hpp"
+#include "files/picture_import.hpp"
+#include "files/picture_palette.hpp"
+
+namespace vortan {
+
+namespace {
+
+constexpr int kGridLineColour = 16;
+constexpr std::uint32_t kGridLineRgb = 0x808080;
+
+bool EndsWith(const std::string& name, const std::string& extension) {
+  if (name.size() < extension.size()) return false;
+  std::string tail = name.substr(name.size() - extension.size());
+  std::transform(tail.begin(), tail.end(), tail.begin(), [](unsigned char c) { return std::toupper(c); });
+  return tail == extension;
+}
+
+// The Design method of Load, without its prompts: the cells and colours.
+int LoadDesign(App& app) {
+  ProgramState& s = app.state;
+  ErrorTrap trap(s);
+  DesignHeader h;
+  trap.step([&] {
+    app.machine.OpenInput(kConvertInput, 1);
+    h = ReadDesignHeader(app, 1);
+  });
+  if (!trap.failed()) {
+    s.loadMethod = "D";
+    const DesignPlacement place = PlaceDesignCells(s, h);
+    trap.step([&] { ReadDesignCells(app, 1, place); });
+    s.windowColour = h.windowColour;
+    s.foreColour = h.foreColour;
+    s.backColour = h.backColour;
+  }
+  const int code = s.errorCode;
+  trap.step([&] { app.machine.CloseFile(1); });
+  return code;
+}
+
+constexpr int kNotAnInput = -1;
+
+// The reader the file's first bytes ask for.
+int LoadInput(App& app) {
+  std::string head;
+  try {
+    app.machine.OpenBinary(kConvertInput, 1);
+    head = app.machine.ReadUpTo(1, 8);
+    app.machine.CloseFile(1);
+  } catch (const MachineError& e) {
+    return e.number;
+  }
+  if (head.rfind(app.state.fileSignature, 0) == 0) return LoadDesign(app);
+  if (SniffPicture(head) != PictureKind::kNone) return ImportPicture(app, kConvertInput);
+  if (head.rfind(std::string(1, static_cast<char>(kPcxManufacturer)), 0) == 0)
+    return ImportPcx(app, kConvertInput);
+  return kNotAnInput;
+}
+
+std::string CellsPng(const ProgramState& s, int cell, bool grid) {
+  const int side = kGridSize * cell;
+  const std::size_t width = static_cast<std::size_t>(side);
+  // One picture row a grid row, each repeated cell times, and the grid's line.
+  std::vector<std::uint8_t> rows(width * (kGridSize + 1));
+  for (int row = 0; row < kGridSize; ++row) {
+    std::uint8_t* line = &rows[static_cast<std::size_t>(row) * width];
+    for (int stitch = 0; stitch < kGridSize; ++stitch)
+      std::fill_n(line + stitch * cell, cell, static_cast<std::uint8_t>(CellColour(s, stitch + 1, row + 1)));
+  }
+  std::uint8_t* gridLine = &rows[kGridSize * width];
+  std::fill_n(gridLine, width, static_cast<std::uint8_t>(kGridLineColour));
+  std::vector<std::uint32_t> palette;
+  for (int c = 0; c < 16; ++c) palette.push_back(StandardRgb(c));
+  if (grid) {
+    palette.push_back(kGridLineRgb);
+    // Stitches are counted from the left, rows from the bottom.
+    for (int k = 10; k < kGridSize; k += 10) {
+      for (int row = 0; row < kGridSize; ++row)
+        rows[static_cast<std::size_t>(row) * width + k * cell] = kGridLineColour;
+    }
+  }
+  return EncodeIndexedPng(side, side, palette, [&](int y) -> const std::uint8_t* {
+    if (grid && y % (10 * cell) == 0 && y != 0) return gridLine;
+    return &rows[static_cast<std::size_t>(y / cell) * width];
+  });
+}
+
+}  // namespace
+
+std::string LoadBatchInput(App& app, const std::string& shownName) {
+  ProgramState& s = app.state;
+  s.errorCode = LoadInput(app);
+  if (s.errorCode == kNotAnInput)
+    return shownName + ": not a design file, a PCX or a PNG, GIF, BMP or JPEG picture";
+  if (s.errorCode != 0) return shownName + ": " + MessageFor(s, "D").text;
+  return "";
+}
+
+bool WriteHostFile(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return static_cast<bool>(out.flush());
+}
+
+bool ReadHostFile(const std::string& path, std::size_t limit, std::string& bytes) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  bytes.clear();
+  std::vector<char> chunk(1 << 16);
+  while (bytes.size() <= limit &&
+         in.read(chunk.data(), static_cast<std::streamsize>(chunk.size())).gcount() > 0)
+    bytes.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
+  if (bytes.size() > limit) bytes.resize(limit + 1);
+  return !in.bad();
+}
+
+std::string ConvertFiles(App& app, const ConvertRequest& r) {
+  ProgramState& s = app.state;
+  const bool design = EndsWith(r.out, ".KD");
+  if (!design && !EndsWith(r.out, ".PNG")) return r.out + ": the output must end in .KD or .PNG";
+  if (r.cell < 1 || r.cell > 32) return "--cell takes 1 to 32 pixels";
+  if (std::string error = LoadBatchInput(app, r.in); !error.empty()) return error;
+  const std::string bytes =
+      design ? DesignHeaderBytes(s, kGridSize, kGridSize, 1, 1) + s.designGrid : CellsPng(s, r.cell, r.grid);
+  if (bytes.empty() || !WriteHostFile(r.out, bytes)) return r.out + ": cannot be written";
+  return "";
+}
+
+}  // namespace vortan

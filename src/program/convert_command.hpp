@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "core/app.hpp"
+
+namespace vortan {
+
+// The name the batch machine holds the input file under.
+inline const std::string kConvertInput = "INPUT";
+
+struct ConvertRequest {
+  std::string in, out;
+  int cell = 8;       // pixels a side of one cell in a PNG
+  bool grid = false;  // a line every 10 stitches and rows in a PNG
+};
+
+// The design file, PCX or picture the machine holds as kConvertInput into
+// the grid, a design file with its colours; "" or the message of what
+// failed, naming the file as shown.
+std::string LoadBatchInput(App& app, const std::string& shownName);
+// Reads the design file, PCX or picture the machine holds as kConvertInput
+// into the grid and writes request.out as a design file (.KD) or a PNG.
+// Returns "" or the message of what failed.
+std::string ConvertFiles(App& app, const ConvertRequest& request);
+// The bytes of a host file, at most limit + 1 of them; false when it cannot
+// be read.
+bool ReadHostFile(const std::string& path, std::size_t limit, std::string& bytes);
+// Replaces a host file with the bytes; false when that fails.
+bool WriteHostFile(const std::string& path, const std::string& bytes);
+
+}  // namespace vortan

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "files/design_format.hpp"
+#include "frame/frame_fixture.hpp"
+
+namespace vortan::testing {
+
+// A whole design file whose cells hold every colour, with colours of its own.
+inline std::string PatternDesign(int window = 3, int fore = 9, int back = 12) {
+  ProgramState s;
+  FillPattern(s);
+  s.windowColour = window;
+  s.foreColour = fore;
+  s.backColour = back;
+  return DesignHeaderBytes(s, kGridSize, kGridSize, 1, 1) + s.designGrid;
+}
+
+}  // namespace vortan::testing

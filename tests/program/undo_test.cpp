@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "files/design_format.hpp"
+#include "frame/frame_fixture.hpp"
+#include "program/undo_command.hpp"
+
+namespace vortan {
+namespace {
+
+using testing::Session;
+
+const std::string kUndo = "\\x1A";
+const std::string kRedo = "\\x19";
+
+int CellX(int c) {
+  return (c - 1) * 18 + 6;
+}
+int CellY(int r) {
+  return (r - 1) * 6 + 6;
+}
+
+// A patterned design on both pages and a history that starts here.
+void Prepare(Session& s) {
+  s.start();
+  testing::FillPattern(s.state());
+  testing::PlaceWindow(s, 1, 151, 16, 16);
+  s.state().undoHistory = UndoHistory();
+  s.state().undoHistory.Open(s.state());
+}
+
+// The frame and the whole-design page show the grid as it stands.
+void ExpectScreenShowsTheGrid(Session& s, const std::string& what) {
+  EXPECT_EQ(testing::FrameArea(s.console()), testing::RebuiltFrame(s)) << what;
+  for (int row = 1; row <= kGridSize; row += 7) {
+    for (int stitch = 1; stitch <= kGridSize; stitch += 5)
+      ASSERT_EQ(testing::OverviewCell(s.console(), 1, stitch, row), CellColour(s.state(), stitch, row))
+          << what << " " << stitch << "," << row;
+  }
+}
+
+TEST(Undo, EachStepIsTakenBackAndPutBackWhole) {
+  struct Case {
+    const char* what;
+    std::string setup;  // keys that change no cell
+    std::function<void(Session&)> action;
+  };
+  auto keys = [](std::string k) { return [k](Session& s) { s.type(k).run(); }; };
+  const Case cases[] = {
+      {"paint key", "", keys("5")},
+      {"paint key with the back colour", "666", keys("+")},
+      {"mouse stroke", "",
+       [](Session& s) {
+         for (int c = 18; c <= 22; ++c) s.host().QueueMouse({1, CellX(c), CellY(10)});
+         s.host().QueueMouse({0, CellX(22), CellY(10)});
+         s.run();
+       }},
+      {"block delete", "T3333E", keys("DY")},
+      {"block insert", "T3333E8888", keys("IY")},
+      {"repeat of 6 with painting on", "0", keys("R6\\R6\\R")},
+      {"whole auto run", "",
+       [](Session& s) {
+         s.state().autoDefined[1] = -1;
+         s.state().autoTexts[1] = "5 6 5 6 + 2 5";
+         s.type("\\k3B").run();
+       }},
+      {"new", "", keys("NY")},
+      {"load", "",
+       [](Session& s) {
+         ProgramState other;
+         other.designGrid.assign(kGridCells, '\x0D');
+         s.folder().write("ROSE.KD", DesignHeaderBytes(other, 180, 180, 1, 1) + other.designGrid);
+         s.type("LD\\BROSE\\R").run();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Session::Options options;
+    options.mouse = true;
+    Session s(options);
+    Prepare(s);
+    s.type(c.setup).run();
+    const std::string before = s.state().designGrid;
+    c.action(s);
+    const std::string after = s.state().designGrid;
+    ASSERT_NE(before, after);
+    s.type(kUndo).run();
+    EXPECT_EQ(s.state().designGrid, before);
+    ExpectScreenShowsTheGrid(s, "undone");
+    s.type(kRedo).run();
+    EXPECT_EQ(s.state().designGrid, after);
+    ExpectScreenShowsTheGrid(s, "redone");
+    EXPECT_EQ(s.state().designSaved, kFalse);
+    const int beeps = s.host().Beeps();
+    s.type(kRedo).run();
+    EXPECT_EQ(s.host().Beeps(), beeps + 1) << "nothing more to redo";
+    s.type(kUndo + kUndo).run();
+    EXPECT_EQ(s.state().designGrid, before) << "one step only";
+    EXPECT_EQ(s.host().Beeps(), beeps + 2) << "nothing more to undo";
+  }
+}
+
+TEST(Undo, MarkersMovedByAStepComeBackAndTheNeedleGoesToTheChange) {
+  Session s;
+  Prepare(s);
+  // Insert puts the corners in order: the Endmarker above-left of the Topmarker.
+  s.type("T777E").run();
+  const int topRow = s.state().topMarkerRow, endRow = s.state().endMarkerRow;
+  s.type("333IY").run();
+  ASSERT_LT(s.state().topMarkerRow, topRow) << "Insert ordered the corners";
+  s.type(kUndo).run();
+  EXPECT_EQ(s.state().topMarkerRow, topRow);
+  EXPECT_EQ(s.state().endMarkerRow, endRow);
+
+  // A change outside the window brings the needle there.
+  SetCellColour(s.state(), 170, 5, 9);
+  NextUndoStep(s.app());
+  s.type(kUndo).run();
+  EXPECT_EQ(s.state().needleStitch, 170);
+  EXPECT_EQ(s.state().needleRow, 5);
+  EXPECT_LE(s.state().frameFirstStitch, 170);
+  EXPECT_LE(s.state().frameFirstRow, 5);
+  ExpectScreenShowsTheGrid(s, "window moved");
+}
+
+TEST(Undo, CodesFromAnAutoKeepTheirMeaningAndOtherviewUndoes) {
+  Session s;
+  Prepare(s);
+  // In Otherview code 25 from an auto moves the needle down by the tab step.
+  s.type("O5").run();
+  const std::string painted = s.state().designGrid;
+  const int row = s.state().needleRow;
+  s.state().tabStep = 3;
+  s.state().autoPlaying = -1;
+  s.state().playText = std::string(1, kRedoKey);
+  s.state().playLen = 1;
+  s.state().playPos = 1;
+  s.type("").run();
+  EXPECT_EQ(s.state().needleRow, row + 3) << "code 25 from an auto still moves";
+  EXPECT_EQ(s.state().designGrid, painted) << "and redoes nothing";
+  s.type(kUndo).run();
+  EXPECT_EQ(CellColour(s.state(), s.state().needleStitch, row), (16 * 3 + row * 5) % 16);
+  EXPECT_EQ(s.state().viewMode, 1);
+  EXPECT_EQ(testing::OverviewCell(s.console(), 0, 16, row), (16 * 3 + row * 5) % 16)
+      << "the Otherview picture shows the cell as it was";
+}
+
+TEST(Undo, ALineDrawnWithTheMouseInOtherviewIsOneStep) {
+  Session::Options options;
+  options.mouse = true;
+  Session s(options);
+  Prepare(s);
+  s.type("O").run();
+  const std::string before = s.state().designGrid;
+  // Otherview's pointer: x = (stitch - 1) * 3 + 7, y = row + 6.
+  for (int stitch = 40; stitch <= 60; stitch += 2) s.host().QueueMouse({1, (stitch - 1) * 3 + 7, 100 + 6});
+  s.host().QueueMouse({0, 59 * 3 + 7, 106});
+  s.run();
+  const std::string after = s.state().designGrid;
+  ASSERT_NE(before, after);
+  s.type(kUndo).run();
+  EXPECT_EQ(s.state().designGrid, before);
+  for (int stitch = 38; stitch <= 62; ++stitch)
+    EXPECT_EQ(testing::OverviewCell(s.console(), 0, stitch, 100), CellColour(s.state(), stitch, 100))
+        << stitch;
+  s.type(kRedo).run();
+  EXPECT_EQ(s.state().designGrid, after);
+  const int beeps = s.host().Beeps();
+  s.type(kUndo + kUndo).run();
+  EXPECT_EQ(s.state().designGrid, before);
+  EXPECT_EQ(s.host().Beeps(), beeps + 1) << "the whole line was one step";
+}
+
+TEST(UndoHistory, KeepsAThousandStepsAndStaysWithinItsMemory) {
+  ProgramState s;
+  UndoHistory h;
+  for (int i = 0; i < 1500; ++i) {
+    h.Open(s);
+    SetCellColour(s, i % 180 + 1, i / 180 + 1, 9);
+    h.Close(s);
+  }
+  EXPECT_EQ(h.UndoSteps(), 1500u);
+  int stitch = 0, row = 0;
+  for (int i = 1499; i >= 500; --i) {
+    ASSERT_TRUE(h.Undo(s, stitch, row));
+    ASSERT_EQ(stitch, i % 180 + 1);
+    ASSERT_EQ(row, i / 180 + 1);
+  }
+  // Steps that change the whole grid: the oldest go to keep within 8 MB.
+  UndoHistory big;
+  for (int i = 0; i < 300; ++i) {
+    big.Open(s);
+    s.designGrid.assign(kGridCells, static_cast<char>(i % 16));
+    big.Close(s);
+    ASSERT_LE(big.MemoryBytes(), kUndoMemoryLimit);
+  }
+  EXPECT_GT(big.UndoSteps(), 100u);
+  EXPECT_LT(big.UndoSteps(), 300u);
+  ASSERT_TRUE(big.Undo(s, stitch, row));
+  EXPECT_EQ(s.designGrid, std::string(kGridCells, static_cast<char>(298 % 16)));
+  // A new step after an undo drops what could have been redone.
+  big.Open(s);
+  SetCellColour(s, 1, 1, 3);
+  big.Close(s);
+  EXPECT_EQ(big.RedoSteps(), 0u);
+}
+
+}  // namespace
+}  // namespace vortan
