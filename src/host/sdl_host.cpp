@@ -189,7 +189,8 @@ class SdlHost final : public HostIo {
     }
   }
 
-  static int Milliseconds(double seconds) { return static_cast<int>(std::ceil(seconds * 1000)); }
+  // A time already past waits not at all (a negative time-out would wait for ever).
+  static int Milliseconds(double seconds) { return std::max(0, static_cast<int>(std::ceil(seconds * 1000))); }
 
   // Waits for the next event, at most the given milliseconds (-1: no limit).
   void WaitForEvent(int milliseconds) {
