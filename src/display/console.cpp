@@ -58,6 +58,7 @@ void Console::SetPages(int activePage, int visiblePage) {
 }
 
 void Console::SetTextMode() {
+  if (terminalLineDirty_) host_.TerminalNewLine();
   host_.CloseGraphics();
   graphics_ = false;
   textScreen_ = false;
@@ -94,8 +95,8 @@ void Console::SetTextColour(int fore, int back) {
 void Console::MoveTextCursor(int row, int col) {
   row = std::clamp(row, 1, kTextRows);
   col = std::clamp(col, 1, kTextCols);
-  if (!Drawn() && !host_.TerminalMoveCursor(row, col) && row != row_ && terminalLineDirty_) {
-    // A terminal that cannot go back up starts a new line for a new row.
+  if (!Drawn() && !host_.TerminalMoveCursor(row, col) && (row != row_ || col < col_) && terminalLineDirty_) {
+    // Output that cannot go back starts a new line for a new row or an earlier column.
     host_.TerminalNewLine();
     terminalLineDirty_ = false;
   }

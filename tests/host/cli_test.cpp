@@ -167,6 +167,20 @@ TEST(VortanBinary, HeadlessRunLoadsNoWindowOrPictureLibraries) {
   EXPECT_EQ(r.output.find("libcairo"), std::string::npos) << "no picture was written";
 }
 
+TEST(VortanBinary, WithoutADisplayTheTextScreenGoesToTheTerminalAndEndedInputAnswers) {
+  testing::TempFolder dir;
+  dir.write("VORTAN20.DAT", "!BOGUSCMD\r\n");
+  const RunResult r =
+      RunIn(dir.path(),
+            "timeout 20 env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER "
+            "-u VORTAN_DEBUG '" VORTAN_BINARY "' </dev/null");
+  EXPECT_EQ(r.status, 1) << r.output;
+  const std::string blanks(79, ' ');
+  EXPECT_EQ(r.output, blanks + "\nUnknown auto file command on line 1 - press any key\n" + blanks +
+                          "\nContinuing ...\nVGA or EGA (64K+) monitor needed! - press any key\n")
+      << "each message in turn, each wait answered by the ended input, nothing from the window library";
+}
+
 TEST(VortanBinary, AWindowRunWithoutItsModuleSaysSo) {
   testing::TempFolder dir;
   const std::string copy = dir.file("vortan");
