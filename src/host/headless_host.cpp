@@ -54,8 +54,9 @@ void HeadlessHost::IdleUntilInput() {
 }
 
 void HeadlessHost::WaitSeconds(double seconds) {
-  // A key that arrives ends the wait at once; otherwise the whole time passes.
-  if (!Arrive()) now_ += seconds;
+  // Paced, a key that is there or arrives ends the wait at once; otherwise the whole time passes.
+  Arrive();
+  if (!(paced_ && arrived_)) now_ += seconds;
 }
 
 MouseReading HeadlessHost::MouseRead() {
