@@ -285,13 +285,25 @@ void Console::Beep() {
 }
 
 void Console::Sleep(double seconds) {
+  WaitUpTo(seconds, false);
+}
+
+void Console::IdleUpTo(double seconds) {
+  WaitUpTo(seconds, true);
+}
+
+void Console::WaitUpTo(double seconds, bool idle) {
   const double end = host_.Now() + seconds;
   for (;;) {
     PresentIfChanged();
     if (host_.KeyWaiting()) return;
     const double left = end - host_.Now();
     if (left <= 0) return;
-    host_.WaitSeconds(left);
+    if (idle) {
+      host_.IdleAtMost(left);
+    } else {
+      host_.WaitSeconds(left);
+    }
   }
 }
 

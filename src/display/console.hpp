@@ -61,6 +61,9 @@ class HostIo {
   // Waits the given time whatever input arrives (typed keys stay waiting);
   // returns early when a frame held back by Present is due.
   virtual void Delay(double seconds) { WaitSeconds(seconds); }
+  // Yields as IdleUntilInput does, but no longer than the given time.
+  // Headless: throws InputExhausted when the script is used up.
+  virtual void IdleAtMost(double seconds) { WaitSeconds(seconds); }
   // Monotonic seconds.
   virtual double Now() = 0;
   virtual void Beep() = 0;
@@ -116,6 +119,9 @@ class Console {
   std::string ReadKey();
   void Beep();
   void Sleep(double seconds);
+  // Sleep for a loop that waits for a key: a headless run ends there once
+  // its keys are used up.
+  void IdleUpTo(double seconds);
   // The one place a key-waiting loop yields the processor.
   void IdleUntilInput();
   // Presents the visible page when it changed and the host is ready.
@@ -137,6 +143,7 @@ class Console {
   void DrawChar(unsigned char c);
   void NextRow();
   void ScrollUp();
+  void WaitUpTo(double seconds, bool idle);
 
   HostIo& host_;
   Glyphs font_;

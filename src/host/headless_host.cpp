@@ -45,12 +45,21 @@ bool HeadlessHost::Present(const Console& /*console*/) {
   return true;
 }
 
-void HeadlessHost::IdleUntilInput() {
+void HeadlessHost::Idle() {
   if (onIdle_) onIdle_();
   Arrive();
   if (keys_.empty() && mouseQueue_.empty()) throw InputExhausted{};
+}
+
+void HeadlessHost::IdleUntilInput() {
+  Idle();
   // Waiting costs no real time; a little virtual time passes.
   now_ += 0.01;
+}
+
+void HeadlessHost::IdleAtMost(double seconds) {
+  Idle();
+  WaitSeconds(seconds);
 }
 
 void HeadlessHost::WaitSeconds(double seconds) {

@@ -54,6 +54,7 @@ class HeadlessHost : public HostIo {
   bool Present(const Console& console) override;
   void IdleUntilInput() override;
   void WaitSeconds(double seconds) override;
+  void IdleAtMost(double seconds) override;
   void Delay(double seconds) override { now_ += seconds; }
   double Now() override { return now_; }
   void Beep() override { ++beeps_; }
@@ -69,6 +70,8 @@ class HeadlessHost : public HostIo {
   void Clamp();
   // Paced: lets the next key of the script arrive when none is pending.
   bool Arrive();
+  // The program waits: a test looks at the screen; the run ends when no input is left.
+  void Idle();
   static inline const std::string kPause = std::string("\xff\xfe\xfd", 3);
 
   std::deque<std::string> keys_;
