@@ -73,7 +73,9 @@ void UndoHistory::Apply(const Step& step, bool forward, ProgramState& s, int& st
     s.designGrid.replace(r.start, r.count, cells, from, r.count);
     from += r.count;
   }
-  SetMarkers(s, forward ? step.markersAfter : step.markersBefore);
+  // Markers the user set since stay unless the step itself moved them.
+  if (step.markersBefore != step.markersAfter)
+    SetMarkers(s, forward ? step.markersAfter : step.markersBefore);
   const int first = step.runs.front().start;
   row = first / kGridSize + 1;
   stitch = first % kGridSize + 1;

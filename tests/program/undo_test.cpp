@@ -125,6 +125,42 @@ TEST(Undo, MarkersMovedByAStepComeBackAndTheNeedleGoesToTheChange) {
   ExpectScreenShowsTheGrid(s, "window moved");
 }
 
+TEST(Undo, AnAutoEndsItsStepAndTheKeyTypedAfterItIsTheUsers) {
+  // No mouse: nothing but the auto's end can close its step. Keys typed at a
+  // person's pace reach the pass that finds the auto ended.
+  Session s;
+  Prepare(s);
+  s.host().SetPaced(true);
+  s.state().autoDefined[1] = -1;
+  s.state().autoTexts[1] = "5 6 5";
+  const std::string before = s.state().designGrid;
+  s.type("\\k3B" + kUndo).run();
+  EXPECT_TRUE(s.state().designGrid == before) << "Ctrl+Z typed as the auto ends undoes it";
+  s.type(kRedo + "+").run();
+  const std::string afterPaint = s.state().designGrid;
+  s.type(kUndo).run();
+  EXPECT_TRUE(s.state().designGrid != afterPaint && s.state().designGrid != before)
+      << "the paint key after the auto is a step of its own";
+  s.type(kUndo).run();
+  EXPECT_TRUE(s.state().designGrid == before);
+}
+
+TEST(Undo, MarkersSetAfterAStepThatLeftThemAloneStay) {
+  Session s;
+  Prepare(s);
+  s.type("5T33E").run();
+  const int topRow = s.state().topMarkerRow, endRow = s.state().endMarkerRow;
+  s.type(kUndo).run();
+  EXPECT_EQ(s.state().topMarkerSet, kTrue);
+  EXPECT_EQ(s.state().endMarkerSet, kTrue);
+  EXPECT_EQ(s.state().topMarkerRow, topRow);
+  EXPECT_EQ(s.state().endMarkerRow, endRow);
+  s.type(kRedo).run();
+  EXPECT_EQ(s.state().topMarkerSet, kTrue);
+  EXPECT_EQ(s.state().endMarkerSet, kTrue);
+  EXPECT_EQ(testing::FrameArea(s.console()), testing::RebuiltFrame(s)) << "both diagonals drawn";
+}
+
 TEST(Undo, CodesFromAnAutoKeepTheirMeaningAndOtherviewUndoes) {
   Session s;
   Prepare(s);
