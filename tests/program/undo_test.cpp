@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -224,18 +225,49 @@ TEST(UndoHistory, KeepsAThousandStepsAndStaysWithinItsMemory) {
     ASSERT_EQ(stitch, i % 180 + 1);
     ASSERT_EQ(row, i / 180 + 1);
   }
-  // Steps that change the whole grid: the oldest go to keep within 8 MB.
+  // Whole designs of bands and patterns, as New, Load and swap make them: a
+  // thousand such steps fit, and each comes back exactly.
+  auto design = [](int i) {
+    std::string grid(kGridCells, '\0');
+    for (std::size_t c = 0; c < grid.size(); ++c)
+      grid[c] =
+          static_cast<char>(i % 2 == 0 ? (c / 2160 + c % 180 / 20 + i) % 16 : (c * 3 + c / 180 * 2 + i) % 16);
+    return grid;
+  };
+  UndoHistory whole;
+  for (int i = 0; i < 1100; ++i) {
+    whole.Open(s);
+    s.designGrid = design(i);
+    whole.Close(s);
+  }
+  EXPECT_GE(whole.UndoSteps(), 1000u);
+  EXPECT_LE(whole.MemoryBytes(), kUndoMemoryLimit);
+  for (int i = 1098; i >= 1090; --i) {
+    ASSERT_TRUE(whole.Undo(s, stitch, row));
+    ASSERT_TRUE(s.designGrid == design(i)) << i;
+  }
+  // Steps that change the whole grid past packing, any byte a file may hold:
+  // the oldest go to keep within 8 MB.
+  auto noise = [](int i) {
+    std::string grid(kGridCells, '\0');
+    std::uint32_t seed = static_cast<std::uint32_t>(i);
+    for (char& c : grid) {
+      seed = seed * 1664525u + 1013904223u;
+      c = static_cast<char>(seed >> 24);
+    }
+    return grid;
+  };
   UndoHistory big;
   for (int i = 0; i < 300; ++i) {
     big.Open(s);
-    s.designGrid.assign(kGridCells, static_cast<char>(i % 16));
+    s.designGrid = noise(i);
     big.Close(s);
     ASSERT_LE(big.MemoryBytes(), kUndoMemoryLimit);
   }
   EXPECT_GT(big.UndoSteps(), 100u);
   EXPECT_LT(big.UndoSteps(), 300u);
   ASSERT_TRUE(big.Undo(s, stitch, row));
-  EXPECT_EQ(s.designGrid, std::string(kGridCells, static_cast<char>(298 % 16)));
+  EXPECT_TRUE(s.designGrid == noise(298));
   // A new step after an undo drops what could have been redone.
   big.Open(s);
   SetCellColour(s, 1, 1, 3);
