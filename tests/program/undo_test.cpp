@@ -68,6 +68,8 @@ TEST(Undo, EachStepIsTakenBackAndPutBackWhole) {
          s.type("\\k3B").run();
        }},
       {"new", "", keys("NY")},
+      {"swap colours from the extras menu", "", keys("XSY")},
+      {"colour menu arrow with hand mode off", "0", keys("C\\x09\\R")},
       {"load", "",
        [](Session& s) {
          ProgramState other;
