@@ -184,6 +184,9 @@ TEST(Undo, CodesFromAnAutoKeepTheirMeaningAndOtherviewUndoes) {
   EXPECT_EQ(s.state().viewMode, 1);
   EXPECT_EQ(testing::OverviewCell(s.console(), 0, 16, row), (16 * 3 + row * 5) % 16)
       << "the Otherview picture shows the cell as it was";
+  s.type(kRedo).run();
+  EXPECT_TRUE(s.state().designGrid == painted) << "code 25 typed in Otherview redoes";
+  EXPECT_EQ(s.state().needleRow, row + 3) << "and moves no needle";
 }
 
 TEST(Undo, ALineDrawnWithTheMouseInOtherviewIsOneStep) {
