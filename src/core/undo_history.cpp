@@ -24,6 +24,12 @@ void SetMarkers(ProgramState& s, const MarkerCorners& m) {
   s.endMarkerStitch = m.endStitch;
 }
 
+bool ShownByWindow(const ProgramState& s, int cell) {
+  const int row = cell / kGridSize + 1, stitch = cell % kGridSize + 1;
+  return stitch >= s.frameFirstStitch && stitch <= s.frameLastStitch && row >= s.frameFirstRow &&
+         row <= s.frameLastRow;
+}
+
 // Steps smaller than this stay as they are: packing would save little.
 constexpr std::size_t kPackFrom = 2048;
 
@@ -146,9 +152,18 @@ void UndoHistory::Apply(const Step& packedOrNot, bool forward, ProgramState& s, 
   // Markers the user set since stay unless the step itself moved them.
   if (step.markersBefore != step.markersAfter)
     SetMarkers(s, forward ? step.markersAfter : step.markersBefore);
-  const int first = step.runs.front().start;
-  row = first / kGridSize + 1;
-  stitch = first % kGridSize + 1;
+  // The first changed cell the window shows, else the first changed cell.
+  int shown = step.runs.front().start;
+  for (auto r = step.runs.begin(); r != step.runs.end() && !ShownByWindow(s, shown); ++r) {
+    for (int cell = r->start; cell < r->start + r->count; ++cell) {
+      if (ShownByWindow(s, cell)) {
+        shown = cell;
+        break;
+      }
+    }
+  }
+  row = shown / kGridSize + 1;
+  stitch = shown % kGridSize + 1;
 }
 
 bool UndoHistory::Take(std::deque<Step>& from, std::deque<Step>& to, bool forward, ProgramState& s,

@@ -117,6 +117,15 @@ TEST(Undo, MarkersMovedByAStepComeBackAndTheNeedleGoesToTheChange) {
   EXPECT_EQ(s.state().topMarkerRow, topRow);
   EXPECT_EQ(s.state().endMarkerRow, endRow);
 
+  // A change the window shows, if only in part, leaves the needle and the window.
+  const int stitch = s.state().needleStitch, row = s.state().needleRow;
+  s.type("NN").run();
+  ASSERT_EQ(CellColour(s.state(), 1, 1), s.state().backColour);
+  s.type(kUndo).run();
+  EXPECT_EQ(s.state().needleStitch, stitch);
+  EXPECT_EQ(s.state().needleRow, row);
+  EXPECT_EQ(s.state().frameFirstRow, 151);
+
   // A change outside the window brings the needle there.
   SetCellColour(s.state(), 170, 5, 9);
   NextUndoStep(s.app());
