@@ -16,9 +16,9 @@
 #include "host/installed_machine.hpp"
 #include "host/job_printers.hpp"
 #include "host/memory_machine.hpp"
+#include "host/modules.hpp"
 #include "host/posix_machine.hpp"
 #include "host/render_print.hpp"
-#include "host/sdl_host.hpp"
 #include "printer/page_output.hpp"
 #include "program/convert_command.hpp"
 #include "program/print_batch.hpp"
@@ -109,11 +109,16 @@ int main(int argc, char** argv) {
   if (options.headless) {
     auto h = std::make_unique<vortan::HeadlessHost>();
     h->AddKeys(options.keys);
+    h->SetPaced(!options.typeAhead);
     h->SetEchoTerminal(true);
     headless = h.get();
     host = std::move(h);
   } else {
-    host = vortan::MakeSdlHost();
+    host = vortan::LoadWindowHost(error);
+    if (!host) {
+      std::cerr << "vortan: cannot load the window: " << error << '\n';
+      return 1;
+    }
   }
   const vortan::HostSettings settings = vortan::HostSettingsFromProcess();
   const std::unique_ptr<vortan::PrinterSink> printer = vortan::MakePrinterSink(settings, font);

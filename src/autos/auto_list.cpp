@@ -1,6 +1,7 @@
 #include "autos/auto_list.hpp"
 
 #include <string>
+#include <string_view>
 
 #include "autos/auto_loader.hpp"
 #include "autos/frame_area.hpp"
@@ -11,6 +12,9 @@
 namespace vortan {
 
 namespace {
+
+// The comments' column up to the frame's right border.
+constexpr std::size_t kCommentWidth = 55;
 
 void ShowAutoLines(App& app) {
   const ProgramState& s = app.state;
@@ -31,7 +35,8 @@ void ShowAutoLines(App& app) {
     } else if (comment.empty()) {
       Say(con, row, 14, {{7, "<no comments>"}});
     } else {
-      Say(con, row, 14, {{14, comment}});
+      // A longer comment would run over the frame's border and the menu.
+      Say(con, row, 14, {{14, std::string_view(comment).substr(0, kCommentWidth)}});
     }
   }
 }

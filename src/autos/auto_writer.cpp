@@ -152,7 +152,8 @@ std::string AskAutoName(App& app) {
 
 bool ConfirmReplace(App& app) {
   ClearPromptRow(app.console);
-  if (app.state.autoPlaying == kTrue) StopAuto(app, 1);
+  // Ends a repetition of the command too, not only a playing auto.
+  StopAuto(app, 1);
   Say(app.console, 25, 12,
       {{15, "File already exists - "}, {14, "R"}, {15, "eplace, or "}, {14, "Esc"}, {15, " to Cancel"}});
   for (;;) {
@@ -216,7 +217,7 @@ void AutoSaveBlock(App& app) {
   ClearPromptRow(con);
   if (s.topMarkerSet == 0 || s.endMarkerSet == 0) {
     Say(con, 25, 15, {{15, "Block top or end not marked - press "}, {14, "any key"}});
-    if (s.autoPlaying == kTrue) StopAuto(app, 1);
+    StopAuto(app, 1);
     WaitReadKey(app);
     return;
   }

@@ -1,5 +1,7 @@
 #include "core/key_reader.hpp"
 
+#include <utility>
+
 #include "autos/playback.hpp"
 #include "core/keys.hpp"
 #include "core/say.hpp"
@@ -7,26 +9,15 @@
 
 namespace vortan {
 
-namespace {
-constexpr char kEmptySlot = '\xff';
-}
-
+// The slot holds the key itself, empty when none: a marker byte would lose a
+// typed key of that code.
 std::string PushKey(App& app, const std::string& key) {
   std::string& slot = app.state.pushedKey;
   if (!key.empty()) {
-    slot = key.size() == 1 ? std::string{key[0], kEmptySlot} : key.substr(0, 2);
+    slot = key.substr(0, 2);
     return key;
   }
-  std::string held;
-  if (slot.size() == 2 && slot[0] == kEmptySlot && slot[1] == kEmptySlot) {
-    held = "";
-  } else if (slot.size() == 2 && slot[1] != kEmptySlot) {
-    held = slot;
-  } else if (!slot.empty()) {
-    held = slot.substr(0, 1);
-  }
-  slot = std::string(2, kEmptySlot);
-  return held;
+  return std::exchange(slot, std::string{});
 }
 
 std::string NextKey(App& app) {

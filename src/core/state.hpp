@@ -58,7 +58,7 @@ struct ProgramState {
 
   std::string commandKey = "  ";
   std::string answerKey = "  ";
-  std::string pushedKey = "\xff\xff";
+  std::string pushedKey;
   int repeatCount = 0;
   int inputEndKey = 0;
   int inputCursor = 0;

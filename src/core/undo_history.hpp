@@ -45,9 +45,15 @@ class UndoHistory {
   struct Step {
     std::vector<Run> runs;
     std::string before, after;
+    // A large step keeps its runs and cells deflated here instead.
+    std::string packed;
+    std::size_t runCount = 0, cellCount = 0;
     MarkerCorners markersBefore, markersAfter;
     std::size_t Bytes() const;
   };
+  static void Pack(Step& step);
+  // The runs and cells of a packed step as they were before packing.
+  static Step Unpacked(const Step& step);
   static void Apply(const Step& step, bool forward, ProgramState& s, int& stitch, int& row);
   // Applies the last step of from and moves it over to to.
   static bool Take(std::deque<Step>& from, std::deque<Step>& to, bool forward, ProgramState& s, int& stitch,

@@ -12,8 +12,6 @@ namespace {
 
 constexpr int kCell = 8;
 constexpr std::size_t kWidth = kScreenWidth;
-// While a present is refused as too soon, Sleep looks again this often.
-constexpr double kPresentRetrySeconds = 0.02;
 
 std::uint8_t Attribute(int colour) {
   return static_cast<std::uint8_t>(colour & 15);
@@ -41,6 +39,7 @@ void Console::SetGraphicsMode(int activePage, int visiblePage) {
   if (!ValidPage(activePage) || !ValidPage(visiblePage)) throw MachineError{kIllegalFunctionCall};
   if (!host_.OpenGraphics()) throw MachineError{kIllegalFunctionCall};
   graphics_ = true;
+  textScreen_ = false;
   for (Page& page : pages_) page.fill(0);
   for (std::size_t i = 0; i < palette_.size(); ++i) palette_[i] = static_cast<std::uint8_t>(i);
   active_ = activePage;
@@ -59,8 +58,11 @@ void Console::SetPages(int activePage, int visiblePage) {
 }
 
 void Console::SetTextMode() {
+  if (terminalLineDirty_) host_.TerminalNewLine();
   host_.CloseGraphics();
   graphics_ = false;
+  textScreen_ = false;
+  textAsked_ = false;
   changed_ = true;
   row_ = 1;
   col_ = 1;
@@ -72,8 +74,8 @@ void Console::ClearScreen() {
   row_ = 1;
   col_ = 1;
   wrapPending_ = false;
-  if (!graphics_) {
-    host_.TerminalNewLine();
+  if (!Drawn()) {
+    host_.TerminalClear();
     terminalLineDirty_ = false;
     return;
   }
@@ -93,8 +95,8 @@ void Console::SetTextColour(int fore, int back) {
 void Console::MoveTextCursor(int row, int col) {
   row = std::clamp(row, 1, kTextRows);
   col = std::clamp(col, 1, kTextCols);
-  // A terminal cannot go back up; a new row starts a new line there.
-  if (!graphics_ && row != row_ && terminalLineDirty_) {
+  if (!Drawn() && !host_.TerminalMoveCursor(row, col) && (row != row_ || col < col_) && terminalLineDirty_) {
+    // Output that cannot go back starts a new line for a new row or an earlier column.
     host_.TerminalNewLine();
     terminalLineDirty_ = false;
   }
@@ -105,7 +107,7 @@ void Console::MoveTextCursor(int row, int col) {
 
 void Console::PrintText(std::string_view text) {
   if (text.empty()) return;
-  if (!graphics_) {
+  if (!Drawn()) {
     host_.TerminalText(text, fore_);
     terminalLineDirty_ = true;
   }
@@ -115,10 +117,10 @@ void Console::PrintText(std::string_view text) {
       col_ = 1;
       NextRow();
     }
-    if (graphics_) DrawChar(static_cast<unsigned char>(c));
+    if (Drawn()) DrawChar(static_cast<unsigned char>(c));
     if (col_ < kTextCols) {
       ++col_;
-    } else if (row_ < kTextRows || !graphics_) {
+    } else if (row_ < kTextRows || !Drawn()) {
       col_ = 1;
       NextRow();
     } else {
@@ -131,7 +133,7 @@ void Console::PrintText(std::string_view text) {
 void Console::PrintLine(std::string_view text) {
   PrintText(text);
   wrapPending_ = false;
-  if (!graphics_) {
+  if (!Drawn()) {
     host_.TerminalNewLine();
     terminalLineDirty_ = false;
   }
@@ -283,13 +285,25 @@ void Console::Beep() {
 }
 
 void Console::Sleep(double seconds) {
+  WaitUpTo(seconds, false);
+}
+
+void Console::IdleUpTo(double seconds) {
+  WaitUpTo(seconds, true);
+}
+
+void Console::WaitUpTo(double seconds, bool idle) {
   const double end = host_.Now() + seconds;
   for (;;) {
     PresentIfChanged();
     if (host_.KeyWaiting()) return;
     const double left = end - host_.Now();
     if (left <= 0) return;
-    host_.WaitSeconds(changed_ && graphics_ ? std::min(left, kPresentRetrySeconds) : left);
+    if (idle) {
+      host_.IdleAtMost(left);
+    } else {
+      host_.WaitSeconds(left);
+    }
   }
 }
 
@@ -299,8 +313,25 @@ void Console::IdleUntilInput() {
 }
 
 void Console::PresentIfChanged() {
-  if (!changed_ || !graphics_) return;
+  // Presenting alone opens no text screen: only text does.
+  if (!changed_ || !(graphics_ || textScreen_)) return;
   if (host_.Present(*this)) changed_ = false;
+}
+
+// Text mode shows on the program's own screen when the host has one; the
+// question is asked at the first text, so a run that shows none opens none.
+bool Console::Drawn() {
+  if (graphics_) return true;
+  if (!textAsked_) {
+    textAsked_ = true;
+    textScreen_ = host_.OpenTextScreen();
+    if (textScreen_) {
+      pages_[0].fill(0);
+      active_ = visible_ = 0;
+      changed_ = true;
+    }
+  }
+  return textScreen_;
 }
 
 void Console::Set(int x, int y, int colour) {
@@ -328,7 +359,7 @@ void Console::DrawChar(unsigned char c) {
 void Console::NextRow() {
   if (row_ < kTextRows) {
     ++row_;
-  } else if (graphics_) {
+  } else if (Drawn()) {
     ScrollUp();
   }
 }

@@ -52,13 +52,18 @@ class HostIo {
   // Shows the visible page; returns false when it is too soon to present
   // again, so the caller keeps the page marked changed.
   virtual bool Present(const Console& console) = 0;
-  // Yields the processor until input may have arrived (a few milliseconds
-  // at most). Headless: throws InputExhausted when the script is used up.
+  // Yields the processor until input may have arrived or a frame held back
+  // by Present is due. Headless: throws InputExhausted when the script is used up.
   virtual void IdleUntilInput() = 0;
-  // Waits up to the given time, returning early on input.
+  // Waits up to the given time, returning early on input or when a frame
+  // held back by Present is due.
   virtual void WaitSeconds(double seconds) = 0;
-  // Waits the given time whatever input arrives (typed keys stay waiting).
+  // Waits the given time whatever input arrives (typed keys stay waiting);
+  // returns early when a frame held back by Present is due.
   virtual void Delay(double seconds) { WaitSeconds(seconds); }
+  // Yields as IdleUntilInput does, but no longer than the given time.
+  // Headless: throws InputExhausted when the script is used up.
+  virtual void IdleAtMost(double seconds) { WaitSeconds(seconds); }
   // Monotonic seconds.
   virtual double Now() = 0;
   virtual void Beep() = 0;
@@ -66,9 +71,15 @@ class HostIo {
   virtual MouseReading MouseRead() = 0;
   virtual void MouseSetRange(int xMin, int yMin, int xMax, int yMax) = 0;
   virtual void MouseSetPosition(int x, int y) = 0;
-  // Text mode output (code page 437 bytes) in an attribute colour.
+  // Opens the program's own screen for text mode (the window); false when
+  // there is none and text mode goes to the terminal.
+  virtual bool OpenTextScreen() { return false; }
+  // Text mode output on the terminal (code page 437 bytes) in an attribute colour.
   virtual void TerminalText(std::string_view text, int colour) = 0;
   virtual void TerminalNewLine() = 0;
+  virtual void TerminalClear() { TerminalNewLine(); }
+  // Places the terminal's cursor; false when the terminal cannot.
+  virtual bool TerminalMoveCursor(int /*row*/, int /*col*/) { return false; }
   // True once after the user closed the window.
   virtual bool TakeCloseRequest() { return false; }
 };
@@ -108,6 +119,9 @@ class Console {
   std::string ReadKey();
   void Beep();
   void Sleep(double seconds);
+  // Sleep for a loop that waits for a key: a headless run ends there once
+  // its keys are used up.
+  void IdleUpTo(double seconds);
   // The one place a key-waiting loop yields the processor.
   void IdleUntilInput();
   // Presents the visible page when it changed and the host is ready.
@@ -123,11 +137,13 @@ class Console {
  private:
   using Page = std::array<std::uint8_t, static_cast<std::size_t>(kScreenWidth) * kScreenHeight>;
 
+  bool Drawn();
   void Set(int x, int y, int colour);
   void Touch(int page);
   void DrawChar(unsigned char c);
   void NextRow();
   void ScrollUp();
+  void WaitUpTo(double seconds, bool idle);
 
   HostIo& host_;
   Glyphs font_;
@@ -136,6 +152,8 @@ class Console {
   int active_ = 0;
   int visible_ = 0;
   bool graphics_ = false;
+  bool textScreen_ = false;
+  bool textAsked_ = false;
   bool changed_ = true;
   int row_ = 1;
   int col_ = 1;

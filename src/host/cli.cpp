@@ -11,8 +11,8 @@ namespace vortan {
 
 const char* const kUsage =
     "usage: vortan --help\n"
-    "       vortan [--headless [--keys TEXT] [--keys-file FILE] [--screenshot FILE.png]\n"
-    "              [--text-dump FILE] [--colour-dump FILE]] [WORDS...]\n"
+    "       vortan [--headless [--keys TEXT] [--keys-file FILE] [--type-ahead]\n"
+    "              [--screenshot FILE.png] [--text-dump FILE] [--colour-dump FILE]] [WORDS...]\n"
     "       vortan --render-print IN OUT.pdf|OUT.png [--dpi N] [--paper letter|a4]\n"
     "       vortan --convert IN OUT [--cell N] [--grid]\n"
     "              IN: a design file (.KD), a PCX or a PNG, GIF, BMP or JPEG picture;\n"
@@ -111,6 +111,8 @@ bool ParseCli(const std::vector<std::string>& args, CliOptions& options, std::st
     std::string v;
     if (a == "--headless") {
       options.headless = true;
+    } else if (a == "--type-ahead") {
+      options.typeAhead = true;
     } else if (a == "--keys" || a == "--keys-file") {
       if (!value(a, v)) return false;
       if (a == "--keys-file") {
@@ -161,8 +163,8 @@ bool ParseCli(const std::vector<std::string>& args, CliOptions& options, std::st
   }
   options.tail.assign(args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
   const bool dumps = !options.screenshot.empty() || !options.textDump.empty() || !options.colourDump.empty();
-  if (!options.headless && (dumps || !options.keys.empty())) {
-    error = "--keys and the dumps go with --headless";
+  if (!options.headless && (dumps || !options.keys.empty() || options.typeAhead)) {
+    error = "--keys, --type-ahead and the dumps go with --headless";
     return false;
   }
   const bool rendering = !options.renderOutput.empty();

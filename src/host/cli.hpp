@@ -7,6 +7,7 @@ namespace vortan {
 
 struct CliOptions {
   bool headless = false;
+  bool typeAhead = false;
   bool help = false;
   std::vector<std::string> keys;
   std::string screenshot, textDump, colourDump;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace vortan {
 
@@ -10,10 +11,25 @@ void HeadlessHost::AddKeys(const std::vector<std::string>& keys) {
 }
 
 std::chrono::system_clock::time_point HeadlessHost::WallNow() const {
-  return start_ + std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::duration<double>(now_));
+  return start_ +
+         std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::duration<double>(now_));
+}
+
+bool HeadlessHost::Arrive() {
+  if (!paced_ || arrived_) return false;
+  // Pauses order typed-ahead keys; keys at a person's pace need none.
+  while (!keys_.empty() && keys_.front() == kPause) keys_.pop_front();
+  arrived_ = !keys_.empty();
+  return arrived_;
+}
+
+bool HeadlessHost::KeyWaiting() {
+  if (paced_) return arrived_;
+  return !keys_.empty() && keys_.front() != kPause;
 }
 
 std::string HeadlessHost::PollKey() {
+  if (paced_ && !std::exchange(arrived_, false)) return "";
   if (keys_.empty()) return "";
   if (keys_.front() == kPause) {
     keys_.pop_front();
@@ -29,11 +45,27 @@ bool HeadlessHost::Present(const Console& /*console*/) {
   return true;
 }
 
-void HeadlessHost::IdleUntilInput() {
+void HeadlessHost::Idle() {
   if (onIdle_) onIdle_();
+  Arrive();
   if (keys_.empty() && mouseQueue_.empty()) throw InputExhausted{};
+}
+
+void HeadlessHost::IdleUntilInput() {
+  Idle();
   // Waiting costs no real time; a little virtual time passes.
   now_ += 0.01;
+}
+
+void HeadlessHost::IdleAtMost(double seconds) {
+  Idle();
+  WaitSeconds(seconds);
+}
+
+void HeadlessHost::WaitSeconds(double seconds) {
+  // Paced, a key that is there or arrives ends the wait at once; otherwise the whole time passes.
+  Arrive();
+  if (!(paced_ && arrived_)) now_ += seconds;
 }
 
 MouseReading HeadlessHost::MouseRead() {

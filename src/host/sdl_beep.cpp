@@ -1,5 +1,7 @@
 #include "host/sdl_beep.hpp"
 
+#include "host/quiet_stderr.hpp"
+
 namespace vortan {
 namespace {
 
@@ -13,6 +15,7 @@ constexpr std::int16_t kLoudness = 6000;
 bool SdlBeeper::Open() {
   if (tried_) return device_ != 0;
   tried_ = true;
+  const QuietStderr quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   SDL_AudioSpec want{};
   want.freq = kRate;

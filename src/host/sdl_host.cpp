@@ -1,17 +1,11 @@
 #include "host/sdl_host.hpp"
 
 #include <SDL.h>
-#include <time.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <deque>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string>
 #include <utility>
 
@@ -25,7 +19,8 @@ namespace {
 
 // About one frame of a 60 Hz display.
 constexpr double kPresentInterval = 0.016;
-constexpr Uint32 kIdleMilliseconds = 10;
+// How long a wait in text mode looks at the terminal before it looks again.
+constexpr double kTerminalIdleSeconds = 0.25;
 // Keys typed while the program is busy; more are dropped, as a full type-ahead buffer did.
 constexpr std::size_t kKeyQueueLimit = 32;
 
@@ -34,29 +29,9 @@ bool EnvironmentIs(const char* name, const char* value) {
   return set != nullptr && std::string(set) == value;
 }
 
-// Seconds since the kernel started this process, from its start time in /proc.
-double SecondsSinceProcessStart() {
-  std::ifstream stat("/proc/self/stat");
-  const std::string line((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-  const std::size_t name = line.rfind(')');
-  if (name == std::string::npos) return -1;
-  std::istringstream fields(line.substr(name + 2));
-  std::string field;
-  // The start time is field 22; the fields after the name begin at field 3.
-  for (int i = 3; i <= 22 && fields >> field; ++i) {
-  }
-  if (field.empty()) return -1;
-  timespec now{};
-  clock_gettime(CLOCK_BOOTTIME, &now);
-  const double start = std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9 - start;
-}
-
 class SdlHost final : public HostIo {
  public:
-  SdlHost()
-      : epoch_(SDL_GetPerformanceCounter()),
-        reportFirstFrame_(EnvironmentIs("VORTAN_REPORT_FIRST_FRAME", "1")) {
+  SdlHost() : epoch_(SDL_GetPerformanceCounter()) {
     // Ctrl+C and kill end the program as usual instead of becoming a window close.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   }
@@ -75,7 +50,9 @@ class SdlHost final : public HostIo {
     return true;
   }
 
-  void CloseGraphics() override { window_.Close(); }
+  // Text mode goes on showing in the window, as on the monitor of the time.
+  void CloseGraphics() override {}
+  bool OpenTextScreen() override { return OpenGraphics(); }
 
   std::string PollKey() override {
     if (!window_.IsOpen()) return terminal_.PollKey();
@@ -95,31 +72,34 @@ class SdlHost final : public HostIo {
   bool Present(const Console& console) override {
     if (!window_.IsOpen()) return true;
     const double now = Now();
-    if (now - lastPresent_ < kPresentInterval) return false;
-    lastPresent_ = now;
-    window_.Show(console);
-    if (reportFirstFrame_) {
-      reportFirstFrame_ = false;
-      std::fprintf(stderr, "VORTAN first frame %.3f s after start\n", SecondsSinceProcessStart());
+    // The frame after a key shows at once; others at most once an interval.
+    if (now - lastPresent_ < kPresentInterval && !keySincePresent_) {
+      // Held back: the next wait ends when it may be shown.
+      dueAt_ = lastPresent_ + kPresentInterval;
+      return false;
     }
+    lastPresent_ = now;
+    dueAt_ = kNothingDue;
+    keySincePresent_ = false;
+    window_.Show(console);
     return true;
   }
 
   void IdleUntilInput() override {
-    if (!window_.IsOpen()) return terminal_.WaitForInput(kIdleMilliseconds / 1000.0);
+    if (!window_.IsOpen()) return terminal_.WaitForInput(kTerminalIdleSeconds);
+    Pump();
     if (!keys_.empty()) return;
-    WaitForEvent(kIdleMilliseconds);
+    // Nothing to wake for but input, unless a frame waits for its time.
+    if (dueAt_ == kNothingDue) {
+      WaitForEvent(-1);
+    } else if (const double left = dueAt_ - Now(); left > 0) {
+      WaitForEvent(Milliseconds(left));
+    }
   }
 
   void WaitSeconds(double seconds) override {
     if (!window_.IsOpen()) return terminal_.WaitForInput(seconds);
-    const double end = Now() + seconds;
-    for (;;) {
-      Pump();
-      const double left = end - Now();
-      if (!keys_.empty() || left <= 0) return;
-      WaitForEvent(static_cast<Uint32>(std::ceil(left * 1000)));
-    }
+    WaitUntil(Now() + seconds, true);
   }
 
   void Delay(double seconds) override {
@@ -127,11 +107,7 @@ class SdlHost final : public HostIo {
       SDL_Delay(static_cast<Uint32>(std::ceil(seconds * 1000)));
       return;
     }
-    const double end = Now() + seconds;
-    for (double left = seconds; left > 0; left = end - Now()) {
-      Pump();
-      WaitForEvent(static_cast<Uint32>(std::ceil(left * 1000)));
-    }
+    WaitUntil(Now() + seconds, false);
   }
 
   double Now() override {
@@ -147,14 +123,20 @@ class SdlHost final : public HostIo {
     }
   }
 
-  bool MouseAvailable() override { return window_.IsOpen() && !EnvironmentIs("VORTAN_MOUSE", "0"); }
+  // The mouse is looked for before the window opens: it is there whenever a window can be.
+  bool MouseAvailable() override { return !EnvironmentIs("VORTAN_MOUSE", "0") && window_.CanOpen(); }
 
   MouseReading MouseRead() override {
     Pump();
-    const Uint32 buttons = window_.IsOpen() ? SDL_GetMouseState(nullptr, nullptr) : 0;
-    pointer_ = Clamped(pointer_);
-    return {((buttons & SDL_BUTTON_LMASK) != 0 ? 1 : 0) | ((buttons & SDL_BUTTON_RMASK) != 0 ? 2 : 0),
-            pointer_.x, pointer_.y};
+    MouseReading r = Reading();
+    // A button held still reads the same at every poll of the loop: wait for
+    // a change, a key or about a frame's time, so that holding it never spins.
+    if (window_.IsOpen() && r.buttons != 0 && SameAs(r, lastReading_) && keys_.empty()) {
+      WaitForEvent(Milliseconds(std::min(kPresentInterval, dueAt_ - Now())));
+      r = Reading();
+    }
+    lastReading_ = r;
+    return r;
   }
 
   void MouseSetRange(int xMin, int yMin, int xMax, int yMax) override {
@@ -174,6 +156,8 @@ class SdlHost final : public HostIo {
 
   void TerminalText(std::string_view text, int colour) override { terminal_.Write(text, colour); }
   void TerminalNewLine() override { terminal_.NewLine(); }
+  void TerminalClear() override { terminal_.Clear(); }
+  bool TerminalMoveCursor(int row, int col) override { return terminal_.MoveCursor(row, col); }
 
   bool TakeCloseRequest() override { return std::exchange(closeRequested_, false); }
 
@@ -195,9 +179,23 @@ class SdlHost final : public HostIo {
     while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) Handle(event);
   }
 
-  void WaitForEvent(Uint32 milliseconds) {
+  // Waits until the time, a held-back frame's due time or, when asked, a key.
+  void WaitUntil(double end, bool untilKey) {
+    for (;;) {
+      Pump();
+      const double left = std::min(end, dueAt_) - Now();
+      if ((untilKey && !keys_.empty()) || left <= 0) return;
+      WaitForEvent(Milliseconds(left));
+    }
+  }
+
+  // A time already past waits not at all (a negative time-out would wait for ever).
+  static int Milliseconds(double seconds) { return std::max(0, static_cast<int>(std::ceil(seconds * 1000))); }
+
+  // Waits for the next event, at most the given milliseconds (-1: no limit).
+  void WaitForEvent(int milliseconds) {
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, static_cast<int>(milliseconds)) != 0) Handle(event);
+    if (SDL_WaitEventTimeout(&event, milliseconds) != 0) Handle(event);
     lastPump_ = SDL_GetTicks64();
     HandleQueued();
   }
@@ -212,6 +210,11 @@ class SdlHost final : public HostIo {
         break;
       case SDL_MOUSEMOTION:
         pointer_ = ScreenFromWindow(window_.Area(), {event.motion.x, event.motion.y});
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        // A click shorter than a pass of the loop still counts once.
+        pressed_ |= SDL_BUTTON(event.button.button);
+        pointer_ = ScreenFromWindow(window_.Area(), {event.button.x, event.button.y});
         break;
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
@@ -241,7 +244,21 @@ class SdlHost final : public HostIo {
   }
 
   void Queue(std::string key) {
-    if (!key.empty() && keys_.size() < kKeyQueueLimit) keys_.push_back(std::move(key));
+    if (key.empty() || keys_.size() >= kKeyQueueLimit) return;
+    keys_.push_back(std::move(key));
+    keySincePresent_ = true;
+  }
+
+  MouseReading Reading() {
+    const Uint32 buttons =
+        (window_.IsOpen() ? SDL_GetMouseState(nullptr, nullptr) : 0) | std::exchange(pressed_, 0);
+    pointer_ = Clamped(pointer_);
+    return {((buttons & SDL_BUTTON_LMASK) != 0 ? 1 : 0) | ((buttons & SDL_BUTTON_RMASK) != 0 ? 2 : 0),
+            pointer_.x, pointer_.y};
+  }
+
+  static bool SameAs(const MouseReading& a, const MouseReading& b) {
+    return a.buttons == b.buttons && a.x == b.x && a.y == b.y;
   }
 
   Point Clamped(Point p) const {
@@ -254,18 +271,22 @@ class SdlHost final : public HostIo {
   std::deque<std::string> keys_;
   bool closeRequested_ = false;
   Uint64 epoch_;
+  static constexpr double kNothingDue = 1e300;
   double lastPresent_ = 0;
+  double dueAt_ = kNothingDue;
+  bool keySincePresent_ = false;
   Uint64 lastPump_ = 0;
-  bool reportFirstFrame_;
   Point pointer_;
+  Uint32 pressed_ = 0;
+  MouseReading lastReading_;
   Point rangeLow_{0, 0};
   Point rangeHigh_{kScreenWidth - 1, kScreenHeight - 1};
 };
 
 }  // namespace
 
-std::unique_ptr<HostIo> MakeSdlHost() {
-  return std::make_unique<SdlHost>();
-}
-
 }  // namespace vortan
+
+extern "C" __attribute__((visibility("default"))) vortan::HostIo* VortanMakeWindowHost() {
+  return new vortan::SdlHost();
+}

@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#include <array>
+#include <cstdint>
+#include <vector>
+
 #include "display/console.hpp"
 #include "host/letterbox.hpp"
 
@@ -16,6 +20,8 @@ class SdlWindow {
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
 
+  // Whether a display can show the window; asks the display once.
+  bool CanOpen();
   // False when no display can show a window.
   bool Open();
   void Close();
@@ -33,6 +39,10 @@ class SdlWindow {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
+  bool shown_ = false;
+  std::vector<std::uint8_t> shownPage_;
+  std::array<std::uint32_t, 16> shownColours_{};
+  int display_ = -1;  // -1 not asked yet, 0 none, 1 a display that shows to the user
 };
 
 }  // namespace vortan

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
+#include <utility>
 
 #include "core/keys.hpp"
 #include "display/cp437.hpp"
@@ -133,6 +134,19 @@ void TextTerminal::NewLine() {
   std::fflush(stdout);
 }
 
+void TextTerminal::Clear() {
+  if (!colours_) return NewLine();
+  std::fputs("\x1b[2J\x1b[H", stdout);
+  std::fflush(stdout);
+}
+
+bool TextTerminal::MoveCursor(int row, int col) {
+  if (!colours_) return false;
+  std::printf("\x1b[%d;%dH", row, col);
+  std::fflush(stdout);
+  return true;
+}
+
 void TextTerminal::Bell() {
   if (colours_) Write("\a", 7);
 }
@@ -158,6 +172,9 @@ void TextTerminal::Fill() {
   if (ended_ || !decoder_.Empty()) return;
   pollfd in{STDIN_FILENO, POLLIN, 0};
   const int ready = poll(&in, 1, 0);
+  // Nobody types on a pipe or a file: what they hold is read, and once they
+  // have nothing ready the input counts as ended, as a launcher's does.
+  if (ready == 0 && isatty(STDIN_FILENO) != 1) ended_ = true;
   if (ready == 0 || (ready < 0 && errno == EINTR)) return;
   if (ready < 0 || (in.revents & (POLLERR | POLLNVAL)) != 0) {
     ended_ = true;
@@ -175,16 +192,22 @@ void TextTerminal::Fill() {
 
 bool TextTerminal::KeyWaiting() {
   Fill();
-  return ended_ || !decoder_.Empty();
+  return endKeyDue_ || !decoder_.Empty();
 }
 
 std::string TextTerminal::PollKey() {
   Fill();
   if (!decoder_.Empty()) return decoder_.Take();
-  return ended_ ? "\r" : "";
+  if (!std::exchange(endKeyDue_, false)) return "";
+  return "\r";
 }
 
 void TextTerminal::WaitForInput(double seconds) {
+  Fill();
+  if (ended_) {
+    endKeyDue_ = true;
+    return;
+  }
   if (KeyWaiting() || seconds <= 0) return;
   pollfd in{STDIN_FILENO, POLLIN, 0};
   if (poll(&in, 1, static_cast<int>(seconds * 1000 + 0.5)) < 0 && errno != EINTR) {

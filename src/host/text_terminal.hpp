@@ -37,9 +37,15 @@ class TextTerminal {
 
   void Write(std::string_view cp437, int attribute);
   void NewLine();
+  // Clears the screen of a terminal; a new line elsewhere.
+  void Clear();
+  // Places the cursor at a row and column of the 80 x 25 screen; false
+  // when the output is no terminal.
+  bool MoveCursor(int row, int col);
   void Bell();
-  // The next key, "" when none; "\r" once input has ended, so that a wait
-  // for any key ends.
+  // The next key, "" when none. Input that has ended, or that is no
+  // terminal, gives "\r" once after each wait, so that a wait for any key ends
+  // and a drain of the keyboard does not go on for ever.
   std::string PollKey();
   bool KeyWaiting();
   // Waits until input may be there, at most the given time.
@@ -55,6 +61,7 @@ class TextTerminal {
   TerminalKeyDecoder decoder_;
   bool colours_ = false;
   bool ended_ = false;
+  bool endKeyDue_ = false;
 };
 
 }  // namespace vortan

@@ -109,6 +109,8 @@ void ShortPause(App& app) {
   for (;;) {
     const float now = app.machine.Clock();
     if (now > start + 0.45F || now < start) return;
+    // The choice shows during the pause, not after it.
+    app.console.PresentIfChanged();
     app.console.Host().Delay(static_cast<double>(start + 0.45F - now) + 0.01);
   }
 }

@@ -67,8 +67,13 @@ void ShowTime(App& app) {
   for (;;) {
     if (!NextKey(app).empty()) break;
     Say(con, 25, 28, {{10, app.machine.TimeText()}});
-    con.Sleep(1);
-    if (!con.Host().KeyWaiting()) IdleBetweenPolls(app);
+    // A playing auto's next key is not waited for as the keyboard's is.
+    const ProgramState& s = app.state;
+    if (s.autoPlaying == kTrue && s.autoWaiting == 0) {
+      con.Sleep(1);
+    } else {
+      con.IdleUpTo(1);
+    }
   }
   con.SetTextColour(15);
 }

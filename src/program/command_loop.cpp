@@ -37,9 +37,10 @@ void GetCommandKey(App& app) {
           PollMouseInOtherview(app);
         }
         if (!s.commandKey.empty()) break;
-        // A stroke ends when the buttons are up; a move without them is a step.
-        if (s.mouseButtons == 0) NextUndoStep(app);
       }
+      // A stroke ends when the buttons are up, an auto run when it has stopped;
+      // what the user does next is a step of its own.
+      if (s.mouseButtons == 0 && s.autoPlaying == 0) NextUndoStep(app);
       IdleBetweenPolls(app);
       if (TakeClose(app)) return;
     }
@@ -97,13 +98,13 @@ bool CommandPass(App& app) {
   const bool sameStep = s.repeatCount != 0 || s.autoPlaying != 0 || s.mouseButtons != 0;
   if (!sameStep) NextUndoStep(app);
   s.undoHistory.Open(s);
-  const bool keyboardOnly = s.repeatCount == 0 && s.autoPlaying == 0;
+  const bool repeating = s.repeatCount != 0;
   GetCommandKey(app);
   const std::string key = s.commandKey;
   bool handled = false;
   // Ctrl+Z and Ctrl+Y typed at the keyboard; from an auto they keep their
-  // classic meaning.
-  if (keyboardOnly && s.autoPlaying == 0 && key.size() == 1 && (key[0] == kUndoKey || key[0] == kRedoKey)) {
+  // classic meaning. A key read after the auto stopped is the user's.
+  if (!repeating && s.autoPlaying == 0 && key.size() == 1 && (key[0] == kUndoKey || key[0] == kRedoKey)) {
     const CommandFn run = key[0] == kUndoKey ? UndoCommand : RedoCommand;
     if (s.viewMode == 1) {
       RunFromOtherview(app, run);

@@ -26,7 +26,15 @@ void StartWithAutos(Session& s, const std::vector<std::string>& lines) {
 }
 
 const std::vector<std::string> kFourAutos = {
-    "!AUTO-F01 paint a row", "5656", "!AUTO-F02", "5", "!AUTO-F03 !lock!", "6", "!AUTO-F04 *inner part", "4",
+    "!AUTO-F01 paint a row",
+    "5656",
+    "!AUTO-F02",
+    "5",
+    "!AUTO-F03 !lock!",
+    "6",
+    "!AUTO-F04 *inner part",
+    "4",
+    "!AUTO-F07 " + std::string(50, 'c') + "ut here, as the frame's edge is there",
 };
 
 TEST(AutoList, ShowsEveryAutoInTheColourOfItsState) {
@@ -58,6 +66,7 @@ TEST(AutoList, ShowsEveryAutoInTheColourOfItsState) {
       {13, 7, "F3", "<auto space locked by another auto>", 2},
       {14, 7, "F4", "*inner part", 14},
       {15, 7, "F5", "<auto not defined>", 7},
+      {17, 7, "F7", std::string(50, 'c') + "ut he", 14},
       {19, 7, "F9", "<auto not defined>", 7},
       {21, 6, "F10", "<auto not defined>", 7},
   };
@@ -67,6 +76,8 @@ TEST(AutoList, ShowsEveryAutoInTheColourOfItsState) {
     EXPECT_EQ(screen.text(l.row, 14, static_cast<int>(l.text.size())), l.text) << l.row;
     EXPECT_EQ(screen.colourAt(l.row, 14), l.colour) << l.row;
   }
+  EXPECT_EQ(screen.text(17, 71, 10), "Mouse     ");
+  EXPECT_EQ(screen.text(18, 2, 5), "     ");
   EXPECT_EQ(screen.text(20, 2, 60), std::string(60, ' '));
   EXPECT_EQ(screen.text(25, 3, 65), "Clear, Left attach, Right attach, Unattach both, or Esc to Cancel");
   EXPECT_EQ(screen.colourAt(25, 3), 14);

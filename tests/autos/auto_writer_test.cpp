@@ -138,6 +138,11 @@ TEST_F(AutoWriterTest, NamesTakeTheAutoFolderOrTheirDriveAndReplacingKeepsABacku
   EXPECT_EQ(shots.screen(0).colourAt(25, 34), 14);
   s.host().OnIdle(nullptr);
   EXPECT_EQ(File("KNIT/PATTERN.AUT")[4], "!AUTO-F10 first");
+  // The loop's look for Esc between repetitions takes the pause, not a key.
+  testing::TypeThenPause(s, "RX\\R2\\R");
+  s.type("APATTERN\\R\\[").run();
+  EXPECT_EQ(s.state().repeatCount, 0);
+  EXPECT_EQ(s.screen().text(25, 4, 5), "Row: ");
   s.type("XAPATTERN\\RR  second  \\R").run();
   EXPECT_EQ(File("KNIT/PATTERN.AUT")[4], "!AUTO-F10 second");
   EXPECT_EQ(File("KNIT/PATTERN.ABF")[4], "!AUTO-F10 first");
@@ -155,6 +160,12 @@ TEST_F(AutoWriterTest, WithoutBothMarkersNothingIsWritten) {
   EXPECT_EQ(s.screen().colourAt(25, 51), 14);
   s.type("XAB").run();
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(s.folder().path()), {}), 0);
+
+  // The message ends a repetition of the extras as it ends a playing auto.
+  testing::TypeThenPause(s, "\\[RX\\R3\\R");
+  s.type("A ").run();
+  EXPECT_EQ(s.state().repeatCount, 0);
+  EXPECT_EQ(s.screen().text(25, 4, 5), "Row: ");
 }
 
 // Fails the nth write on the channel with the disc full, noting what row 25

@@ -28,6 +28,10 @@ TEST(PushKey, HoldsOneKeyOfOneOrTwoCharacters) {
   EXPECT_EQ(PushKey(app, ""), "X");
   PushKey(app, f1);
   EXPECT_EQ(NextKey(app), f1);
+  // A key of code 255 is a key like any other.
+  PushKey(app, "\xff");
+  EXPECT_EQ(NextKey(app), "\xff");
+  EXPECT_EQ(NextKey(app), "");
 }
 
 TEST(NextKey, HeldKeyComesFirstEvenWhileAnAutoPlays) {

@@ -214,6 +214,33 @@ TEST_F(ConsoleTest, TextModeGoesToTheTerminal) {
   EXPECT_EQ(console.Pixel(0, 0, 0), 0);
 }
 
+TEST_F(ConsoleTest, TextModePlacesTheTerminalCursorWhereItCan) {
+  host.positions = true;
+  console.SetTextMode();
+  console.SetTextColour(12);
+  console.MoveTextCursor(25, 10);
+  console.PrintText("end");
+  console.MoveTextCursor(3, 4);
+  console.PrintText("up");
+  EXPECT_EQ(host.terminal, "@25,10[12]end@3,4[12]up");
+}
+
+TEST_F(ConsoleTest, TextModeShowsOnTheHostsTextScreen) {
+  host.textScreen = true;
+  console.SetTextMode();
+  console.SetTextColour(12);
+  console.MoveTextCursor(25, 10);
+  console.PrintText("VGA");
+  EXPECT_EQ(host.terminal, "");
+  EXPECT_FALSE(console.InGraphicsMode());
+  const ScreenReader screen(console, 0);
+  EXPECT_EQ(screen.text(25, 10, 3), "VGA");
+  EXPECT_EQ(screen.colourAt(25, 10), 12);
+  const int before = host.presents;
+  console.PresentIfChanged();
+  EXPECT_EQ(host.presents, before + 1) << "the text screen is shown";
+}
+
 TEST_F(ConsoleTest, PresentsOnlyVisibleChanges) {
   console.PresentIfChanged();
   const int first = host.presents;

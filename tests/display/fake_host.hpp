@@ -55,6 +55,14 @@ class FakeHost : public HostIo {
     terminal += "[" + std::to_string(colour) + "]" + std::string(text);
   }
   void TerminalNewLine() override { terminal += "\n"; }
+  // A terminal that places its cursor, or a window for text mode.
+  bool positions = false;
+  bool textScreen = false;
+  bool TerminalMoveCursor(int row, int col) override {
+    if (positions) terminal += "@" + std::to_string(row) + "," + std::to_string(col);
+    return positions;
+  }
+  bool OpenTextScreen() override { return textScreen; }
 
  private:
   void Arrive() {

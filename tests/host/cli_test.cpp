@@ -15,6 +15,7 @@
 namespace vortan {
 namespace {
 
+using testing::RunIn;
 using testing::RunResult;
 using testing::RunVortan;
 
@@ -23,9 +24,13 @@ TEST(ParseCli, OptionsFirstThenTheTail) {
   std::string error;
   ASSERT_TRUE(ParseCli({"--headless", "--keys", "K\\R", "--text-dump", "t.txt", "L", "--keys"}, o, error));
   EXPECT_TRUE(o.headless);
+  EXPECT_FALSE(o.typeAhead) << "keys come at a person's pace unless asked";
   EXPECT_EQ(o.keys, (std::vector<std::string>{"K", "\r"}));
   EXPECT_EQ(o.textDump, "t.txt");
   EXPECT_EQ(JoinTail(o.tail), "L --keys");
+  CliOptions ahead;
+  ASSERT_TRUE(ParseCli({"--headless", "--type-ahead"}, ahead, error));
+  EXPECT_TRUE(ahead.typeAhead);
 }
 
 TEST(ParseCli, KeyFileWithoutItsLastLineEnd) {
@@ -38,8 +43,10 @@ TEST(ParseCli, KeyFileWithoutItsLastLineEnd) {
 }
 
 TEST(ParseCli, RefusesUnknownAndIncompleteOptions) {
-  for (const std::vector<std::string>& bad :
-       {std::vector<std::string>{"--bogus"}, {"--headless", "--keys"}, {"--screenshot", "a.png"}}) {
+  for (const std::vector<std::string>& bad : {std::vector<std::string>{"--bogus"},
+                                              {"--headless", "--keys"},
+                                              {"--screenshot", "a.png"},
+                                              {"--type-ahead"}}) {
     CliOptions o;
     std::string error;
     EXPECT_FALSE(ParseCli(bad, o, error)) << bad[0];
@@ -148,6 +155,41 @@ TEST(VortanBinary, HeadlessRunWritesTheDumps) {
   const std::string colours = dir.read("c.txt");
   EXPECT_EQ(colours.size(), 25U * 81U);
   EXPECT_EQ(dir.read("s.png").substr(1, 3), "PNG");
+}
+
+TEST(VortanBinary, HeadlessRunLoadsNoWindowOrPictureLibraries) {
+  testing::TempFolder dir;
+  const RunResult r = RunVortan(dir.path(), "LD_DEBUG=libs", "--headless --keys O");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.output.find("libz.so"), std::string::npos) << "the loader's report is there";
+  EXPECT_EQ(r.output.find("libSDL2"), std::string::npos);
+  EXPECT_EQ(r.output.find("vortan-window"), std::string::npos);
+  EXPECT_EQ(r.output.find("libcairo"), std::string::npos) << "no picture was written";
+}
+
+TEST(VortanBinary, WithoutADisplayTheTextScreenGoesToTheTerminalAndEndedInputAnswers) {
+  testing::TempFolder dir;
+  dir.write("VORTAN20.DAT", "!BOGUSCMD\r\n");
+  const RunResult r =
+      RunIn(dir.path(),
+            "timeout 20 env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER "
+            "-u VORTAN_DEBUG '" VORTAN_BINARY "' </dev/null");
+  EXPECT_EQ(r.status, 1) << r.output;
+  const std::string blanks(79, ' ');
+  EXPECT_EQ(r.output, blanks + "\nUnknown auto file command on line 1 - press any key\n" + blanks +
+                          "\nContinuing ...\nVGA or EGA (64K+) monitor needed! - press any key\n")
+      << "each message in turn, each wait answered by the ended input, nothing from the window library";
+}
+
+TEST(VortanBinary, AWindowRunWithoutItsModuleSaysSo) {
+  testing::TempFolder dir;
+  const std::string copy = dir.file("vortan");
+  std::filesystem::copy_file(VORTAN_BINARY, copy);
+  std::filesystem::permissions(copy, std::filesystem::perms::owner_all);
+  const RunResult r = RunIn(dir.path(), "./vortan </dev/null");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.output.find("vortan: cannot load the window: "), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("vortan-window.so"), std::string::npos) << r.output;
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ TEST(TerminalKeyDecoder, ColoursFollowThePcOrder) {
   EXPECT_EQ(AnsiColour(15), "\x1b[97m");
 }
 
-TEST(TextTerminal, InputThatEndsKeepsGivingEnter) {
+TEST(TextTerminal, InputThatEndsGivesEnterOncePerWait) {
   const auto path = std::filesystem::temp_directory_path() / "vortan_terminal_input.txt";
   std::ofstream(path) << "ab\x1b[A";
   ASSERT_NE(std::freopen(path.c_str(), "r", stdin), nullptr);
@@ -60,8 +60,14 @@ TEST(TextTerminal, InputThatEndsKeepsGivingEnter) {
   EXPECT_TRUE(terminal.KeyWaiting());
   EXPECT_EQ(terminal.PollKey(), "b");
   EXPECT_EQ(terminal.PollKey(), ExtendedKey(72));
-  EXPECT_EQ(terminal.PollKey(), "\r");
+  // A drain of the keyboard ends; each wait for a key then gets Enter.
+  EXPECT_EQ(terminal.PollKey(), "");
+  EXPECT_FALSE(terminal.KeyWaiting());
+  terminal.WaitForInput(60);
   EXPECT_TRUE(terminal.KeyWaiting());
+  EXPECT_EQ(terminal.PollKey(), "\r");
+  EXPECT_EQ(terminal.PollKey(), "");
+  terminal.WaitForInput(60);
   EXPECT_EQ(terminal.PollKey(), "\r");
   std::filesystem::remove(path);
 }

@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <set>
 #include <string>
 
+#include "display/fake_host.hpp"
 #include "frame/frame_fixture.hpp"
+#include "host/clock_text.hpp"
+#include "host/posix_machine.hpp"
+#include "host/printer_sink.hpp"
 #include "support/expectations.hpp"
 #include "support/pictures.hpp"
 #include "support/session.hpp"
@@ -87,6 +93,51 @@ TEST(Extras, TheClockRunsUntilAKeyWhichIsNotACommand) {
   EXPECT_NE(s.screen().text(3, 30, 10), "<KEY LIST>");
   EXPECT_EQ(s.screen().text(25, 4, 5), "Row: ");
   ExpectMenuWordAtRest(s.screen());
+}
+
+// A window's host: a wait for input with no frame due sleeps until an event
+// comes, and here none comes; timed waits pass on the virtual clock.
+class EventlessWindowHost : public test::FakeHost {
+ public:
+  struct Blocked {};
+  void IdleUntilInput() override { throw Blocked{}; }
+  // The clock's place on row 25 at each timed wait.
+  void WaitSeconds(double seconds) override {
+    if (console != nullptr) shown.insert(ScreenReader(*console, 0).text(25, 28, 8));
+    FakeHost::WaitSeconds(seconds);
+  }
+  const Console* console = nullptr;
+  std::set<std::string> shown;
+};
+
+TEST(Extras, TheClockRunsOnInAWindowWhereNothingHappensButTime) {
+  Session s;
+  s.start();
+  EventlessWindowHost host;
+  host.lateKey = "K";
+  host.keyAt = 3.5;
+  Console con(host, test::TestFont());
+  con.SetGraphicsMode(0, 0);
+  const auto start = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+  MachineHooks hooks;
+  hooks.now = [&] {
+    return start + std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                       std::chrono::duration<double>(host.now));
+  };
+  HostSettings settings;
+  settings.startFolder = s.folder().path();
+  MemoryPrinter printer;
+  PosixMachine machine(settings, printer, "", hooks);
+  App app(con, machine);
+  app.state = s.state();
+  host.keys.push_back("T");
+  host.console = &con;
+  EXPECT_NO_THROW(ExtrasCommand(app));
+  std::set<std::string> seconds;
+  for (int i = 0; i <= 3; ++i) seconds.insert(TimeOfDayText(start + std::chrono::seconds(i)));
+  EXPECT_EQ(host.shown, seconds);
+  EXPECT_EQ(ScreenReader(con, 0).text(25, 4, 5), "Row: ");
+  EXPECT_TRUE(host.keys.empty());
 }
 
 TEST(Extras, SwapExchangesTheColoursOfTheDesign) {

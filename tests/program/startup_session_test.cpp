@@ -25,13 +25,13 @@ TEST(StartScreen, StatusLineMenuAndFrameAsTheUserSeesThem) {
   EXPECT_EQ(s.console().ActivePage(), 0);
   const auto screen = s.screen();
   const TextAt cases[] = {
-      {25, 4, "Row:", 15},   {25, 8, " 15", 7},  {25, 14, "Col:", 15}, {25, 18, " 16", 7},
-      {25, 24, "W", 15},     {25, 25, "indow:", 7}, {25, 32, "\xdb", 15}, {25, 36, "F", 15},
-      {25, 37, "ore:", 14},  {25, 42, "\xdb", 7}, {25, 46, "B", 15},    {25, 47, "ack:", 7},
-      {25, 52, "\xdb", 1},   {25, 56, "H", 15},   {25, 57, "and-mode", 14}, {25, 66, "/", 7},
-      {2, 71, "OPTIONS", 15}, {4, 71, "L", 15},   {4, 72, "oad", 7},    {13, 72, "therview", 7},
-      {17, 72, "ouse", 7},   {18, 72, "opmarker", 7}, {20, 71, "\x11\xd9", 15}, {20, 74, "peek", 7},
-      {21, 71, "?", 15},     {21, 73, "files", 7}, {23, 71, "X", 15},   {23, 73, "extras", 7},
+      {25, 4, "Row:", 15},    {25, 8, " 15", 7},       {25, 14, "Col:", 15},     {25, 18, " 16", 7},
+      {25, 24, "W", 15},      {25, 25, "indow:", 7},   {25, 32, "\xdb", 15},     {25, 36, "F", 15},
+      {25, 37, "ore:", 14},   {25, 42, "\xdb", 7},     {25, 46, "B", 15},        {25, 47, "ack:", 7},
+      {25, 52, "\xdb", 1},    {25, 56, "H", 15},       {25, 57, "and-mode", 14}, {25, 66, "/", 7},
+      {2, 71, "OPTIONS", 15}, {4, 71, "L", 15},        {4, 72, "oad", 7},        {13, 72, "therview", 7},
+      {17, 72, "ouse", 7},    {18, 72, "opmarker", 7}, {20, 71, "\x11\xd9", 15}, {20, 74, "peek", 7},
+      {21, 71, "?", 15},      {21, 73, "files", 7},    {23, 71, "X", 15},        {23, 73, "extras", 7},
   };
   for (const TextAt& c : cases) {
     EXPECT_EQ(screen.text(c.row, c.col, static_cast<int>(c.text.size())), c.text) << c.row << "," << c.col;
@@ -161,6 +161,28 @@ TEST(StartScreen, NoDisplayShowsTheMonitorMessageAndEnds) {
   s.start();
   EXPECT_TRUE(s.ended());
   EXPECT_NE(s.host().Terminal().find("VGA or EGA (64K+) monitor needed! - press any key"), std::string::npos);
+}
+
+TEST(StartScreen, FaultyDefaultAutoFileShowsOnTheWindowsTextScreen) {
+  Session s(Session::Options{.textScreen = true});
+  s.folder().write("VORTAN20.DAT", "!AUTO-F01\r\n!BOGUSCMD\r\n");
+  std::vector<std::string> rows;
+  std::vector<int> colours;
+  std::vector<bool> graphics;
+  s.host().OnIdle([&] {
+    rows.push_back(s.screen().text(25, 1, 80));
+    colours.push_back(s.screen().colourAt(25, 8));
+    graphics.push_back(s.console().InGraphicsMode());
+    if (rows.size() == 1) s.key(" ");  // typed while the message waits
+  });
+  s.start();
+  ASSERT_EQ(rows.size(), 2U);
+  EXPECT_EQ(rows[0].substr(7, 51), "Unknown auto file command on line 2 - press any key");
+  EXPECT_EQ(colours[0], 12);
+  EXPECT_FALSE(graphics[0]) << "the message shows on the text screen";
+  EXPECT_EQ(rows[1].substr(3, 4), "Row:") << "the key went on to the editing screen";
+  EXPECT_TRUE(graphics[1]);
+  EXPECT_EQ(s.host().Terminal(), "") << "nothing went to the terminal";
 }
 
 TEST(KeyList, ShowsThePageAndRestoresTheFrameExactly) {

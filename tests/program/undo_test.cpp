@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -67,6 +68,8 @@ TEST(Undo, EachStepIsTakenBackAndPutBackWhole) {
          s.type("\\k3B").run();
        }},
       {"new", "", keys("NY")},
+      {"swap colours from the extras menu", "", keys("XSY")},
+      {"colour menu arrow with hand mode off", "0", keys("C\\x09\\R")},
       {"load", "",
        [](Session& s) {
          ProgramState other;
@@ -114,6 +117,15 @@ TEST(Undo, MarkersMovedByAStepComeBackAndTheNeedleGoesToTheChange) {
   EXPECT_EQ(s.state().topMarkerRow, topRow);
   EXPECT_EQ(s.state().endMarkerRow, endRow);
 
+  // A change the window shows, if only in part, leaves the needle and the window.
+  const int stitch = s.state().needleStitch, row = s.state().needleRow;
+  s.type("NN").run();
+  ASSERT_EQ(CellColour(s.state(), 1, 1), s.state().backColour);
+  s.type(kUndo).run();
+  EXPECT_EQ(s.state().needleStitch, stitch);
+  EXPECT_EQ(s.state().needleRow, row);
+  EXPECT_EQ(s.state().frameFirstRow, 151);
+
   // A change outside the window brings the needle there.
   SetCellColour(s.state(), 170, 5, 9);
   NextUndoStep(s.app());
@@ -123,6 +135,42 @@ TEST(Undo, MarkersMovedByAStepComeBackAndTheNeedleGoesToTheChange) {
   EXPECT_LE(s.state().frameFirstStitch, 170);
   EXPECT_LE(s.state().frameFirstRow, 5);
   ExpectScreenShowsTheGrid(s, "window moved");
+}
+
+TEST(Undo, AnAutoEndsItsStepAndTheKeyTypedAfterItIsTheUsers) {
+  // No mouse: nothing but the auto's end can close its step. Keys typed at a
+  // person's pace reach the pass that finds the auto ended.
+  Session s;
+  Prepare(s);
+  s.host().SetPaced(true);
+  s.state().autoDefined[1] = -1;
+  s.state().autoTexts[1] = "5 6 5";
+  const std::string before = s.state().designGrid;
+  s.type("\\k3B" + kUndo).run();
+  EXPECT_TRUE(s.state().designGrid == before) << "Ctrl+Z typed as the auto ends undoes it";
+  s.type(kRedo + "+").run();
+  const std::string afterPaint = s.state().designGrid;
+  s.type(kUndo).run();
+  EXPECT_TRUE(s.state().designGrid != afterPaint && s.state().designGrid != before)
+      << "the paint key after the auto is a step of its own";
+  s.type(kUndo).run();
+  EXPECT_TRUE(s.state().designGrid == before);
+}
+
+TEST(Undo, MarkersSetAfterAStepThatLeftThemAloneStay) {
+  Session s;
+  Prepare(s);
+  s.type("5T33E").run();
+  const int topRow = s.state().topMarkerRow, endRow = s.state().endMarkerRow;
+  s.type(kUndo).run();
+  EXPECT_EQ(s.state().topMarkerSet, kTrue);
+  EXPECT_EQ(s.state().endMarkerSet, kTrue);
+  EXPECT_EQ(s.state().topMarkerRow, topRow);
+  EXPECT_EQ(s.state().endMarkerRow, endRow);
+  s.type(kRedo).run();
+  EXPECT_EQ(s.state().topMarkerSet, kTrue);
+  EXPECT_EQ(s.state().endMarkerSet, kTrue);
+  EXPECT_EQ(testing::FrameArea(s.console()), testing::RebuiltFrame(s)) << "both diagonals drawn";
 }
 
 TEST(Undo, CodesFromAnAutoKeepTheirMeaningAndOtherviewUndoes) {
@@ -145,6 +193,9 @@ TEST(Undo, CodesFromAnAutoKeepTheirMeaningAndOtherviewUndoes) {
   EXPECT_EQ(s.state().viewMode, 1);
   EXPECT_EQ(testing::OverviewCell(s.console(), 0, 16, row), (16 * 3 + row * 5) % 16)
       << "the Otherview picture shows the cell as it was";
+  s.type(kRedo).run();
+  EXPECT_TRUE(s.state().designGrid == painted) << "code 25 typed in Otherview redoes";
+  EXPECT_EQ(s.state().needleRow, row + 3) << "and moves no needle";
 }
 
 TEST(Undo, ALineDrawnWithTheMouseInOtherviewIsOneStep) {
@@ -188,18 +239,49 @@ TEST(UndoHistory, KeepsAThousandStepsAndStaysWithinItsMemory) {
     ASSERT_EQ(stitch, i % 180 + 1);
     ASSERT_EQ(row, i / 180 + 1);
   }
-  // Steps that change the whole grid: the oldest go to keep within 8 MB.
+  // Whole designs of bands and patterns, as New, Load and swap make them: a
+  // thousand such steps fit, and each comes back exactly.
+  auto design = [](int i) {
+    std::string grid(kGridCells, '\0');
+    for (std::size_t c = 0; c < grid.size(); ++c)
+      grid[c] =
+          static_cast<char>(i % 2 == 0 ? (c / 2160 + c % 180 / 20 + i) % 16 : (c * 3 + c / 180 * 2 + i) % 16);
+    return grid;
+  };
+  UndoHistory whole;
+  for (int i = 0; i < 1100; ++i) {
+    whole.Open(s);
+    s.designGrid = design(i);
+    whole.Close(s);
+  }
+  EXPECT_GE(whole.UndoSteps(), 1000u);
+  EXPECT_LE(whole.MemoryBytes(), kUndoMemoryLimit);
+  for (int i = 1098; i >= 1090; --i) {
+    ASSERT_TRUE(whole.Undo(s, stitch, row));
+    ASSERT_TRUE(s.designGrid == design(i)) << i;
+  }
+  // Steps that change the whole grid past packing, any byte a file may hold:
+  // the oldest go to keep within 8 MB.
+  auto noise = [](int i) {
+    std::string grid(kGridCells, '\0');
+    std::uint32_t seed = static_cast<std::uint32_t>(i);
+    for (char& c : grid) {
+      seed = seed * 1664525u + 1013904223u;
+      c = static_cast<char>(seed >> 24);
+    }
+    return grid;
+  };
   UndoHistory big;
   for (int i = 0; i < 300; ++i) {
     big.Open(s);
-    s.designGrid.assign(kGridCells, static_cast<char>(i % 16));
+    s.designGrid = noise(i);
     big.Close(s);
     ASSERT_LE(big.MemoryBytes(), kUndoMemoryLimit);
   }
   EXPECT_GT(big.UndoSteps(), 100u);
   EXPECT_LT(big.UndoSteps(), 300u);
   ASSERT_TRUE(big.Undo(s, stitch, row));
-  EXPECT_EQ(s.designGrid, std::string(kGridCells, static_cast<char>(298 % 16)));
+  EXPECT_TRUE(s.designGrid == noise(298));
   // A new step after an undo drops what could have been redone.
   big.Open(s);
   SetCellColour(s, 1, 1, 3);

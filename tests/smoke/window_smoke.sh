@@ -8,12 +8,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/xvfb.sh"
 
 prepare_window_run window_smoke.sh "$@"
-VORTAN_PRINTER="$WORK/printer.prn" "$BIN" >"$WORK/stdout" 2>"$WORK/stderr" &
-VORTAN_PID=$!
-window=$(wait_for_window)
-shot="$WORK/shot.png"
-# VORTAN_SMOKE_SHOTS names a folder that keeps the screenshots, for looking at them.
-keep() { [ -n "${VORTAN_SMOKE_SHOTS:-}" ] && cp "$shot" "$VORTAN_SMOKE_SHOTS/$1.png"; }
+start_in_window
 
 # The frame area's cells show the back colour (blue), with the white border at its left.
 blue=$(wait_for_editing_screen "$window" "$shot" "$VORTAN_PID") || die "$(tail -3 "$WORK/stderr")"

@@ -19,7 +19,7 @@ need_tools() {
 start_xvfb() {
   local folder=$1 display
   : >"$folder/display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$folder/display" >"$folder/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$folder/display" >"$folder/xvfb.log" 2>&1 &
   XVFB_PID=$!
   for _ in $(seq 100); do
     [ -s "$folder/display" ] && break
@@ -31,16 +31,20 @@ start_xvfb() {
   export DISPLAY=":$display"
 }
 
-# Checks the one argument, the program, and prepares a run: Xvfb, and a
-# temporary folder that becomes the current one; both go at exit, with the
-# program when VORTAN_PID is still set. Sets BIN and WORK.
+# Checks the arguments, the program and optionally the screen reader tool,
+# and prepares a run: Xvfb, and a temporary folder that becomes the current
+# one; both go at exit, with the program when VORTAN_PID is still set. Sets
+# BIN, READER and WORK.
 prepare_window_run() {
   local script=$1
   shift
-  [ $# -eq 1 ] || die "usage: $script path/to/vortan"
+  [ $# -ge 1 ] && [ $# -le 2 ] || die "usage: $script path/to/vortan [path/to/screen_text]"
   BIN=$(readlink -f "$1")
   [ -x "$BIN" ] || die "$1 is not a program"
+  READER=$(readlink -f "${2:-}")
   need_tools Xvfb xdotool import convert timeout
+  # A sanitizer build reports what the desktop libraries keep; the program's own leaks still count.
+  export LSAN_OPTIONS="suppressions=$(dirname "${BASH_SOURCE[0]}")/lsan_window.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
   WORK=$(mktemp -d)
   XVFB_PID=
   VORTAN_PID=
@@ -49,12 +53,27 @@ prepare_window_run() {
   cd "$WORK" || die "no temporary folder"
 }
 
+# VORTAN_KEEP_STDERR names a file that keeps what the program wrote to its
+# standard error (a sanitizer's report, say).
 end_window_run() {
   [ -n "$VORTAN_PID" ] && kill "$VORTAN_PID" 2>/dev/null
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
   wait 2>/dev/null
+  [ -z "${VORTAN_KEEP_STDERR:-}" ] || cp "$WORK/stderr" "$VORTAN_KEEP_STDERR" 2>/dev/null
   rm -rf "$WORK"
 }
+
+# Starts the program as a desktop launcher does, with no input, and waits for
+# its window; sets VORTAN_PID, window and shot (the screenshot file).
+start_in_window() {
+  VORTAN_PRINTER="$WORK/printer.prn" "$BIN" </dev/null >"$WORK/stdout" 2>"$WORK/stderr" &
+  VORTAN_PID=$!
+  window=$(wait_for_window)
+  shot="$WORK/shot.png"
+}
+
+# VORTAN_SMOKE_SHOTS names a folder that keeps the screenshots, for looking at them.
+keep() { [ -z "${VORTAN_SMOKE_SHOTS:-}" ] || cp "$shot" "$VORTAN_SMOKE_SHOTS/$1.png"; }
 
 # Prints the id of the program's window once it is mapped.
 wait_for_window() {
@@ -75,6 +94,40 @@ screen_colour_percent() {
 
 # Percent of the design frame area (the 30 x 30 cells) in the colour.
 frame_percent() { screen_colour_percent "$1" 6 6 540 180 "$2"; }
+
+# The window pixel at the centre of a screen pixel, in a 1280 x 960 window.
+window_x() { echo $(($1 * 2 + 1)); }
+window_y() { echo $((($1 * 48 + 24) / 10)); }
+
+# The window's screenshot sampled back to the 640 x 200 screen, a pixel from
+# the middle of each screen pixel's area.
+sample_screen() { convert "$1" -sample '640x200!' "$2"; }
+
+# The 25 text rows a window's screenshot shows (--colours: their colours).
+screen_text() {
+  [ -x "$READER" ] || die "no screen_text tool given"
+  convert "$1" -sample '640x200!' "$WORK/screen.ppm" && "$READER" "$WORK/screen.ppm" "${@:2}"
+}
+
+# Waits until a text row of the window shows the text from a column on; prints the row.
+wait_for_text() {
+  local row=$1 col=$2 text=$3 line=
+  for _ in $(seq 40); do
+    kill -0 "$VORTAN_PID" 2>/dev/null || die "the program ended early"
+    screenshot "$window" "$shot"
+    line=$(screen_text "$shot" | sed -n "${row}p")
+    [ "${line:$((col - 1)):${#text}}" = "$text" ] && break
+    sleep 0.25
+  done
+  echo "$line"
+}
+
+# How many pixels of an area (WxH+X+Y) differ between two 640 x 200 pictures.
+pixels_differing() {
+  local a="$WORK/differ-a.png" b="$WORK/differ-b.png"
+  convert "$1" -crop "$3" +repage "$a" && convert "$2" -crop "$3" +repage "$b" || return 1
+  compare -metric AE "$a" "$b" null: 2>&1
+}
 
 # Takes a screenshot of the window into the file; fails when it cannot.
 screenshot() {

@@ -13,10 +13,10 @@ struct RunResult {
   std::string output;
 };
 
-// Runs the program binary with a shell-free argument list (the test's own
-// fixed words), capturing what it prints.
-inline RunResult RunVortan(const std::string& folder, const std::string& env, const std::string& args) {
-  const std::string command = "cd '" + folder + "' && " + env + " '" VORTAN_BINARY "' " + args + " 2>&1";
+// Runs a command line of the test's own fixed words in a folder, capturing
+// what it prints.
+inline RunResult RunIn(const std::string& folder, const std::string& line) {
+  const std::string command = "cd '" + folder + "' && " + line + " 2>&1";
   RunResult r{0, ""};
   FILE* p = popen(command.c_str(), "r");
   std::array<char, 512> buf{};
@@ -24,6 +24,11 @@ inline RunResult RunVortan(const std::string& folder, const std::string& env, co
   const int st = pclose(p);
   r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
   return r;
+}
+
+// Runs the program binary with the given environment and arguments.
+inline RunResult RunVortan(const std::string& folder, const std::string& env, const std::string& args) {
+  return RunIn(folder, env + " '" VORTAN_BINARY "' " + args);
 }
 
 }  // namespace vortan::testing

@@ -54,6 +54,8 @@ Session::Session() : Session(Options{}) {}
 Session::Session(const Options& options) {
   host_.SetMouseAvailable(options.mouse);
   host_.SetDisplayAvailable(options.display);
+  host_.SetTextScreen(options.textScreen);
+  host_.SetPaced(options.paced);
   console_ = std::make_unique<Console>(host_, TestFont());
   HostSettings settings;
   settings.startFolder = folder_.path();

@@ -36,6 +36,9 @@ class Session {
   struct Options {
     bool mouse = false;
     bool display = true;
+    bool textScreen = false;
+    // Keys at a person's pace instead of all typed ahead.
+    bool paced = false;
     std::string tail;
     std::string installFolder;  // where the installed program's own files lie
   };

@@ -1,0 +1,46 @@
+// The program's picture output, forwarded to the pictures module, which is
+// loaded at the first picture: a run that writes none never loads cairo.
+#include <iostream>
+
+#include "display/png_writer.hpp"
+#include "host/modules.hpp"
+#include "host/picture_functions.hpp"
+
+namespace vortan {
+namespace {
+
+// Null when the module cannot be loaded; the reason is told once.
+const PictureFunctions* Pictures() {
+  static const PictureFunctions* const functions = [] {
+    std::string error;
+    using Entry = decltype(&VortanPictureFunctions);
+    auto entry = reinterpret_cast<Entry>(ModuleEntry("vortan-pictures.so", "VortanPictureFunctions", error));
+    if (entry == nullptr) std::cerr << "vortan: cannot load the picture output: " << error << '\n';
+    return entry == nullptr ? nullptr : entry();
+  }();
+  return functions;
+}
+
+}  // namespace
+
+bool WritePdf(const std::vector<PrintedPage>& pages, const Paper& paper, const ByteSink& out) {
+  return Pictures() != nullptr && Pictures()->writePdf(pages, paper, out);
+}
+
+bool WritePagePng(const PrintedPage& page, const Paper& paper, int dotsPerInch, const ByteSink& out) {
+  return Pictures() != nullptr && Pictures()->writePagePng(page, paper, dotsPerInch, out);
+}
+
+PageImage RenderPageImage(const PrintedPage& page, const Paper& paper, int dotsPerInch) {
+  return Pictures() != nullptr ? Pictures()->renderPageImage(page, paper, dotsPerInch) : PageImage{};
+}
+
+bool WritePng(const std::string& path, const Console& console, int page) {
+  return Pictures() != nullptr && Pictures()->writeScreenPng(path, console, page);
+}
+
+bool WritePng(const std::string& path, const std::uint8_t* pixels, int width, int height) {
+  return Pictures() != nullptr && Pictures()->writePixelsPng(path, pixels, width, height);
+}
+
+}  // namespace vortan
