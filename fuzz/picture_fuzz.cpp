@@ -3,14 +3,19 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "core/app.hpp"
+#include "files/exif_orientation.hpp"
 #include "files/picture_import.hpp"
 #include "host/headless_host.hpp"
 #include "host/memory_machine.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace vortan;
+  // The orientation reader sees every input, decodable or not.
+  const int orientation = JpegOrientation(std::string_view(reinterpret_cast<const char*>(data), size));
+  if (orientation < 1 || orientation > 8) std::abort();
   // The screen is only drawn on; one serves every input.
   static HeadlessHost host;
   static Console console(host, Glyphs{});

@@ -9,6 +9,7 @@
 #include "core/machine.hpp"
 #include "files/colour_match.hpp"
 #include "files/design_format.hpp"
+#include "files/exif_orientation.hpp"
 #include "files/pcx_import.hpp"
 #include "files/picture_palette.hpp"
 
@@ -111,6 +112,9 @@ int DecodePicture(std::string_view bytes, Picture& picture) {
   picture.width = w;
   picture.height = h;
   picture.rgba.assign(pixels.get(), pixels.get() + static_cast<std::size_t>(w) * h * 4);
+  // Cameras store portraits as landscape pixels and say how to turn them.
+  if (kind == PictureKind::kJpeg)
+    TurnUpright(JpegOrientation(bytes), picture.width, picture.height, picture.rgba);
   picture.palette = SmallPalette(kind, bytes);
   return 0;
 }
