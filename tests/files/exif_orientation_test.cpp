@@ -118,6 +118,7 @@ TEST(JpegOrientationTest, EveryOrientationLoadsUpright) {
     const std::string command = std::string("convert '") + s.folder().file("UP.PNG") + "' " + c.stored +
                                 " -quality 95 '" + s.folder().file("RAW.JPG") + "' >/dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
+    // ImageMagick writes no EXIF for a picture without one: the segment goes in as a camera puts it.
     const std::string raw = s.folder().read("RAW.JPG");
     s.folder().write("PHOTO.JPG",
                      kSoi +
