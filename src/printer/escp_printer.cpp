@@ -251,7 +251,7 @@ void EscpPrinter::CloseRun(int pin) {
   Mark mark{static_cast<float>(run.from),          static_cast<float>(y),
             static_cast<float>(run.to - run.from), 0,
             static_cast<std::uint8_t>(ribbon_),    false};
-  Place(mark, y - kDotRadius, y + kDotRadius);
+  Place(mark, y, y - kDotRadius, y + kDotRadius);
 }
 
 void EscpPrinter::Character(unsigned char code) {
@@ -276,7 +276,7 @@ void EscpPrinter::Character(unsigned char code) {
                 static_cast<float>(kPinPitch),
                 static_cast<std::uint8_t>(ribbon_),
                 true};
-      Place(mark, top, top + kPinPitch);
+      Place(mark, top, top, top + kPinPitch);
     }
   }
   head_ += kCharacterWidth;
@@ -306,8 +306,10 @@ int EscpPrinter::PageOf(double y) const {
   return static_cast<int>(std::floor(y / paper_.height));
 }
 
-void EscpPrinter::Place(Mark mark, double top, double bottom) {
-  // Continuous paper: ink across a perforation lands on both pages.
+void EscpPrinter::Place(Mark mark, double y, double top, double bottom) {
+  // Continuous paper: ink across a perforation lands on both pages. The
+  // position on the page comes from the exact y: a float far down the roll
+  // is too coarse to say which side of a perforation a mark lies.
   const int first = PageOf(top);
   const int last = PageOf(bottom);
   for (int page = first; page <= last; ++page) {
@@ -317,7 +319,7 @@ void EscpPrinter::Place(Mark mark, double top, double bottom) {
     }
     if (pages_.size() <= static_cast<std::size_t>(page)) pages_.resize(static_cast<std::size_t>(page) + 1);
     Mark onPage = mark;
-    onPage.y = static_cast<float>(mark.y - page * paper_.height);
+    onPage.y = static_cast<float>(y - page * paper_.height);
     pages_[static_cast<std::size_t>(page)].marks.push_back(onPage);
     ++marks_;
   }

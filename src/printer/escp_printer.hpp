@@ -53,7 +53,7 @@ class EscpPrinter {
   void FeedPaper(double inches);
   void FormFeed();
   int PageOf(double y) const;
-  void Place(Mark mark, double top, double bottom);
+  void Place(Mark mark, double y, double top, double bottom);
   void CloseRun(int pin);
 
   const Glyphs& glyphs_;

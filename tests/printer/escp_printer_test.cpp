@@ -113,6 +113,23 @@ TEST(EscpPrinterTest, PagesFollowTheContinuousPaper) {
   EXPECT_NEAR(lowest, top + 8.0 / 72 - sheet, 1e-5);
 }
 
+TEST(EscpPrinterTest, MarksFarDownTheRollStayOnTheirOwnSheet) {
+  // Far down the roll a float position is coarser than a pin's edge,
+  // which once put glyph rows below a perforation onto the sheet above it.
+  std::string stream;
+  for (int i = 0; i < 9000; ++i) stream += kEsc + "J\xFF";
+  for (int step = 0; step < 60000; ++step) stream += kEsc + "J\x01\r\xDB";
+  const auto pages = Print(stream, kA4Paper);
+  ASSERT_GT(pages.size(), 900u);
+  for (std::size_t p = 0; p < pages.size(); ++p) {
+    for (const Mark& mark : pages[p].marks) {
+      ASSERT_TRUE(mark.block);
+      ASSERT_LE(mark.y, kA4Paper.height + 1e-5) << "page " << p + 1;
+      ASSERT_GE(mark.y + mark.height, -1e-5) << "page " << p + 1;
+    }
+  }
+}
+
 TEST(EscpPrinterTest, StaysBoundedOnEndlessFeedsAndCutStreams) {
   EscpPrinter feeds(TestGlyphs(), kTestPaper);
   for (int i = 0; i < 5000; ++i) feeds.Feed("\xDB\f" + kEsc + "A\xFF\n\n\n");
