@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string>
-#include <utility>
 
 #include "core/key_reader.hpp"
 #include "core/say.hpp"
@@ -119,8 +118,7 @@ void InsertBlock(App& app) {
   ProgramState& s = app.state;
   Console& con = app.console;
   if (Confirmed(app, kInsert)) {
-    if (s.endMarkerRow < s.topMarkerRow) std::swap(s.topMarkerRow, s.endMarkerRow);
-    if (s.endMarkerStitch < s.topMarkerStitch) std::swap(s.topMarkerStitch, s.endMarkerStitch);
+    OrderBlockMarkers(s);
     const int top = s.topMarkerRow;
     const int end = s.endMarkerRow;
     const int left = s.topMarkerStitch;
