@@ -73,8 +73,8 @@ int RunBatch(const vortan::CliOptions& o, const vortan::Glyphs& font) {
     std::cerr << "vortan: " << o.convertOut << ": cannot be written\n";
     return 1;
   }
-  const std::string paperName = o.paperGiven ? o.paper : vortan::HostSettingsFromProcess().paper;
-  const vortan::Paper paper = paperName == "a4" ? vortan::kA4Paper : vortan::kLetterPaper;
+  const vortan::Paper paper =
+      vortan::PaperNamed(o.paperGiven ? o.paper : vortan::HostSettingsFromProcess().paper);
   return vortan::RenderPrintStream(printer.bytes(), o.convertOut, font, paper, o.dpi);
 }
 
@@ -101,8 +101,8 @@ int main(int argc, char** argv) {
   }
   if (options.print) return RunBatch(options, font);
   if (!options.renderOutput.empty()) {
-    const vortan::Paper paper = options.paper == "a4" ? vortan::kA4Paper : vortan::kLetterPaper;
-    return vortan::RenderPrintFile(options.renderInput, options.renderOutput, font, paper, options.dpi);
+    return vortan::RenderPrintFile(options.renderInput, options.renderOutput, font,
+                                   vortan::PaperNamed(options.paper), options.dpi);
   }
   std::unique_ptr<vortan::HostIo> host;
   vortan::HeadlessHost* headless = nullptr;

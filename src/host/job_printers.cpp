@@ -151,7 +151,7 @@ void TeePrinter::EndJob() {
 
 std::unique_ptr<PrinterSink> MakePrinterSink(const HostSettings& settings, const Glyphs& glyphs,
                                              const std::string& lpProgram) {
-  const Paper paper = settings.paper == "a4" ? kA4Paper : kLetterPaper;
+  const Paper paper = PaperNamed(settings.paper);
   const std::string& printer = settings.printer;
   if (printer.rfind(kQueuePrefix, 0) == 0) {
     return std::make_unique<QueuePrinter>(printer.substr(sizeof kQueuePrefix - 1), lpProgram);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace vortan {
@@ -13,6 +14,11 @@ struct Paper {
 
 constexpr Paper kLetterPaper{8.5, 11.0};
 constexpr Paper kA4Paper{210.0 / 25.4, 297.0 / 25.4};
+
+// The paper a setting or option names: "a4", else US Letter.
+constexpr Paper PaperNamed(std::string_view name) {
+  return name == "a4" ? kA4Paper : kLetterPaper;
+}
 
 // Where the print head's first column and the first line stand on the paper.
 constexpr double kHeadLeftInches = 0.25;
