@@ -74,9 +74,7 @@ class BlockWriter {
     ProgramState& s = app_.state;
     Console& con = app_.console;
     for (int r = s.topMarkerRow; r <= s.endMarkerRow; ++r) {
-      con.MoveTextCursor(25, 75);
-      con.PrintNumber(181 - r);
-      con.PrintText(" ");
+      ShowCounterRow(con, 181 - r);
       const bool right = (r - s.topMarkerRow) % 2 == 0;
       if (r != s.topMarkerRow && !Write("V")) return false;
       const int first = right ? s.topMarkerStitch : s.endMarkerStitch;
@@ -200,8 +198,7 @@ void WriteAutoFile(App& app, ErrorTrap& trap, const AutoNames& n, bool exists, c
   if (ok) {
     ClearPromptRow(con);
     Say(con, 25, 20, {{15, "Saving file - please wait ..."}});
-    Say(con, 25, 71, {{10, "Row:"}});
-    con.SetTextColour(10);
+    ShowRowCounter(con);
     ok =
         out.WriteRows() && out.WriteLine(out.ReturnLine()) && out.WriteLine("") && out.WriteLine("!AUTO-END");
   }

@@ -26,4 +26,15 @@ void RestoreMenuWord(Console& con, int row, std::string_view word) {
   Say(con, row, 71, {{15, word.substr(0, 1)}, {7, word.substr(1)}});
 }
 
+void ShowRowCounter(Console& con) {
+  Say(con, 25, 71, {{10, "Row:"}});
+  con.SetTextColour(10);
+}
+
+void ShowCounterRow(Console& con, int shownRow) {
+  con.MoveTextCursor(25, 75);
+  con.PrintNumber(shownRow);
+  con.PrintText(" ");
+}
+
 }  // namespace vortan

@@ -20,5 +20,11 @@ void ClearPromptRow(Console& con);
 void ShowMenuWordBusy(Console& con, int row, std::string_view word, int colour = 10);
 // The menu word at rest: its key letter in 15, the rest in 7.
 void RestoreMenuWord(Console& con, int row, std::string_view word);
+// A long command's row counter: "Row:" at the right of row 25 in colour 10,
+// which it leaves set for the numbers.
+void ShowRowCounter(Console& con);
+// The counter's number (a row as the user sees it) and a blank, in the
+// current colour.
+void ShowCounterRow(Console& con, int shownRow);
 
 }  // namespace vortan

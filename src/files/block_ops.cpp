@@ -61,18 +61,6 @@ void Finish(App& app, const BlockCommand& command) {
   RestoreMenuWord(app.console, command.menuRow, command.word);
 }
 
-// The row number as the user sees it, at the right of row 25.
-void ShowProgressRow(Console& con, int row) {
-  con.MoveTextCursor(25, 75);
-  con.PrintNumber(181 - row);
-  con.PrintText(" ");
-}
-
-void StartProgress(Console& con) {
-  Say(con, 25, 71, {{10, "Row:"}});
-  con.SetTextColour(10);
-}
-
 // The picture of the whole design lies on page 1, or on the shown page
 // while Otherview mode has it in the frame area.
 void DrawOnOverviewPage(App& app) {
@@ -104,9 +92,9 @@ void DeleteBlock(App& app) {
     DrawOnOverviewPage(app);
     con.FillBox(OverviewX(left), OverviewY(top), OverviewX(right) + 2, OverviewY(end), s.backColour);
     BackToFramePage(app);
-    StartProgress(con);
+    ShowRowCounter(con);
     for (int row = top; row <= end; ++row) {
-      ShowProgressRow(con, row);
+      ShowCounterRow(con, 181 - row);
       for (int stitch = left; stitch <= right; ++stitch) SetCellColour(s, stitch, row, s.backColour);
     }
     Rebuild(app);
@@ -148,11 +136,11 @@ void InsertBlock(App& app) {
     const int stitchStep = stitchesUp ? -1 : 1;
     const int firstRow = rowsUp ? end : top;
     const int firstStitch = stitchesUp ? right : left;
-    StartProgress(con);
+    ShowRowCounter(con);
     int toRow = rowsUp ? s.needleRow - top + end : s.needleRow;
     for (int row = firstRow; row >= top && row <= end; row += rowStep, toRow += rowStep) {
       if (toRow < 1 || toRow > kGridSize) continue;
-      ShowProgressRow(con, toRow);
+      ShowCounterRow(con, 181 - toRow);
       int toStitch = stitchesUp ? s.needleStitch - left + right : s.needleStitch;
       for (int stitch = firstStitch; stitch >= left && stitch <= right;
            stitch += stitchStep, toStitch += stitchStep) {

@@ -31,12 +31,9 @@ void SwapColours(App& app) {
   s.designSaved = 0;
   ClearPromptRow(con);
   Say(con, 25, 17, {{15, "Exchanging colours - please wait ..."}});
-  Say(con, 25, 71, {{10, "Row:"}});
-  con.SetTextColour(10);
+  ShowRowCounter(con);
   for (int row = kGridSize; row >= 1; --row) {
-    con.MoveTextCursor(25, 75);
-    con.PrintNumber(row);
-    con.PrintText(" ");
+    ShowCounterRow(con, row);
     for (int stitch = kGridSize; stitch >= 1; --stitch) {
       const int k = CellColour(s, stitch, row);
       if (k == fore) {

@@ -4,12 +4,15 @@
 #include <string>
 
 #include "core/mouse_driver.hpp"
+#include "core/say.hpp"
 #include "frame/needle.hpp"
 #include "frame/status_line.hpp"
 
 namespace vortan {
 
-int Px(float v) { return static_cast<int>(std::lrint(v)); }
+int Px(float v) {
+  return static_cast<int>(std::lrint(v));
+}
 
 CellBox FrameCellBox(const ProgramState& s, int frameCol, int frameRow) {
   const float x1 = 6.0F + static_cast<float>(frameCol - 1) * s.cellWidth;
@@ -109,18 +112,10 @@ void BuildDesignFrame(App& app, int showProgress) {
   con.FillBox(550, 6, 551, 186, 0);
   DrawFrameBorder(app);
   FillFrameArea(con, 0);
-  if (showProgress == 1) {
-    con.SetTextColour(10);
-    con.MoveTextCursor(25, 71);
-    con.PrintText("Row:");
-  }
+  if (showProgress == 1) ShowRowCounter(con);
   for (int fr = 1; fr <= s.frameRows; ++fr) {
     const int row = s.frameFirstRow + fr - 1;
-    if (showProgress == 1) {
-      con.MoveTextCursor(25, 75);
-      con.PrintNumber(181 - row);
-      con.PrintText(" ");
-    }
+    if (showProgress == 1) ShowCounterRow(con, 181 - row);
     for (int fc = 1; fc <= s.frameCols; ++fc) {
       DrawCell(con, FrameCellBox(s, fc, fr), CellColour(s, s.frameFirstStitch + fc - 1, row));
     }

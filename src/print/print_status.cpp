@@ -39,15 +39,14 @@ void BeginPrintingStatus(App& app) {
 }
 
 void ShowRowLabelWord(App& app) {
-  Say(app.console, 25, 71, {{10, "Row:"}});
+  ShowRowCounter(app.console);
+  app.console.SetTextColour(15);
 }
 
 void ShowPrintedRow(App& app, int shownRow) {
   Console& con = app.console;
   con.SetTextColour(10);
-  con.MoveTextCursor(25, 75);
-  con.PrintNumber(shownRow);
-  con.PrintText(" ");
+  ShowCounterRow(con, shownRow);
   con.SetTextColour(15);
 }
 
