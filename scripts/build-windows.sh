@@ -1,0 +1,260 @@
+#!/usr/bin/env bash
+# Cross-builds VORTAN for 64-bit Windows on Debian 12 and packs the zip and
+# the installer into dist/.
+#
+# The libraries the program needs (SDL2, pixman, libpng, cairo, stb and, for
+# the tests, googletest) come as Debian's own source packages, fetched with
+# an apt configuration that lives in the build folder, and are built once
+# into a cache there; a second run only rebuilds the program.
+#
+# Usage: scripts/build-windows.sh [deps|build|pack|all]   (default: all)
+#   VORTAN_WIN_BUILD  the build folder (default: build-windows)
+#   VORTAN_WIN_JOBS   parallel jobs (default: nproc, at most 8)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${VORTAN_WIN_BUILD:-$root/build-windows}
+mkdir -p "$build"
+build=$(cd "$build" && pwd)
+jobs=${VORTAN_WIN_JOBS:-$(nproc)}
+[ "$jobs" -gt 8 ] && jobs=8
+triple=x86_64-w64-mingw32
+prefix=$build/deps/prefix
+pkgdirs=$prefix/lib/pkgconfig:/usr/$triple/lib/pkgconfig
+stage=${1:-all}
+
+# The base bookworm versions: the registry keeps their source files, which it
+# does not for every security update.
+sources=(
+  libsdl2=2.26.5+dfsg-1
+  pixman=0.42.2-1
+  libpng1.6=1.6.39-2+deb12u5
+  cairo=1.16.0-7
+  libstb=0.0~git20220908.8b5f1f3+ds-1
+  googletest=1.12.1-0.2
+)
+packages=(cmake ninja-build pkg-config make dpkg-dev meson mingw-w64 gcc-mingw-w64-x86-64-posix
+  g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine64 nsis zip unzip console-data imagemagick)
+
+log() { echo "build-windows: $*" >&2; }
+
+ensure_packages() {
+  local missing=() p
+  for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "Missing packages. Install them with:" >&2
+    echo "  sudo apt-get update && sudo apt-get install -y --no-install-recommends ${missing[*]}" >&2
+    exit 1
+  fi
+  log "installing ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+# apt-get with lists, cache and sources of its own, so that the machine's apt
+# configuration stays as it is.
+own_apt() {
+  local dir=$build/apt
+  mkdir -p "$dir/etc/sources.list.d" "$dir/state/lists/partial" "$dir/cache/archives/partial"
+  cat >"$dir/etc/sources.list" <<'EOF'
+deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm main
+EOF
+  apt-get -o Dir::Etc::SourceList="$dir/etc/sources.list" -o Dir::Etc::SourceParts="$dir/etc/sources.list.d" \
+    -o Dir::State="$dir/state" -o Dir::State::status=/var/lib/dpkg/status -o Dir::Cache="$dir/cache" \
+    -o Debug::NoLocking=1 "$@"
+}
+
+fetch_sources() {
+  local src=$build/deps/src spec name
+  mkdir -p "$src"
+  [ -f "$build/apt/state/lists/.fetched" ] || {
+    own_apt -qq update
+    touch "$build/apt/state/lists/.fetched"
+  }
+  for spec in "${sources[@]}"; do
+    name=${spec%%=*}
+    [ -f "$src/.$name.fetched" ] && continue
+    log "fetching the source of $spec"
+    if ! (cd "$src" && own_apt -qq source "$spec" >/dev/null 2>"$src/.$name.log"); then
+      # The registry may lack the Debian changes of a version (pixman's
+      # diff.gz) while it has the upstream source, which is all we build.
+      local version=${spec#*=} orig
+      version=${version#*:}
+      orig=$(ls "$src/${name}_${version%-*}".orig.tar.* 2>/dev/null | head -n 1)
+      if [ -z "$orig" ]; then
+        cat "$src/.$name.log" >&2
+        exit 1
+      fi
+      log "only the upstream source of $name is served; building that"
+      rm -rf "$src/$name-${version%-*}"
+      mkdir -p "$src/$name-${version%-*}"
+      tar -xf "$orig" -C "$src/$name-${version%-*}" --strip-components=1
+    fi
+    touch "$src/.$name.fetched"
+  done
+}
+
+# The one unpacked source folder of a source package.
+source_dir() {
+  local d
+  for d in "$build/deps/src/$1"-*/; do
+    [ -d "$d" ] && {
+      echo "${d%/}"
+      return
+    }
+  done
+  log "no source of $1"
+  exit 1
+}
+
+cross_file() {
+  cat >"$build/deps/meson-cross.txt" <<EOF
+[binaries]
+c = '$triple-gcc-posix'
+cpp = '$triple-g++-posix'
+ar = '$triple-gcc-ar-posix'
+strip = '$triple-strip'
+windres = '$triple-windres'
+pkgconfig = 'pkg-config'
+[properties]
+pkg_config_libdir = '$pkgdirs'
+[host_machine]
+system = 'windows'
+cpu_family = 'x86_64'
+cpu = 'x86_64'
+endian = 'little'
+EOF
+}
+
+cmake_dep() {
+  local dir=$1
+  shift
+  cmake -S "$dir" -B "$dir/_build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DVORTAN_WIN_PREFIX="$prefix" \
+    -DCMAKE_INSTALL_PREFIX="$prefix" "$@" >/dev/null
+  cmake --build "$dir/_build" -j "$jobs" >/dev/null
+  cmake --install "$dir/_build" >/dev/null
+}
+
+# A static library's .pc names only the library; the libraries it needs go
+# into Libs so that a plain pkg-config link of the program is complete.
+fold_private_libs() {
+  local pc=$1 private
+  private=$(sed -n 's/^Libs.private: *//p' "$pc" | tr '\n' ' ')
+  [ -n "$private" ] || return 0
+  sed -i -e "/^Libs.private:/d" -e "s|^Libs: \\(.*\\)|Libs: \\1 $private|" "$pc"
+}
+
+build_libsdl2() {
+  cmake_dep "$(source_dir libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
+}
+
+build_pixman() {
+  local dir
+  dir=$(source_dir pixman)
+  cross_file
+  meson setup "$dir/_build" "$dir" --cross-file "$build/deps/meson-cross.txt" --prefix "$prefix" \
+    --libdir lib --buildtype release -Ddefault_library=static -Dtests=disabled -Dgtk=disabled \
+    -Dlibpng=disabled -Dopenmp=disabled >/dev/null
+  ninja -C "$dir/_build" -j "$jobs" install >/dev/null
+}
+
+autotools_dep() {
+  local dir=$1
+  shift
+  (
+    cd "$dir"
+    PKG_CONFIG_LIBDIR="$pkgdirs" PKG_CONFIG_PATH="" CC=$triple-gcc-posix CXX=$triple-g++-posix \
+      AR=$triple-gcc-ar-posix RANLIB=$triple-gcc-ranlib-posix CPPFLAGS="-I$prefix/include" LDFLAGS="-L$prefix/lib" \
+      ./configure --host=$triple --prefix="$prefix" --enable-static --disable-shared "$@" >/dev/null
+  )
+}
+
+build_libpng1_6() {
+  local dir
+  dir=$(source_dir libpng1.6)
+  autotools_dep "$dir"
+  make -C "$dir" -j "$jobs" install >/dev/null 2>&1
+  fold_private_libs "$prefix/lib/pkgconfig/libpng16.pc"
+}
+
+build_cairo() {
+  local dir
+  dir=$(source_dir cairo)
+  # Debian's changes touch configure.ac and Makefile.am only for its own
+  # packaging; the shipped configure and Makefile.in stay in force, and
+  # without this make would want automake 1.15 to remake them.
+  find "$dir" -exec touch -h -d 2000-01-01 {} +
+  find "$dir" \( -name aclocal.m4 -o -name configure -o -name Makefile.in -o -name config.h.in \) \
+    -exec touch {} +
+  # The fortified string functions of the mingw headers live in libssp.
+  LIBS=-lssp autotools_dep "$dir" --enable-win32 --enable-win32-font --enable-png --enable-pdf \
+    --enable-svg --enable-ps --disable-xlib --disable-xcb --disable-ft --disable-fc --disable-gobject \
+    --disable-trace --disable-interpreter --disable-symbol-lookup --disable-valgrind --disable-gtk-doc
+  make -C "$dir/src" -j "$jobs" install >/dev/null
+  local pc
+  for pc in "$prefix"/lib/pkgconfig/cairo*.pc; do
+    fold_private_libs "$pc"
+  done
+  # A static cairo must be told so, or its header asks for DLL imports.
+  sed -i 's|^Cflags: \(.*\)|Cflags: \1 -DCAIRO_WIN32_STATIC_BUILD|' "$prefix/lib/pkgconfig/cairo.pc"
+  sed -i 's|^Libs: \(.*\)|Libs: \1 -lssp|' "$prefix/lib/pkgconfig/cairo.pc"
+}
+
+build_libstb() {
+  local dir
+  dir=$(source_dir libstb)
+  mkdir -p "$prefix/include/stb" "$prefix/lib/pkgconfig" "$dir/_build"
+  cp "$dir"/stb_*.h "$prefix/include/stb/"
+  printf '#define STB_IMAGE_IMPLEMENTATION\n#include "stb_image.h"\n' >"$dir/_build/stb_image.c"
+  $triple-gcc-posix -O2 -I"$dir" -c "$dir/_build/stb_image.c" -o "$dir/_build/stb_image.o"
+  rm -f "$prefix/lib/libstb.a"
+  $triple-gcc-ar-posix rcs "$prefix/lib/libstb.a" "$dir/_build/stb_image.o"
+  cat >"$prefix/lib/pkgconfig/stb.pc" <<EOF
+prefix=$prefix
+Name: stb
+Description: stb image reader
+Version: 0.0
+Libs: -L\${prefix}/lib -lstb
+Cflags: -I\${prefix}/include/stb
+EOF
+}
+
+build_googletest() {
+  cmake_dep "$(source_dir googletest)" -DBUILD_GMOCK=ON -DINSTALL_GTEST=ON
+}
+
+# Each library is built once; its stamp names the source version and this
+# script's recipe for it, so a changed recipe rebuilds only that library.
+build_deps() {
+  fetch_sources
+  local spec name stamp recipe
+  for spec in "${sources[@]}"; do
+    name=${spec%%=*}
+    recipe=$(declare -f "build_${name//./_}" | sha1sum | cut -c1-12)
+    stamp=$prefix/.stamp-$name
+    if [ "$(cat "$stamp" 2>/dev/null)" = "$spec $recipe" ]; then continue; fi
+    log "building $spec"
+    local t0=$SECONDS
+    "build_${name//./_}"
+    echo "$spec $recipe" >"$stamp"
+    log "built $name in $((SECONDS - t0)) s"
+  done
+}
+
+ensure_packages
+case $stage in
+  deps) build_deps ;;
+  all)
+    build_deps
+    "$root/scripts/build-windows-program.sh"
+    ;;
+  build | pack) "$root/scripts/build-windows-program.sh" "$stage" ;;
+  *)
+    echo "usage: $0 [deps|build|pack|all]" >&2
+    exit 2
+    ;;
+esac
