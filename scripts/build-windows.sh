@@ -142,10 +142,13 @@ cmake_dep() {
 # A static library's .pc names only the library; the libraries it needs go
 # into Libs so that a plain pkg-config link of the program is complete.
 fold_private_libs() {
-  local pc=$1 private
+  local pc=$1 private requires
   private=$(sed -n 's/^Libs.private: *//p' "$pc" | tr '\n' ' ')
-  [ -n "$private" ] || return 0
-  sed -i -e "/^Libs.private:/d" -e "s|^Libs: \\(.*\\)|Libs: \\1 $private|" "$pc"
+  requires=$(sed -n 's/^Requires.private: *//p' "$pc" | tr '\n' ' ')
+  sed -i -e "/^Libs.private:/d" -e "/^Requires.private:/d" "$pc"
+  [ -n "$private" ] && sed -i "s|^Libs: \\(.*\\)|Libs: \\1 $private|" "$pc"
+  [ -n "$requires" ] && echo "Requires: $requires" >>"$pc"
+  return 0
 }
 
 build_libsdl2() {
@@ -201,7 +204,7 @@ build_cairo() {
   done
   # A static cairo must be told so, or its header asks for DLL imports.
   sed -i 's|^Cflags: \(.*\)|Cflags: \1 -DCAIRO_WIN32_STATIC_BUILD|' "$prefix/lib/pkgconfig/cairo.pc"
-  sed -i 's|^Libs: \(.*\)|Libs: \1 -lssp|' "$prefix/lib/pkgconfig/cairo.pc"
+  sed -i 's|^Libs: \(.*\)|Libs: \1 -lgdi32 -lmsimg32 -lssp|' "$prefix/lib/pkgconfig/cairo.pc"
 }
 
 build_libstb() {
@@ -209,10 +212,14 @@ build_libstb() {
   dir=$(source_dir libstb)
   mkdir -p "$prefix/include/stb" "$prefix/lib/pkgconfig" "$dir/_build"
   cp "$dir"/stb_*.h "$prefix/include/stb/"
-  printf '#define STB_IMAGE_IMPLEMENTATION\n#include "stb_image.h"\n' >"$dir/_build/stb_image.c"
-  $triple-gcc-posix -O2 -I"$dir" -c "$dir/_build/stb_image.c" -o "$dir/_build/stb_image.o"
+  # The reader the program uses and the writer its tests make pictures with.
+  local part
   rm -f "$prefix/lib/libstb.a"
-  $triple-gcc-ar-posix rcs "$prefix/lib/libstb.a" "$dir/_build/stb_image.o"
+  for part in image image_write; do
+    printf '#define STB_%s_IMPLEMENTATION\n#include "stb_%s.h"\n' "${part^^}" "$part" >"$dir/_build/stb_$part.c"
+    $triple-gcc-posix -O2 -I"$dir" -c "$dir/_build/stb_$part.c" -o "$dir/_build/stb_$part.o"
+    $triple-gcc-ar-posix rcs "$prefix/lib/libstb.a" "$dir/_build/stb_$part.o"
+  done
   cat >"$prefix/lib/pkgconfig/stb.pc" <<EOF
 prefix=$prefix
 Name: stb
@@ -234,7 +241,7 @@ build_deps() {
   local spec name stamp recipe
   for spec in "${sources[@]}"; do
     name=${spec%%=*}
-    recipe=$(declare -f "build_${name//./_}" | sha1sum | cut -c1-12)
+    recipe=$(declare -f "build_${name//./_}" fold_private_libs autotools_dep cmake_dep cross_file | sha1sum | cut -c1-12)
     stamp=$prefix/.stamp-$name
     if [ "$(cat "$stamp" 2>/dev/null)" = "$spec $recipe" ]; then continue; fi
     log "building $spec"
@@ -245,14 +252,51 @@ build_deps() {
   done
 }
 
+version() {
+  sed -n 's/^project(vortan VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt"
+}
+
+build_program() {
+  cmake -S "$root" -B "$build/vortan" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DVORTAN_WIN_PREFIX="$prefix" \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$root/scripts/wine.sh" -DVORTAN_BENCH=OFF \
+    -DVORTAN_FONT_DIR=/usr/share/consolefonts >/dev/null
+  cmake --build "$build/vortan" -j "$jobs"
+}
+
+# The zip unpacks to one folder with the program and what lies beside it;
+# the installer puts the same files into the user's own programs folder.
+pack() {
+  local v name stage_dir
+  v=$(version)
+  name=vortan-$v-windows-x86_64
+  stage_dir=$build/stage/$name
+  rm -rf "$build/stage"
+  mkdir -p "$stage_dir" "$root/dist"
+  DESTDIR= cmake --install "$build/vortan" --prefix "$stage_dir" >/dev/null
+  $triple-strip "$stage_dir/vortan.exe"
+  cp "$root/packaging/windows/README.txt" "$stage_dir/README.txt"
+  rm -f "$root/dist/$name.zip"
+  (cd "$build/stage" && zip -q -9 -r "$root/dist/$name.zip" "$name")
+  makensis -V2 -DVERSION="$v" -DSTAGE="$stage_dir" -DICON="$root/packaging/windows/vortan.ico" \
+    -DOUTFILE="$root/dist/vortan-$v-setup.exe" "$root/packaging/windows/vortan.nsi"
+  log "$(du -k "$root/dist/$name.zip" | cut -f1) KiB dist/$name.zip"
+  log "$(du -k "$root/dist/vortan-$v-setup.exe" | cut -f1) KiB dist/vortan-$v-setup.exe"
+}
+
 ensure_packages
 case $stage in
   deps) build_deps ;;
+  build)
+    build_deps
+    build_program
+    ;;
+  pack) pack ;;
   all)
     build_deps
-    "$root/scripts/build-windows-program.sh"
+    build_program
+    pack
     ;;
-  build | pack) "$root/scripts/build-windows-program.sh" "$stage" ;;
   *)
     echo "usage: $0 [deps|build|pack|all]" >&2
     exit 2

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "core/app.hpp"
@@ -18,6 +19,7 @@
 #include "host/memory_machine.hpp"
 #include "host/modules.hpp"
 #include "host/posix_machine.hpp"
+#include "host/process_start.hpp"
 #include "host/render_print.hpp"
 #include "printer/page_output.hpp"
 #include "program/convert_command.hpp"
@@ -81,9 +83,11 @@ int RunBatch(const vortan::CliOptions& o, const vortan::Glyphs& font) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const std::optional<std::vector<std::string>> args = vortan::StartProcess(argc, argv);
+  if (!args) return 1;
   vortan::CliOptions options;
   std::string error;
-  if (!vortan::ParseCli(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
+  if (!vortan::ParseCli(*args, options, error)) {
     std::cerr << "vortan: " << error << '\n' << vortan::kUsage;
     return 2;
   }

@@ -52,10 +52,12 @@ void UndoHistory::Pack(Step& step) {
   std::memcpy(plain.data(), gaps.data(), runBytes);
   plain += step.before;
   plain += step.after;
-  uLongf length = compressBound(plain.size());
+  // zlib counts in uLong, 32 bits on Windows; an undo step is far smaller.
+  uLongf length = compressBound(static_cast<uLong>(plain.size()));
   std::string packed(length, '\0');
   if (compress2(reinterpret_cast<Bytef*>(packed.data()), &length,
-                reinterpret_cast<const Bytef*>(plain.data()), plain.size(), Z_BEST_SPEED) != Z_OK ||
+                reinterpret_cast<const Bytef*>(plain.data()), static_cast<uLong>(plain.size()),
+                Z_BEST_SPEED) != Z_OK ||
       length >= plain.size())
     return;
   packed.resize(length);
@@ -75,11 +77,12 @@ void UndoHistory::Pack(Step& step) {
 UndoHistory::Step UndoHistory::Unpacked(const Step& step) {
   const std::size_t runBytes = step.runCount * sizeof(Run);
   std::string plain(runBytes + 2 * step.cellCount, '\0');
-  uLongf length = plain.size();
+  uLongf length = static_cast<uLongf>(plain.size());
   Step out;
   // What was deflated here inflates whole; anything else leaves no runs.
   if (uncompress(reinterpret_cast<Bytef*>(plain.data()), &length,
-                 reinterpret_cast<const Bytef*>(step.packed.data()), step.packed.size()) != Z_OK ||
+                 reinterpret_cast<const Bytef*>(step.packed.data()),
+                 static_cast<uLong>(step.packed.size())) != Z_OK ||
       length != plain.size())
     return out;
   out.runs.resize(step.runCount);

@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 #include <vector>
 
@@ -26,7 +27,13 @@ constexpr unsigned char kPsf1Magic1 = 0x04;
 
 // The first 256 glyphs of an 8 x 8 PSF1 font.
 Glyphs ReadPsf1(const std::string& path) {
+#ifdef _WIN32
+  // The folder beside the program may have any letters in its name.
+  const std::filesystem::path widePath(std::u8string(path.begin(), path.end()));
+  gzFile file = gzopen_w(widePath.c_str(), "rb");
+#else
   gzFile file = gzopen(path.c_str(), "rb");
+#endif
   if (file == nullptr) Fail(path, "missing");
   constexpr int kWanted = kHeaderSize + kGlyphCount * kGlyphHeight;
   std::vector<unsigned char> data(kWanted);

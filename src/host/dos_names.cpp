@@ -1,8 +1,5 @@
 #include "host/dos_names.hpp"
 
-#include <dirent.h>
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -61,7 +58,8 @@ void CheckPart(const std::string& part, bool wildcards) {
 // The entry of folder that part names: itself when it exists as written,
 // else the first that matches ignoring case.
 std::string MatchEntry(const std::string& folder, const std::string& part) {
-  if (part == "." || part == ".." || HostEntryExists(folder + "/" + part)) return part;
+  if (part == "." || part == "..") return part;
+  if (HostEntryExists(folder + "/" + part)) return StoredName(folder, part);
   std::string wanted = UpperAscii(part);
   for (const std::string& entry : ListFolder(folder)) {
     if (UpperAscii(entry) == wanted) return entry;
@@ -94,21 +92,6 @@ std::string FieldsOf(std::string_view text, bool pattern) {
 
 }  // namespace
 
-bool IsHostFolder(const std::string& path) {
-  struct stat info {};
-  return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
-bool IsHostFile(const std::string& path) {
-  struct stat info {};
-  return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
-bool HostEntryExists(const std::string& path) {
-  struct stat info {};
-  return lstat(path.c_str(), &info) == 0;
-}
-
 std::string UpperAscii(std::string_view text) {
   std::string upper(text);
   std::transform(upper.begin(), upper.end(), upper.begin(), UpperChar);
@@ -139,21 +122,6 @@ bool DosWildcardMatch(std::string_view pattern, std::string_view name) {
     if (want[i] != '?' && want[i] != have[i]) return false;
   }
   return true;
-}
-
-std::vector<std::string> ListFolder(const std::string& folder) {
-  std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(folder.c_str()), closedir);
-  if (!dir) throw MachineError{ErrnoToError(errno, ErrnoContext::kFolder)};
-  std::vector<std::string> names;
-  errno = 0;
-  while (const dirent* entry = readdir(dir.get())) {
-    std::string name = entry->d_name;
-    if (name != "." && name != "..") names.push_back(name);
-  }
-  if (errno != 0) throw MachineError{ErrnoToError(errno, ErrnoContext::kFolder)};
-  // Listing order decides which of two names differing only in case wins.
-  std::sort(names.begin(), names.end());
-  return names;
 }
 
 std::string DosNames::DriveFolder(char letter) const {

@@ -22,6 +22,10 @@ bool IsHostFile(const std::string& path);
 // Anything at all under that name, a dangling link included.
 bool HostEntryExists(const std::string& path);
 
+// The name of an existing entry as the folder spells it: on a system that
+// ignores case, the entry found under name may be spelt otherwise.
+std::string StoredName(const std::string& folder, const std::string& name);
+
 // The entry names of a host folder, "." and ".." left out.
 std::vector<std::string> ListFolder(const std::string& folder);
 

@@ -41,7 +41,9 @@ int ErrnoToError(int err, ErrnoContext context) {
     case ELOOP:
       return kPathNotFound;
     case ENOSPC:
+#ifdef EDQUOT
     case EDQUOT:
+#endif
     case EFBIG:
       return kDiscFull;
     // A folder where a file is wanted is refused as DOS refuses it: access

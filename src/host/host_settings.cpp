@@ -1,10 +1,6 @@
 #include "host/host_settings.hpp"
 
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdlib>
-#include <vector>
+#include "host/process_env.hpp"
 
 namespace vortan {
 
@@ -12,6 +8,10 @@ namespace {
 
 std::string Absolute(const std::string& path, const std::string& base) {
   if (path.empty() || path.front() == '/') return path;
+#ifdef _WIN32
+  // C:\DESIGNS, C:/DESIGNS and \\SERVER\SHARE.
+  if (path.front() == '\\' || (path.size() > 1 && path[1] == ':')) return path;
+#endif
   return base + "/" + path;
 }
 
@@ -37,22 +37,7 @@ HostSettings ReadHostSettings(const EnvLookup& lookup, const std::string& startF
 }
 
 HostSettings HostSettingsFromProcess() {
-  std::string cwd = ".";
-  for (std::size_t size = 4096; size <= (1u << 20); size *= 2) {
-    std::vector<char> buffer(size);
-    if (getcwd(buffer.data(), size) != nullptr) {
-      cwd = buffer.data();
-      break;
-    }
-    if (errno != ERANGE) break;
-  }
-  return ReadHostSettings(
-      [](const std::string& name) -> std::optional<std::string> {
-        const char* value = std::getenv(name.c_str());
-        if (value == nullptr) return std::nullopt;
-        return std::string(value);
-      },
-      cwd);
+  return ReadHostSettings(EnvironmentValue, CurrentFolder());
 }
 
 std::string PrinterPath(const HostSettings& settings) {

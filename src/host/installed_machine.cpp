@@ -1,25 +1,9 @@
 #include "host/installed_machine.hpp"
 
-#include <unistd.h>
-
-#include <cerrno>
-#include <fstream>
-#include <iterator>
-#include <vector>
-
+#include "host/channel_file.hpp"
 #include "host/dos_names.hpp"
-#include "host/errno_map.hpp"
 
 namespace vortan {
-
-std::string ProgramFolder() {
-  std::vector<char> path(4096);
-  const ssize_t length = readlink("/proc/self/exe", path.data(), path.size() - 1);
-  if (length <= 0) return "";
-  std::string file(path.data(), static_cast<std::size_t>(length));
-  const std::size_t slash = file.rfind('/');
-  return slash == std::string::npos ? "" : file.substr(0, slash == 0 ? 1 : slash);
-}
 
 InstalledMachine::InstalledMachine(std::string installFolder, HostSettings settings, PrinterSink& printer,
                                    std::string commandTail, MachineHooks hooks)
@@ -28,6 +12,9 @@ InstalledMachine::InstalledMachine(std::string installFolder, HostSettings setti
 
 namespace {
 
+// Far more than any manual or picture installed beside the program.
+constexpr std::size_t kInstalledTextLimit = 64u << 20;
+
 // Only a plain name is looked for, in any case, and only in the install folder.
 std::string ReadInstalled(const std::string& folder, const std::string& name) {
   if (folder.empty() || !IsDosName(name) || !IsHostFolder(folder)) throw MachineError{kFileNotFound};
@@ -35,11 +22,7 @@ std::string ReadInstalled(const std::string& folder, const std::string& name) {
   for (const std::string& entry : ListFolder(folder)) {
     const std::string path = folder + "/" + entry;
     if (UpperAscii(entry) != wanted || !IsHostFile(path)) continue;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw MachineError{ErrnoToError(errno)};
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) throw MachineError{kDeviceIoError};
-    return text;
+    return ChannelFile::Open(path, ChannelMode::kBinary)->ReadUpTo(kInstalledTextLimit);
   }
   throw MachineError{kFileNotFound};
 }

@@ -1,22 +1,10 @@
 #include "host/posix_machine.hpp"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 
-#include "host/errno_map.hpp"
+#include "host/host_file_ops.hpp"
 
 namespace vortan {
-
-namespace {
-
-[[noreturn]] void ThrowErrno(int err, ErrnoContext context = ErrnoContext::kFile) {
-  throw MachineError{ErrnoToError(err, context)};
-}
-
-}  // namespace
 
 PosixMachine::PosixMachine(HostSettings settings, PrinterSink& printer, std::string commandTail,
                            MachineHooks hooks)
@@ -86,13 +74,7 @@ void PosixMachine::SyncFile(int) {
 }
 
 void PosixMachine::SyncFolderOf(const std::string& name) {
-  std::string folder = names_.Resolve(name).folder;
-  int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) ThrowErrno(errno, ErrnoContext::kFolder);
-  // Some file systems cannot sync a folder; they have nothing more to save.
-  int err = fsync(fd) == 0 ? 0 : errno;
-  close(fd);
-  if (err != 0 && err != EINVAL) ThrowErrno(err, ErrnoContext::kFolder);
+  SyncHostFolder(names_.Resolve(name).folder);
 }
 
 std::string PosixMachine::FindFirst(const std::string& pattern) {
@@ -115,8 +97,7 @@ std::string PosixMachine::FindNext() {
 }
 
 void PosixMachine::DeleteFile(const std::string& name) {
-  std::string path = names_.Resolve(name).Path();
-  if (unlink(path.c_str()) != 0) ThrowErrno(errno);
+  RemoveHostFile(names_.Resolve(name).Path());
 }
 
 void PosixMachine::RenameFile(const std::string& oldName, const std::string& newName) {
@@ -125,27 +106,21 @@ void PosixMachine::RenameFile(const std::string& oldName, const std::string& new
   if (!HostEntryExists(from)) throw MachineError{kFileNotFound};
   // DOS never renames over another file.
   if (HostEntryExists(to)) throw MachineError{kFileAlreadyExists};
-  if (rename(from.c_str(), to.c_str()) != 0) ThrowErrno(errno);
+  MoveHostFile(from, to, false);
 }
 
 void PosixMachine::ReplaceFile(const std::string& oldName, const std::string& newName) {
   std::string from = names_.Resolve(oldName).Path();
   std::string to = names_.Resolve(newName).Path();
   if (!HostEntryExists(from)) throw MachineError{kFileNotFound};
-  if (rename(from.c_str(), to.c_str()) != 0) ThrowErrno(errno);
+  MoveHostFile(from, to, true);
 }
 
 void PosixMachine::LinkFile(const std::string& name, const std::string& newName) {
   std::string from = names_.Resolve(name).Path();
   std::string to = names_.Resolve(newName).Path();
-  if (link(from.c_str(), to.c_str()) == 0) return;
-  int err = errno;
   // Discs without hard links (FAT, some network shares) get a copy.
-  if (err == EPERM || err == EOPNOTSUPP || err == ENOSYS || err == EMLINK) {
-    CopyHostFile(from, to);
-    return;
-  }
-  ThrowErrno(err);
+  if (!LinkHostFile(from, to)) CopyHostFile(from, to);
 }
 
 void PosixMachine::PrinterText(const std::string& text) {

@@ -23,17 +23,6 @@ std::vector<char*> ArgvOf(const std::string& program, const std::vector<std::str
 
 }  // namespace
 
-std::vector<std::string> SplitOnBlanks(std::string_view text) {
-  std::vector<std::string> words;
-  std::size_t start = text.find_first_not_of(' ');
-  while (start != std::string_view::npos) {
-    std::size_t end = text.find(' ', start);
-    words.emplace_back(text.substr(start, end - start));
-    start = text.find_first_not_of(' ', end);
-  }
-  return words;
-}
-
 void ExecProgram(const std::string& program, const std::vector<std::string>& args) {
   std::vector<char*> argv = ArgvOf(program, args);
   execvp(program.c_str(), argv.data());

@@ -34,7 +34,7 @@ TEST(FontTest, MissingOrBadFileNamesThePackage) {
       ADD_FAILURE() << "no error";
     } catch (const std::runtime_error& error) {
       const std::string message = error.what();
-      EXPECT_NE(message.find((folder / "cp865-8x8.psf.gz").string()), std::string::npos) << message;
+      EXPECT_NE(message.find(folder.string() + "/cp865-8x8.psf.gz"), std::string::npos) << message;
       EXPECT_NE(message.find("\"apt-get install console-data\""), std::string::npos) << message;
     }
   }

@@ -29,6 +29,8 @@ TEST(PngWriterTest, WritesThePageThroughThePalette) {
 
   std::ifstream in(path, std::ios::binary);
   const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // Windows removes no file that is still open.
+  in.close();
   ASSERT_GT(file.size(), 33u + 12u);
   EXPECT_EQ(file.substr(0, 8), std::string("\x89PNG\r\n\x1A\n", 8));
   EXPECT_EQ(file.substr(12, 4), "IHDR");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -164,7 +165,13 @@ TEST_F(SaveTest, HostNamesOfAnotherCaseAreTheDesignsFiles) {
   s.type("S\\R").run();
   EXPECT_EQ(s.folder().read("designs/ROSE.KBF"), "old");
   EXPECT_EQ(s.folder().read("designs/rose.kd").size(), kWholeFileSize) << "replaced under its own name";
-  EXPECT_FALSE(s.folder().exists("designs/ROSE.KD"));
+  // Listed, as a system that ignores case finds ROSE.KD under either spelling.
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(s.folder().file("designs"))) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"ROSE.KBF", "rose.kd"}));
 }
 
 TEST_F(SaveTest, FailuresAreReportedAndKeepTheOldFile) {

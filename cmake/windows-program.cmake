@@ -1,0 +1,45 @@
+# The Windows program: one vortan.exe with the window and the pictures
+# linked in (no modules to load), a window program without a console, with
+# its icon and manifest; the fonts and the manual beside it.
+# Windows 10 and later: UTF-8 as the code page, renames over open files.
+target_compile_definitions(vortan_lib PUBLIC _WIN32_WINNT=0x0A00 WINVER=0x0A00)
+target_link_libraries(vortan_lib PUBLIC winspool shell32 ole32 uuid)
+
+add_library(vortan_pictures STATIC ${VORTAN_PICTURE_SOURCES})
+target_link_libraries(vortan_pictures PUBLIC vortan_lib PkgConfig::CAIRO ZLIB::ZLIB)
+
+file(GLOB VORTAN_SDL_SOURCES CONFIGURE_DEPENDS host/sdl_*.cpp)
+add_library(vortan_sdl STATIC ${VORTAN_SDL_SOURCES})
+target_compile_definitions(vortan_sdl PRIVATE SDL_MAIN_HANDLED)
+target_link_libraries(vortan_sdl PUBLIC vortan_pictures SDL2::SDL2)
+# The program's logic calls the window and the pictures directly here.
+target_link_libraries(vortan_lib INTERFACE vortan_sdl)
+
+set(VORTAN_WINDOWS_DIR ${PROJECT_SOURCE_DIR}/packaging/windows)
+add_executable(vortan WIN32 main.cpp ${VORTAN_WINDOWS_DIR}/vortan.rc)
+set_source_files_properties(${VORTAN_WINDOWS_DIR}/vortan.rc PROPERTIES
+  OBJECT_DEPENDS "${VORTAN_WINDOWS_DIR}/vortan.ico;${VORTAN_WINDOWS_DIR}/vortan.manifest")
+target_compile_definitions(vortan PRIVATE SDL_MAIN_HANDLED)
+# Everything static: the zip holds the program, not a folder of DLLs.
+target_link_options(vortan PRIVATE -static)
+target_link_libraries(vortan PRIVATE vortan_sdl)
+
+# Beside the program: the manual the extras menu shows and the two console
+# fonts of Debian's console-data, with its copyright text.
+set(VORTAN_BESIDE ${PROJECT_SOURCE_DIR}/docs/VEZUDERA.ROD ${VORTAN_FONT_DIR}/cp865-8x8.psf.gz
+  ${VORTAN_FONT_DIR}/cp850-8x8.psf.gz)
+set(VORTAN_BESIDE_OUT)
+foreach(file ${VORTAN_BESIDE})
+  get_filename_component(name ${file} NAME)
+  add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${name}
+    COMMAND ${CMAKE_COMMAND} -E copy ${file} ${CMAKE_CURRENT_BINARY_DIR}/${name} DEPENDS ${file})
+  list(APPEND VORTAN_BESIDE_OUT ${CMAKE_CURRENT_BINARY_DIR}/${name})
+endforeach()
+set(VORTAN_FONT_COPYRIGHT /usr/share/doc/console-data/copyright)
+add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/FONTS-COPYRIGHT.txt
+  COMMAND ${CMAKE_COMMAND} -E copy ${VORTAN_FONT_COPYRIGHT} ${CMAKE_CURRENT_BINARY_DIR}/FONTS-COPYRIGHT.txt
+  DEPENDS ${VORTAN_FONT_COPYRIGHT})
+add_custom_target(vortan_beside ALL DEPENDS ${VORTAN_BESIDE_OUT} ${CMAKE_CURRENT_BINARY_DIR}/FONTS-COPYRIGHT.txt)
+add_dependencies(vortan vortan_beside)
+install(TARGETS vortan RUNTIME DESTINATION .)
+install(FILES ${VORTAN_BESIDE_OUT} ${CMAKE_CURRENT_BINARY_DIR}/FONTS-COPYRIGHT.txt DESTINATION .)

@@ -1,0 +1,22 @@
+# The unit and session tests built for Windows and run under Wine (the
+# toolchain's emulator). Left out: the tests of the POSIX host (files
+# through links and FIFOs, lp, shell scripts as programs, the terminal) and
+# those that run the program through a POSIX shell.
+file(GLOB_RECURSE VORTAN_TEST_SOURCES CONFIGURE_DEPENDS
+  core/*.cpp display/*.cpp frame/*.cpp files/*.cpp autos/*.cpp print/*.cpp printer/*.cpp menus/*.cpp
+  program/*.cpp host/*.cpp support/*.cpp windows/*.cpp)
+list(FILTER VORTAN_TEST_SOURCES EXCLUDE REGEX
+  "/(files/save_faults|host/(printer|posix_files|text_terminal|cli|job_printers|programs|errno_map)|program/(convert|print_batch)|menus/quit)_test\\.cpp$")
+add_executable(vortan_tests ${VORTAN_TEST_SOURCES})
+target_include_directories(vortan_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_options(vortan_tests PRIVATE -static)
+target_link_libraries(vortan_tests PRIVATE vortan_sdl GTest::gtest
+  GTest::gtest_main)
+target_compile_definitions(vortan_tests PRIVATE VORTAN_BINARY="$<TARGET_FILE:vortan>" SDL_MAIN_HANDLED)
+add_dependencies(vortan_tests vortan)
+# One Wine process for all of them: a start of Wine costs more than most tests.
+# The manual's reader test starts shell scripts as programs.
+add_test(NAME vortan_tests COMMAND vortan_tests --gtest_brief=1
+  --gtest_filter=-Manual.AReaderProgramInTheFolderIsRunWithTheManualsName)
+set_tests_properties(vortan_tests PROPERTIES LABELS unit TIMEOUT 1200
+  ENVIRONMENT "VORTAN_FONT_DIR=Z:${CMAKE_BINARY_DIR}/src")

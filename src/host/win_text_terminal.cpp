@@ -1,0 +1,58 @@
+// The text screen on Windows: the console the program was started from, if
+// any, for output only. Nobody types to a window program through its
+// console, so input counts as ended, as a launcher's does.
+#include <cstdio>
+#include <utility>
+
+#include "display/cp437.hpp"
+#include "host/text_terminal.hpp"
+
+namespace vortan {
+
+TextTerminal::TextTerminal() = default;
+
+TextTerminal::~TextTerminal() = default;
+
+void TextTerminal::Write(std::string_view cp437, int /*attribute*/) {
+  std::string out;
+  for (const char c : cp437) out += Cp437ToUtf8(static_cast<unsigned char>(c));
+  std::fwrite(out.data(), 1, out.size(), stdout);
+  std::fflush(stdout);
+}
+
+void TextTerminal::NewLine() {
+  std::fputs("\n", stdout);
+  std::fflush(stdout);
+}
+
+void TextTerminal::Clear() {
+  NewLine();
+}
+
+bool TextTerminal::MoveCursor(int /*row*/, int /*col*/) {
+  return false;
+}
+
+void TextTerminal::Bell() {}
+
+void TextTerminal::EnterKeyMode() {}
+
+void TextTerminal::Fill() {
+  ended_ = true;
+}
+
+bool TextTerminal::KeyWaiting() {
+  return endKeyDue_;
+}
+
+std::string TextTerminal::PollKey() {
+  return std::exchange(endKeyDue_, false) ? "\r" : "";
+}
+
+void TextTerminal::WaitForInput(double /*seconds*/) {
+  endKeyDue_ = true;
+}
+
+void TextTerminal::Restore() {}
+
+}  // namespace vortan

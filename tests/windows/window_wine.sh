@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# The Windows program in a real window: vortan.exe from the unpacked zip,
+# under Wine on Xvfb. It must show the editing screen, take clicks and keys,
+# and show the same frame and status line, pixel for pixel, as the same work
+# done headless by the Linux program.
+# Usage: window_wine.sh ZIP LINUX_VORTAN SCREEN_TEXT
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+# shellcheck source=tests/smoke/xvfb.sh
+. "$root/tests/smoke/xvfb.sh"
+
+[ $# -eq 3 ] || die "usage: window_wine.sh ZIP LINUX_VORTAN SCREEN_TEXT"
+zip=$(readlink -f "$1")
+prepare_window_run window_wine.sh "$2" "$3"
+need_tools unzip
+unzip -q "$zip" -d "$WORK/unpacked" || die "cannot unpack $zip"
+exe=$(ls "$WORK"/unpacked/*/vortan.exe 2>/dev/null | head -1)
+[ -n "$exe" ] || die "no vortan.exe in $zip"
+
+# Started from a folder with its output handed to files, as a console would.
+VORTAN_PRINTER="$WORK/printer.prn" "$root/scripts/wine.sh" "$exe" </dev/null >"$WORK/stdout" 2>"$WORK/stderr" &
+VORTAN_PID=$!
+id=$(timeout 60 xdotool search --sync --onlyvisible --name '^VORTAN$' 2>/dev/null | head -1)
+[ -n "$id" ] || die "no VORTAN window appeared within 60 s: $(tail -3 "$WORK/stderr")"
+window=$id
+shot="$WORK/shot.png"
+blue=$(wait_for_editing_screen "$window" "$shot" "$VORTAN_PID") || die "$(tail -3 "$WORK/stderr")"
+keep wine-editing
+[ "$blue" -ge 40 ] || die "the editing screen did not appear ($blue % of the frame blue)"
+geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
+[ "$geometry" = 1280x960 ] || die "the window is $geometry, not 1280x960"
+echo "editing screen under Wine: frame area $blue % blue"
+
+cell_x() { window_x $((6 + ($1 - 1) * 18 + 9)); }
+cell_y() { window_y $((6 + ($1 - 1) * 6 + 3)); }
+point_at() { timeout 5 xdotool mousemove --window "$window" "$(cell_x "$1")" "$(cell_y "$2")"; sleep 0.4; }
+click() { timeout 5 xdotool click "$1"; sleep 0.4; }
+
+timeout 5 xdotool windowfocus --sync "$window" || die "could not focus the window"
+point_at 20 10
+click 1
+point_at 22 10
+click 1
+click 3
+point_at 24 12
+# Then keys: two stitches right, paint in the back colour's place, one row up.
+for key in KP_6 KP_6 KP_5 KP_8; do
+  timeout 5 xdotool key "$key"
+  sleep 0.3
+done
+sleep 0.5
+screenshot "$window" "$shot"
+keep wine-worked
+
+# The same work with keys on Linux, headless.
+(cd "$WORK" && "$BIN" --headless --keys '6666888888566+66226658' --screenshot "$WORK/keys.png" >/dev/null) ||
+  die "the headless reference run failed"
+sample_screen "$shot" "$WORK/window.png"
+for area in 552x192+0+0 640x8+0+192; do
+  differ=$(pixels_differing "$WORK/window.png" "$WORK/keys.png" "$area")
+  [ "$differ" = 0 ] || die "the Wine window differs from the Linux reference in $differ pixels of $area"
+done
+status=$(screen_text "$shot" | sed -n 25p)
+echo "status line: ${status:0:40}"
+
+timeout 5 xdotool key q
+sleep 0.5
+timeout 5 xdotool key y
+for _ in $(seq 100); do
+  kill -0 "$VORTAN_PID" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$VORTAN_PID" 2>/dev/null && die "the program did not end after Q and Y"
+wait "$VORTAN_PID"
+code=$?
+VORTAN_PID=
+[ "$code" -eq 0 ] || die "the program ended with status $code: $(tail -3 "$WORK/stderr")"
+echo "window test under Wine passed"
