@@ -2,7 +2,8 @@
 ; %LOCALAPPDATA%\Programs\VORTAN, a Start menu entry, an uninstaller, and
 ; .KD design files opening in VORTAN.
 ; makensis -DVERSION=2.0 -DSTAGE=folder -DICON=vortan.ico -DOUTFILE=setup.exe vortan.nsi
-Unicode true
+; A 64-bit installer for the 64-bit program; it also runs where only 64-bit Wine is.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
 

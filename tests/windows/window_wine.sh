@@ -66,12 +66,12 @@ echo "status line: ${status:0:40}"
 
 timeout 5 xdotool key q
 sleep 0.5
-timeout 5 xdotool key y
+timeout 5 xdotool key n
 for _ in $(seq 100); do
   kill -0 "$VORTAN_PID" 2>/dev/null || break
   sleep 0.1
 done
-kill -0 "$VORTAN_PID" 2>/dev/null && die "the program did not end after Q and Y"
+kill -0 "$VORTAN_PID" 2>/dev/null && die "the program did not end after Q and N (no save)"
 wait "$VORTAN_PID"
 code=$?
 VORTAN_PID=

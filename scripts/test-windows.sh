@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Builds the Windows zip and installer and tests them under Wine: the unit and
+# session tests cross-built (CTest through Wine), the window on Xvfb against
+# the Linux program's headless run, and the silent installer. Run after the
+# Linux build (scripts/test.sh), whose program and screen reader it uses.
+# Usage: scripts/test-windows.sh [LINUX_BUILD]   (default: build)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+linux=${1:-build}
+build=${VORTAN_WIN_BUILD:-build-windows}
+t0=$SECONDS
+step() { echo "windows: $* ($((SECONDS - t0)) s)"; }
+
+scripts/build-windows.sh build
+step "built"
+ctest --test-dir "$build/vortan" --output-on-failure --timeout 1200
+step "unit and session tests passed under Wine"
+scripts/build-windows.sh pack
+version=$(sed -n 's/^project(vortan VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+timeout 300 tests/windows/window_wine.sh "dist/vortan-$version-windows-x86_64.zip" "$linux/src/vortan" \
+  "$linux/tests/screen_text"
+step "window test passed"
+timeout 300 tests/windows/installer_wine.sh "dist/vortan-$version-setup.exe"
+step "installer test passed"
+# The Wine server of the build's prefix goes with the tests.
+WINEPREFIX=$PWD/$build/wine /usr/lib/wine/wineserver64 -k 2>/dev/null || true
+echo "windows: $(du -k "dist/vortan-$version-windows-x86_64.zip" | cut -f1) KiB zip, all in $((SECONDS - t0)) s"
