@@ -21,11 +21,11 @@ std::string WholeDesignDrawing(int fore, int back) {
   BenchApp bench("printer");
   App& app = bench.app();
   ProgramState& s = app.state;
-  s.foreColour = fore;
-  s.backColour = back;
+  s.design.foreColour = fore;
+  s.design.backColour = back;
   for (int row = 1; row <= 180; ++row) {
     for (int stitch = 1; stitch <= 180; ++stitch) {
-      SetCellColour(s, stitch, row, ((row / 3 + stitch / 4) % 2) != 0 ? fore : back);
+      SetCellColour(s.design, stitch, row, ((row / 3 + stitch / 4) % 2) != 0 ? fore : back);
     }
   }
   bench.host().AddKeys({"D", "C"});

@@ -10,7 +10,7 @@ ErrorMessage MessageFor(const ProgramState& state, std::string_view operation) {
   const int code = state.errorCode;
   const bool start = operation == "I";
   const bool print = operation == "P";
-  const std::string line = std::to_string(state.autoFileLine);
+  const std::string line = std::to_string(state.autos.autoFileLine);
   const std::string number = std::to_string(code);
   switch (code) {
     case kOutOfMemory:
@@ -77,7 +77,7 @@ void ReportError(App& app, std::string_view operation) {
   con.PrintText(" - press any key");
   con.SetTextColour(15);
   const bool listed = message.text.rfind("Internal error #", 0) != 0;
-  if (s.errorCode == kBadFileName || (operation == "D" && !listed)) s.designName = "UNTITLED  ";
+  if (s.errorCode == kBadFileName || (operation == "D" && !listed)) s.design.designName = "UNTITLED  ";
   while (con.ReadKey().empty()) con.IdleUntilInput();
 }
 

@@ -17,8 +17,8 @@ void RepeatCommand(App& app) {
   std::string count;
   if (AskCharAndNumber(app, "Enter [  ] (command) and [    ] (repeat number), or ", "X", 29, command,
                        count)) {
-    s.repeatCount = count.empty() ? 0 : std::stoi(count);
-    s.commandKey = UpperKey(command);
+    s.prompt.repeatCount = count.empty() ? 0 : std::stoi(count);
+    s.prompt.commandKey = UpperKey(command);
   }
   con.SetTextColour(15);
   RestoreStatusLines(app);

@@ -14,13 +14,13 @@ bool AskCharAndNumber(App& app, std::string_view words, std::string_view charMod
   con.SetTextColour(10);
   con.MoveTextCursor(25, 10);
   character = InputLine(app, 1, charMode);
-  if (app.state.inputEndKey == kEsc) return false;
+  if (app.state.prompt.inputEndKey == kEsc) return false;
   // Off with the first field's cursor.
   con.MoveTextCursor(25, 11);
   con.PrintText(" ");
   con.MoveTextCursor(25, numberColumn);
   number = InputLine(app, 3, "9");
-  return app.state.inputEndKey != kEsc;
+  return app.state.prompt.inputEndKey != kEsc;
 }
 
 }  // namespace vortan

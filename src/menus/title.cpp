@@ -26,7 +26,7 @@ void ReadPicture(App& app, const std::string& name) {
     const int h = Word(head, 2);
     if (w < 1 || h < 1 || w > kPictureWidth || h > kPictureHeight) throw MachineError{kInputPastEnd};
     const std::string pixels = m.ReadBytes(1, w * h);
-    ImageBuffer& buf = app.state.frameBuffer;
+    ImageBuffer& buf = app.state.frame.frameBuffer;
     buf.width = w;
     buf.height = h;
     buf.pixels.assign(pixels.begin(), pixels.end());

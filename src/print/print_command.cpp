@@ -51,7 +51,7 @@ void AskLeftMargin(App& app) {
   con.MoveTextCursor(25, 21);
   const std::string digits = InputLine(app, 2, "9");
   con.SetTextColour(15);
-  if (!digits.empty() && s.inputEndKey != kEsc) s.leftMargin = std::stoi(digits);
+  if (!digits.empty() && s.prompt.inputEndKey != kEsc) s.printer.leftMargin = std::stoi(digits);
 }
 
 // "T": one typed line after the margin; true when it was printed.
@@ -62,7 +62,7 @@ bool PrintTypedLine(App& app) {
   con.MoveTextCursor(25, 1);
   const std::string line = InputLine(app, 78, "X");
   con.SetTextColour(15);
-  if (app.state.inputEndKey == kEsc) return false;
+  if (app.state.prompt.inputEndKey == kEsc) return false;
   SendLine(app, MarginBlanks(app.state) + line);
   return true;
 }
@@ -97,7 +97,7 @@ bool RunChoice(App& app, char choice, bool printBlock) {
 }  // namespace
 
 void PreparePrinter(ProgramState& s) {
-  s.leftMargin = 0;
+  s.printer.leftMargin = 0;
 }
 
 void PrintCommand(App& app) {

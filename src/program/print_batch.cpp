@@ -23,8 +23,8 @@ std::string PrintDesign(App& app, const PrintRequest& r) {
   std::string name = r.in.substr(r.in.find_last_of("/\\") + 1);
   name = name.substr(0, name.find('.'));
   std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
-  s.designName = PadBlanks(name, 10);
-  s.leftMargin = r.margin;
+  s.design.designName = PadBlanks(name, 10);
+  s.printer.leftMargin = r.margin;
   s.errorCode = 0;
   // The design file holds no markers: the design's section is printed.
   const PrintRange chart = ChartRange(s, false, r.section);

@@ -44,7 +44,7 @@ TEST(MessageFor, EveryNumberAndOperation) {
   for (const Case& c : cases) {
     ProgramState s;
     s.errorCode = c.code;
-    s.autoFileLine = 12;
+    s.autos.autoFileLine = 12;
     const ErrorMessage m = MessageFor(s, c.op);
     EXPECT_EQ(m.column, c.column) << c.code << c.op;
     EXPECT_EQ(m.text, c.text) << c.code << c.op;
@@ -76,12 +76,12 @@ TEST(ReportError, BadNameAndUnlistedDiscFailuresForgetTheName) {
   for (const Case& c : cases) {
     Session s;
     s.start();
-    s.state().designName = "ROSE      ";
+    s.state().design.designName = "ROSE      ";
     s.state().errorCode = c.code;
     s.host().AddPause();
     s.type("x");
     ReportError(s.app(), c.op);
-    EXPECT_EQ(s.state().designName, c.reset ? "UNTITLED  " : "ROSE      ") << c.code << c.op;
+    EXPECT_EQ(s.state().design.designName, c.reset ? "UNTITLED  " : "ROSE      ") << c.code << c.op;
   }
 }
 
