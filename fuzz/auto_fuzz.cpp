@@ -99,7 +99,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     Check(LoadAutoFile(app, "FUZZ.AUT") == 0, "the file read to its end");
     Check(s.errorCode == 0 && s.autos.playText.empty(), "no error left and the line buffer emptied");
-    Check(s.autos.autoBufferUsed >= 0 && s.autos.autoBufferSize >= 1 && s.autos.autoBufferSize <= 10240, "buffer accounting");
+    Check(s.autos.autoBufferUsed >= 0 && s.autos.autoBufferSize >= 1 && s.autos.autoBufferSize <= 10240,
+          "buffer accounting");
     for (int n = 1; n <= kAutoCount; ++n) {
       if (s.autos.autoDefined[static_cast<std::size_t>(n)]) PlayFrom(app, n);
     }

@@ -37,9 +37,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (s.design.designGrid.size() != static_cast<std::size_t>(kGridCells)) std::abort();
     // A file refused or cut short changes nothing.
-    if (loaded == DesignLoad::kNotRead &&
-        (s.design.designGrid != before.design.designGrid || s.design.designSaved != before.design.designSaved ||
-         s.design.designName != before.design.designName || s.design.foreColour != before.design.foreColour)) {
+    if (loaded == DesignLoad::kNotRead && (s.design.designGrid != before.design.designGrid ||
+                                           s.design.designSaved != before.design.designSaved ||
+                                           s.design.designName != before.design.designName ||
+                                           s.design.foreColour != before.design.foreColour)) {
       std::abort();
     }
     if (s.design.foreColour > 15 || s.design.backColour > 15 || s.design.windowColour > 15) std::abort();

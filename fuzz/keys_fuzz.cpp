@@ -109,8 +109,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const ProgramEnd&) {
   }
   Check(s.design.designGrid.size() == static_cast<std::size_t>(kGridCells), "the grid keeps its size");
-  Check(s.design.foreColour >= 0 && s.design.foreColour <= 15 && s.design.backColour >= 0 && s.design.backColour <= 15, "colours");
-  Check(s.frame.needleRow >= 1 && s.frame.needleRow <= kGridSize && s.frame.needleStitch >= 1 && s.frame.needleStitch <= kGridSize,
+  Check(s.design.foreColour >= 0 && s.design.foreColour <= 15 && s.design.backColour >= 0 &&
+            s.design.backColour <= 15,
+        "colours");
+  Check(s.frame.needleRow >= 1 && s.frame.needleRow <= kGridSize && s.frame.needleStitch >= 1 &&
+            s.frame.needleStitch <= kGridSize,
         "the needle on the grid");
   CheckFolder(machine);
   return 0;

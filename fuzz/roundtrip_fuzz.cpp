@@ -43,7 +43,7 @@ std::string Expected(const ProgramState& s, bool block) {
   std::string file = DesignHeaderBytes(s, w, l, x, y);
   for (int r = y; r < y + l; ++r) {
     file += s.design.designGrid.substr(static_cast<std::size_t>((r - 1) * kGridSize + x - 1),
-                                static_cast<std::size_t>(w));
+                                       static_cast<std::size_t>(w));
   }
   return file;
 }

@@ -56,8 +56,8 @@ void PlayMessage(App& app) {
   const std::string_view all(s.autos.playText);
   int close = s.autos.playPos;
   while (close <= end && PlayChar(s, close) != '"') ++close;
-  const std::string text(
-      all.substr(static_cast<std::size_t>(s.autos.playPos - 1), static_cast<std::size_t>(close - s.autos.playPos)));
+  const std::string text(all.substr(static_cast<std::size_t>(s.autos.playPos - 1),
+                                    static_cast<std::size_t>(close - s.autos.playPos)));
   s.autos.playPos = std::min(close + 1, end + 1);
   ShowMessage(app.console, text);
   const std::string key = WaitReadKey(app);

@@ -187,7 +187,8 @@ void WriteAutoFile(App& app, ErrorTrap& trap, const AutoNames& n, bool exists, c
     DiscardWorkFile(m, file);
     return;
   }
-  const bool big = s.design.endMarkerStitch - s.design.topMarkerStitch > 15 || s.design.endMarkerRow - s.design.topMarkerRow > 15;
+  const bool big = s.design.endMarkerStitch - s.design.topMarkerStitch > 15 ||
+                   s.design.endMarkerRow - s.design.topMarkerRow > 15;
   BlockWriter out(app, trap, big);
   bool ok = true;
   for (const std::string& line :

@@ -32,7 +32,8 @@ std::size_t Slot(int d) {
 std::string NeedleMove(ProgramState& s, char code) {
   if (s.autos.playPos > PlayEnd(s)) return " ";
   s.autos.tabStep = 0;
-  for (int digits = 0; digits < 3 && s.autos.playPos <= PlayEnd(s) && IsDigit(PlayChar(s, s.autos.playPos)); ++digits) {
+  for (int digits = 0; digits < 3 && s.autos.playPos <= PlayEnd(s) && IsDigit(PlayChar(s, s.autos.playPos));
+       ++digits) {
     s.autos.tabStep = s.autos.tabStep * 10 + (PlayChar(s, s.autos.playPos) - '0');
     s.autos.playPos += 1;
   }
@@ -44,7 +45,8 @@ std::string NeedleMove(ProgramState& s, char code) {
 int TakeKeySymbol(ProgramState& s) {
   const int length = KeySymbolLength(s, s.autos.playPos);
   if (length == 0) return -1;
-  const int value = DecodeKeySymbol(std::string_view(s.autos.playText).substr(Slot(s.autos.playPos - 1), Slot(length)));
+  const int value =
+      DecodeKeySymbol(std::string_view(s.autos.playText).substr(Slot(s.autos.playPos - 1), Slot(length)));
   s.autos.playPos += length;
   return value;
 }

@@ -57,7 +57,8 @@ void TypeAutoValue(App& app) {
     return;
   }
   const int first = s.autos.playPos - 2;
-  s.autos.playText.replace(static_cast<std::size_t>(first - 1), std::min<std::size_t>(text.size(), 3), text, 0, 3);
+  s.autos.playText.replace(static_cast<std::size_t>(first - 1), std::min<std::size_t>(text.size(), 3), text,
+                           0, 3);
   s.autos.playPos = first;
 }
 

@@ -26,8 +26,8 @@ void SetMarkers(ProgramState& s, const MarkerCorners& m) {
 
 bool ShownByWindow(const ProgramState& s, int cell) {
   const int row = cell / kGridSize + 1, stitch = cell % kGridSize + 1;
-  return stitch >= s.frame.frameFirstStitch && stitch <= s.frame.frameLastStitch && row >= s.frame.frameFirstRow &&
-         row <= s.frame.frameLastRow;
+  return stitch >= s.frame.frameFirstStitch && stitch <= s.frame.frameLastStitch &&
+         row >= s.frame.frameFirstRow && row <= s.frame.frameLastRow;
 }
 
 // Steps smaller than this stay as they are: packing would save little.

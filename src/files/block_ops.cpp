@@ -95,7 +95,8 @@ void DeleteBlock(App& app) {
     ShowRowCounter(con);
     for (int row = top; row <= end; ++row) {
       ShowCounterRow(con, 181 - row);
-      for (int stitch = left; stitch <= right; ++stitch) SetCellColour(s.design, stitch, row, s.design.backColour);
+      for (int stitch = left; stitch <= right; ++stitch)
+        SetCellColour(s.design, stitch, row, s.design.backColour);
     }
     Rebuild(app);
   }

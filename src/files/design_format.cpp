@@ -20,7 +20,8 @@ std::size_t GridIndex(int stitch, int row) {
 
 std::string DesignHeaderBytes(const ProgramState& s, int width, int length, int x, int y) {
   std::string bytes = s.files.fileSignature + "20";
-  for (int b : {kDesignFormatCode, 0, width, length, x, y, s.design.windowColour, s.design.foreColour, s.design.backColour}) {
+  for (int b : {kDesignFormatCode, 0, width, length, x, y, s.design.windowColour, s.design.foreColour,
+                s.design.backColour}) {
     bytes += static_cast<char>(b);
   }
   bytes.append(kPaddingSize, ' ');
@@ -48,7 +49,8 @@ void WriteDesignHeader(App& app, int channel, int width, int length, int x, int 
 DesignHeader ReadDesignHeader(App& app, int channel) {
   const std::string bytes = app.machine.ReadChars(kDesignHeaderSize, channel);
   DesignHeader h;
-  if (int code = CheckDesignHeader(bytes, app.state.files.fileSignature, h); code != 0) app.state.errorCode = code;
+  if (int code = CheckDesignHeader(bytes, app.state.files.fileSignature, h); code != 0)
+    app.state.errorCode = code;
   return h;
 }
 
@@ -81,7 +83,7 @@ void PlaceDesignCells(ProgramState& s, const DesignPlacement& place, const std::
   const auto fileWidth = static_cast<std::size_t>(place.fileWidth);
   for (int i = 0; i < place.length; ++i) {
     s.design.designGrid.replace(GridIndex(place.x, place.y + i), width, cells,
-                         static_cast<std::size_t>(i) * fileWidth, width);
+                                static_cast<std::size_t>(i) * fileWidth, width);
   }
 }
 

@@ -155,7 +155,8 @@ void FileList(App& app) {
   ShowMenuWordBusy(con, 21, "? files");
   ClearPromptRow(con);
   CoverFrameArea(app);
-  if (s.files.listType != "KD" && s.files.listType != "PCX" && s.files.listType != "AUT") SetListType(s, "KD");
+  if (s.files.listType != "KD" && s.files.listType != "PCX" && s.files.listType != "AUT")
+    SetListType(s, "KD");
   DrawTextBox(con, "D", 2, 13, 3, 45, 15);
   Say(con, 3, 15, {{10, "LIST OF "}, {15, s.files.listTypeName}, {10, " FILES IN CURRENT DIRECTORY"}});
   ErrorTrap trap(s);

@@ -220,8 +220,8 @@ void LoadCommand(App& app) {
   for (;;) {
     s.prompt.answerKey = UpperKey(WaitNextKey(app));
     if (s.prompt.answerKey.size() == 1 && std::string_view("\x1b"
-                                                    "ADMP")
-                                           .find(s.prompt.answerKey[0]) != std::string_view::npos)
+                                                           "ADMP")
+                                                  .find(s.prompt.answerKey[0]) != std::string_view::npos)
       break;
   }
   ClearPromptRow(con);

@@ -1,4 +1,5 @@
 #include "files/save.hpp"
+
 #include "autos/playback.hpp"
 #include "core/error_trap.hpp"
 #include "core/key_reader.hpp"

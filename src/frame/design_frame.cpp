@@ -43,7 +43,8 @@ void FillFrameArea(Console& con, int colour) {
 }
 
 void SaveFrameArea(App& app) {
-  app.console.GetImage(kFrameArea.x1, kFrameArea.y1, kFrameArea.x2, kFrameArea.y2, app.state.frame.frameBuffer);
+  app.console.GetImage(kFrameArea.x1, kFrameArea.y1, kFrameArea.x2, kFrameArea.y2,
+                       app.state.frame.frameBuffer);
 }
 
 void RestoreScreenRect(App& app, float x, float y, int /*mode*/) {

@@ -43,7 +43,8 @@ void ShowMarkerLines(App& app) {
   std::vector<MarkerLine> lines;  // in drawing order
   if (s.design.topMarkerSet && s.design.endMarkerSet) {
     OrderBlockMarkers(s.design);
-    const int ts = s.design.topMarkerStitch, tr = s.design.topMarkerRow, es = s.design.endMarkerStitch, er = s.design.endMarkerRow;
+    const int ts = s.design.topMarkerStitch, tr = s.design.topMarkerRow, es = s.design.endMarkerStitch,
+              er = s.design.endMarkerRow;
     lines.push_back(LineBetween(Edge::Top, ts, tr, es, tr));
     lines.push_back(LineBetween(Edge::Left, ts, tr, ts, er));
     lines.push_back(LineBetween(Edge::Bottom, ts, er, es, er));

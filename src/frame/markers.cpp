@@ -27,8 +27,8 @@ Marker Endmarker(ProgramState& s) {
 }
 
 bool InWindow(const ProgramState& s, int stitch, int row) {
-  return stitch >= s.frame.frameFirstStitch && stitch <= s.frame.frameLastStitch && row >= s.frame.frameFirstRow &&
-         row <= s.frame.frameLastRow;
+  return stitch >= s.frame.frameFirstStitch && stitch <= s.frame.frameLastStitch &&
+         row >= s.frame.frameFirstRow && row <= s.frame.frameLastRow;
 }
 
 void ToggleMarker(App& app, const Marker& m) {
@@ -36,7 +36,8 @@ void ToggleMarker(App& app, const Marker& m) {
   if (m.set) {
     m.set = false;
     Say(app.console, m.menuRow, 72, {{7, m.word}});
-    if (s.otherview.viewMode == 0 && InWindow(s, s.frame.needleStitch, s.frame.needleRow) && InWindow(s, m.stitch, m.row)) {
+    if (s.otherview.viewMode == 0 && InWindow(s, s.frame.needleStitch, s.frame.needleRow) &&
+        InWindow(s, m.stitch, m.row)) {
       EraseMarkerCell(app, m.stitch, m.row);
     }
     return;

@@ -44,7 +44,8 @@ void PollMouseInFrame(App& app) {
   if (TakeAttachedKey(app, b)) return;
   s.mouse.pointerCellCol = PointerCell(x, 18.0F, s.frame.frameCols);
   s.mouse.pointerCellRow = PointerCell(y, 6.0F, s.frame.frameRows);
-  if ((s.mouse.pointerCellCol != s.mouse.mouseCellCol || s.mouse.pointerCellRow != s.mouse.mouseCellRow) && !s.mouse.mouseOff) {
+  if ((s.mouse.pointerCellCol != s.mouse.mouseCellCol || s.mouse.pointerCellRow != s.mouse.mouseCellRow) &&
+      !s.mouse.mouseOff) {
     if (s.mouse.pointerCellCol != s.mouse.mouseCellCol) {
       s.frame.targetFrameCol = s.mouse.mouseCellCol = s.mouse.pointerCellCol;
       s.frame.targetStitch = s.mouse.pointerCellCol + s.frame.frameFirstStitch - 1;
@@ -57,7 +58,8 @@ void PollMouseInFrame(App& app) {
   }
   if (s.mouse.mouseOff) return;
   if (b == 1 || b == 2) {
-    SetCellColour(s.design, s.frame.needleStitch, s.frame.needleRow, b == 1 ? s.design.foreColour : s.design.backColour);
+    SetCellColour(s.design, s.frame.needleStitch, s.frame.needleRow,
+                  b == 1 ? s.design.foreColour : s.design.backColour);
     s.prompt.commandKey = "5";
     s.mouse.mousePainted = true;
   }

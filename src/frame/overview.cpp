@@ -7,8 +7,8 @@ namespace vortan {
 void PlotOverviewCell(App& app) {
   const ProgramState& s = app.state;
   app.console.SetPages(1, 0);
-  app.console.DrawLine(OverviewX(s.frame.needleStitch), OverviewY(s.frame.needleRow), OverviewX(s.frame.needleStitch) + 2,
-                       OverviewY(s.frame.needleRow), s.frame.cellColour);
+  app.console.DrawLine(OverviewX(s.frame.needleStitch), OverviewY(s.frame.needleRow),
+                       OverviewX(s.frame.needleStitch) + 2, OverviewY(s.frame.needleRow), s.frame.cellColour);
   app.console.SetPages(0, 0);
 }
 

@@ -32,7 +32,8 @@ void PaintCell(App& app, char paintKey) {
     s.frame.cellColour = CellColour(s.design, s.frame.needleStitch, s.frame.needleRow);
   }
   PlotOverviewCell(app);
-  con.FillBox(Px(s.frame.cellX1), Px(s.frame.cellY1), Px(s.frame.cellX2), Px(s.frame.cellY2), s.frame.cellColour);
+  con.FillBox(Px(s.frame.cellX1), Px(s.frame.cellY1), Px(s.frame.cellX2), Px(s.frame.cellY2),
+              s.frame.cellColour);
   DrawNeedle(app);
   DrawMarkers(app);
 }

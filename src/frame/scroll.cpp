@@ -19,14 +19,16 @@ void ShiftFramePicture(App& app, int x1, int y1, int x2, int y2, int toX, int to
 void DrawFrameColumn(App& app, int frameCol, int stitch) {
   const ProgramState& s = app.state;
   for (int fr = 1; fr <= s.frame.frameRows; ++fr) {
-    DrawCell(app.console, FrameCellBox(s, frameCol, fr), CellColour(s.design, stitch, s.frame.frameFirstRow + fr - 1));
+    DrawCell(app.console, FrameCellBox(s, frameCol, fr),
+             CellColour(s.design, stitch, s.frame.frameFirstRow + fr - 1));
   }
 }
 
 void DrawFrameRow(App& app, int frameRow, int row) {
   const ProgramState& s = app.state;
   for (int fc = 1; fc <= s.frame.frameCols; ++fc) {
-    DrawCell(app.console, FrameCellBox(s, fc, frameRow), CellColour(s.design, s.frame.frameFirstStitch + fc - 1, row));
+    DrawCell(app.console, FrameCellBox(s, fc, frameRow),
+             CellColour(s.design, s.frame.frameFirstStitch + fc - 1, row));
   }
 }
 

@@ -9,7 +9,9 @@ namespace vortan {
 namespace {
 constexpr std::string_view kBlock = "\xdb";
 
-int CurrentColour(const ProgramState& s) { return !s.design.handUsesBack ? s.design.foreColour : s.design.backColour; }
+int CurrentColour(const ProgramState& s) {
+  return !s.design.handUsesBack ? s.design.foreColour : s.design.backColour;
+}
 
 void PrintPositionField(Console& con, int col, int colour, int value) {
   con.MoveTextCursor(25, col);
@@ -53,7 +55,13 @@ void DrawStatusLine(App& app) {
   ClearPromptRow(con);
   const std::string six(6, ' ');
   Say(con, 25, 4,
-      {{15, "Row:"}, {15, six}, {15, "Col:"}, {15, six}, {15, "W"}, {7, "indow: "}, {s.design.windowColour, kBlock}});
+      {{15, "Row:"},
+       {15, six},
+       {15, "Col:"},
+       {15, six},
+       {15, "W"},
+       {7, "indow: "},
+       {s.design.windowColour, kBlock}});
   ShowCurrentColour(app, 0);
   Say(con, 25, 56, {{15, "H"}, {!s.design.paintOnMove ? 14 : 7, "and-mode"}});
   ShowNeedlePosition(app);

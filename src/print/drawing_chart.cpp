@@ -82,7 +82,8 @@ DrawingPasses DrawingRow(const ProgramState& s, const PrintRange& range, char mo
   }
   DrawingPasses passes;
   if (mode != 'B')
-    passes.first = (UsesRibbon(mode) ? ColourSelect(s.design.foreColour) : "") + BitImageLine(kPrBitImage120, first);
+    passes.first =
+        (UsesRibbon(mode) ? ColourSelect(s.design.foreColour) : "") + BitImageLine(kPrBitImage120, first);
   if (mode == 'B' || mode == 'C')
     passes.second = ColourSelect(s.design.backColour) + BitImageLine(kPrBitImage120, second);
   return passes;

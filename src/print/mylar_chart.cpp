@@ -24,7 +24,8 @@ void PrintMylarHeader(App& app, const PrintRange& range) {
             std::to_string(kGridSize + 1 - range.lastRow) +
             "  Stitches: " + std::to_string(range.firstStitch) + "-" + std::to_string(range.lastStitch);
   } else {
-    line += "  Fore-colour=" + Letter(s, s.design.foreColour) + " Back-colour=" + Letter(s, s.design.backColour) +
+    line += "  Fore-colour=" + Letter(s, s.design.foreColour) +
+            " Back-colour=" + Letter(s, s.design.backColour) +
             "   Page: " + std::to_string(range.designSection);
   }
   SendLine(app, line);

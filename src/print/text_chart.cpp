@@ -34,8 +34,8 @@ char Small(char c) {
 
 void PrintPageHeader(App& app, const PrintRange& range, TextChart kind, int pageNumber) {
   const ProgramState& s = app.state;
-  std::string line = MarginBlanks(s) + "Design Name: " + UpperName(s) + "  F=" + Letter(s, s.design.foreColour) +
-                     " B=" + Letter(s, s.design.backColour) + "   ";
+  std::string line = MarginBlanks(s) + "Design Name: " + UpperName(s) +
+                     "  F=" + Letter(s, s.design.foreColour) + " B=" + Letter(s, s.design.backColour) + "   ";
   if (range.printBlock) {
     int from = range.firstStitch;
     int to = range.lastStitch;

@@ -72,7 +72,8 @@ std::string CellsPng(const ProgramState& s, int cell, bool grid) {
   for (int row = 0; row < kGridSize; ++row) {
     std::uint8_t* line = &rows[static_cast<std::size_t>(row) * width];
     for (int stitch = 0; stitch < kGridSize; ++stitch)
-      std::fill_n(line + stitch * cell, cell, static_cast<std::uint8_t>(CellColour(s.design, stitch + 1, row + 1)));
+      std::fill_n(line + stitch * cell, cell,
+                  static_cast<std::uint8_t>(CellColour(s.design, stitch + 1, row + 1)));
   }
   std::uint8_t* gridLine = &rows[kGridSize * width];
   std::fill_n(gridLine, width, static_cast<std::uint8_t>(kGridLineColour));
@@ -127,8 +128,8 @@ std::string ConvertFiles(App& app, const ConvertRequest& r) {
   if (!design && !EndsWith(r.out, ".PNG")) return r.out + ": the output must end in .KD or .PNG";
   if (r.cell < 1 || r.cell > 32) return "--cell takes 1 to 32 pixels";
   if (std::string error = LoadBatchInput(app, r.in); !error.empty()) return error;
-  const std::string bytes =
-      design ? DesignHeaderBytes(s, kGridSize, kGridSize, 1, 1) + s.design.designGrid : CellsPng(s, r.cell, r.grid);
+  const std::string bytes = design ? DesignHeaderBytes(s, kGridSize, kGridSize, 1, 1) + s.design.designGrid
+                                   : CellsPng(s, r.cell, r.grid);
   if (bytes.empty() || !WriteHostFile(r.out, bytes)) return r.out + ": cannot be written";
   return "";
 }

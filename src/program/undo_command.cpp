@@ -10,8 +10,8 @@ namespace vortan {
 namespace {
 
 bool InWindow(const ProgramState& s, int stitch, int row) {
-  return stitch >= s.frame.frameFirstStitch && stitch <= s.frame.frameLastStitch && row >= s.frame.frameFirstRow &&
-         row <= s.frame.frameLastRow;
+  return stitch >= s.frame.frameFirstStitch && stitch <= s.frame.frameLastStitch &&
+         row >= s.frame.frameFirstRow && row <= s.frame.frameLastRow;
 }
 
 // The cells, the markers and their menu words as the history left them;

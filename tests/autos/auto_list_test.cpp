@@ -155,7 +155,8 @@ TEST(AutoList, ClearAsksTheKeyboardAndRestoresTheFrame) {
   s.type("AC-Y\\[").run();
   EXPECT_TRUE(s.state().autos.autoDefined[1]);
   s.type("ACY").run();
-  for (int n = 1; n <= kAutoCount; ++n) EXPECT_FALSE(s.state().autos.autoDefined[static_cast<std::size_t>(n)]);
+  for (int n = 1; n <= kAutoCount; ++n)
+    EXPECT_FALSE(s.state().autos.autoDefined[static_cast<std::size_t>(n)]);
   testing::ExpectSamePixels(testing::WholePage(s.console(), 0), before, "page");
   testing::ExpectMenuWordAtRest(s.screen(), 9, "Auto");
 }

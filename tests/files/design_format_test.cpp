@@ -123,7 +123,8 @@ TEST_F(DesignFileTest, BlocksAndWholeDesignsComeBackAsTheyWere) {
         const bool inside =
             stitch >= c.topStitch && stitch <= c.endStitch && row >= c.topRow && row <= c.endRow;
         const std::size_t i = static_cast<std::size_t>((row - 1) * kGridSize + stitch - 1);
-        ASSERT_EQ(st().design.designGrid[i], inside ? saved[i] : '\x01') << c.size << " at " << stitch << "," << row;
+        ASSERT_EQ(st().design.designGrid[i], inside ? saved[i] : '\x01')
+            << c.size << " at " << stitch << "," << row;
       }
     }
   }

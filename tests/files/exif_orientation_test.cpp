@@ -136,7 +136,8 @@ TEST(JpegOrientationTest, EveryOrientationLoadsUpright) {
             << "orientation " << c.orientation << ", block " << bx << "," << by;
       }
     }
-    EXPECT_EQ(CellColour(s.state().design, 5, 35), 6) << "orientation " << c.orientation << ": 40 wide, 20 high";
+    EXPECT_EQ(CellColour(s.state().design, 5, 35), 6)
+        << "orientation " << c.orientation << ": 40 wide, 20 high";
   }
 }
 

@@ -31,7 +31,9 @@ class SaveFaultTest : public ::testing::Test {
     newFile = WholeFile();
   }
   ProgramState& st() { return s.state(); }
-  std::string WholeFile() { return DesignHeaderBytes(st(), kGridSize, kGridSize, 1, 1) + st().design.designGrid; }
+  std::string WholeFile() {
+    return DesignHeaderBytes(st(), kGridSize, kGridSize, 1, 1) + st().design.designGrid;
+  }
   // Saves under the kept name through the machine given, up to a failure
   // message; true when the process was killed in the middle.
   bool SaveThrough(Machine& machine) {

@@ -127,9 +127,9 @@ TEST_F(SaveTest, TheMarkedBlockIsSavedOnlyWhenAskedFor) {
     const std::string file = s.folder().read("BLOCK.KD");
     ASSERT_EQ(file.size(), c.size) << c.answer;
     EXPECT_EQ(st().design.designSaved, c.saved) << c.answer;
-    EXPECT_EQ(
-        (std::vector<int>{st().design.topMarkerStitch, st().design.topMarkerRow, st().design.endMarkerStitch, st().design.endMarkerRow}),
-        (std::vector<int>{10, 25, 20, 30}))
+    EXPECT_EQ((std::vector<int>{st().design.topMarkerStitch, st().design.topMarkerRow,
+                                st().design.endMarkerStitch, st().design.endMarkerRow}),
+              (std::vector<int>{10, 25, 20, 30}))
         << "the corners stay in order";
     if (c.size != kWholeFileSize) {
       EXPECT_EQ(file.substr(12, 4), std::string("\x0B\x06\x0A\x19"));

@@ -45,10 +45,9 @@ TEST(Painting, HandModeAndCurrentColourWordsOnTheStatusLine) {
     bool paintOnMove, handUsesBack;
     int handWord, foreWord, backWord, slash;
   } steps[] = {
-      {"H", true, false, 7, 14, 7, 7},    {"0", false, false, 14, 14, 7, 7},
-      {"B", false, true, 14, 7, 14, 4},   {"B", false, true, 14, 7, 14, 4},
-      {"/", false, false, 14, 14, 7, 7},  {"/", false, true, 14, 7, 14, 4},
-      {"F", false, false, 14, 14, 7, 7},  {"F", false, false, 14, 14, 7, 7},
+      {"H", true, false, 7, 14, 7, 7},   {"0", false, false, 14, 14, 7, 7}, {"B", false, true, 14, 7, 14, 4},
+      {"B", false, true, 14, 7, 14, 4},  {"/", false, false, 14, 14, 7, 7}, {"/", false, true, 14, 7, 14, 4},
+      {"F", false, false, 14, 14, 7, 7}, {"F", false, false, 14, 14, 7, 7},
   };
   for (const auto& step : steps) {
     SCOPED_TRACE(step.keys);

@@ -216,7 +216,8 @@ TEST(PrintCommand, AMarkedBlockShowsItsMarkersWhilePrintingAndIsPutInOrder) {
   EXPECT_EQ(s.screen().colourAt(19, 71), 15);
   EXPECT_EQ(s.screen().colourAt(19, 72), 14);
   const ProgramState& st = s.state();
-  EXPECT_EQ(std::make_tuple(st.design.topMarkerStitch, st.design.topMarkerRow, st.design.endMarkerStitch, st.design.endMarkerRow),
+  EXPECT_EQ(std::make_tuple(st.design.topMarkerStitch, st.design.topMarkerRow, st.design.endMarkerStitch,
+                            st.design.endMarkerRow),
             std::make_tuple(11, 90, 20, 100));
 }
 
