@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "autos/auto_loader.hpp"
-#include "autos/frame_area.hpp"
 #include "core/key_reader.hpp"
 #include "core/keys.hpp"
 #include "core/say.hpp"
+#include "prompts/frame_area.hpp"
 
 namespace vortan {
 

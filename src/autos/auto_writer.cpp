@@ -7,10 +7,10 @@
 #include "core/error_trap.hpp"
 #include "core/key_reader.hpp"
 #include "core/keys.hpp"
+#include "core/names.hpp"
 #include "core/say.hpp"
 #include "core/work_file.hpp"
-#include "files/paths.hpp"
-#include "menus/line_input.hpp"
+#include "prompts/line_input.hpp"
 
 namespace vortan {
 

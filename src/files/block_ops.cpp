@@ -8,7 +8,7 @@
 #include "frame/design_frame.hpp"
 #include "frame/overview.hpp"
 #include "frame/status_line.hpp"
-#include "menus/yes_no.hpp"
+#include "prompts/yes_no.hpp"
 
 namespace vortan {
 

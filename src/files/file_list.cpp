@@ -5,11 +5,11 @@
 #include <utility>
 #include <vector>
 
-#include "autos/frame_area.hpp"
 #include "core/error_trap.hpp"
 #include "core/key_reader.hpp"
 #include "core/keys.hpp"
 #include "core/say.hpp"
+#include "prompts/frame_area.hpp"
 
 namespace vortan {
 

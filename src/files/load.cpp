@@ -7,14 +7,14 @@
 #include "core/error_trap.hpp"
 #include "core/key_reader.hpp"
 #include "core/keys.hpp"
+#include "core/names.hpp"
 #include "core/say.hpp"
 #include "files/design_format.hpp"
-#include "files/paths.hpp"
 #include "files/picture_import.hpp"
 #include "frame/design_frame.hpp"
 #include "frame/overview.hpp"
 #include "frame/status_line.hpp"
-#include "menus/line_input.hpp"
+#include "prompts/line_input.hpp"
 
 namespace vortan {
 

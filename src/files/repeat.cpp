@@ -5,7 +5,7 @@
 #include "core/keys.hpp"
 #include "core/say.hpp"
 #include "frame/status_line.hpp"
-#include "menus/pair_prompt.hpp"
+#include "prompts/pair_prompt.hpp"
 
 namespace vortan {
 

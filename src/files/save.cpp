@@ -4,11 +4,11 @@
 #include "core/error_trap.hpp"
 #include "core/key_reader.hpp"
 #include "core/keys.hpp"
+#include "core/names.hpp"
 #include "core/say.hpp"
 #include "core/work_file.hpp"
 #include "files/design_format.hpp"
 #include "files/load.hpp"
-#include "files/paths.hpp"
 #include "frame/markers.hpp"
 #include "frame/status_line.hpp"
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "autos/frame_area.hpp"
 #include "core/key_reader.hpp"
 #include "core/say.hpp"
 #include "frame/design_frame.hpp"
 #include "frame/status_line.hpp"
+#include "prompts/frame_area.hpp"
 
 namespace vortan {
 

@@ -6,7 +6,7 @@
 #include "core/key_reader.hpp"
 #include "core/say.hpp"
 #include "frame/status_line.hpp"
-#include "menus/yes_no.hpp"
+#include "prompts/yes_no.hpp"
 
 namespace vortan {
 

@@ -9,12 +9,12 @@
 #include "core/say.hpp"
 #include "frame/markers.hpp"
 #include "frame/status_line.hpp"
-#include "menus/line_input.hpp"
 #include "print/drawing_chart.hpp"
 #include "print/mylar_chart.hpp"
 #include "print/print_range.hpp"
 #include "print/printout.hpp"
 #include "print/text_chart.hpp"
+#include "prompts/line_input.hpp"
 
 namespace vortan {
 

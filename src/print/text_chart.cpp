@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "core/say.hpp"
-#include "menus/yes_no.hpp"
 #include "print/printout.hpp"
+#include "prompts/yes_no.hpp"
 
 namespace vortan {
 

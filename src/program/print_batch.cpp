@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "core/error_trap.hpp"
-#include "files/paths.hpp"
+#include "core/names.hpp"
 #include "print/drawing_chart.hpp"
 #include "print/mylar_chart.hpp"
 #include "print/print_range.hpp"

@@ -1,8 +1,8 @@
-#include "menus/pair_prompt.hpp"
+#include "prompts/pair_prompt.hpp"
 
 #include "core/keys.hpp"
 #include "core/say.hpp"
-#include "menus/line_input.hpp"
+#include "prompts/line_input.hpp"
 
 namespace vortan {
 

@@ -1,4 +1,4 @@
-#include "menus/yes_no.hpp"
+#include "prompts/yes_no.hpp"
 
 #include "core/key_reader.hpp"
 #include "core/keys.hpp"

@@ -1,4 +1,4 @@
-#include "menus/line_input.hpp"
+#include "prompts/line_input.hpp"
 
 #include "core/key_reader.hpp"
 #include "core/keys.hpp"

@@ -1,10 +1,10 @@
-#include "menus/line_input.hpp"
+#include "prompts/line_input.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "menus/yes_no.hpp"
+#include "prompts/yes_no.hpp"
 #include "support/session.hpp"
 
 namespace vortan {
