@@ -87,7 +87,7 @@ void ClearAllAutos(ProgramState& s) {
 
 void ReportAutoFileError(App& app, int code) {
   app.state.errorCode = code;
-  ReportError(app, "D");
+  ReportError(app, Operation::kDisc);
   ClearPromptRow(app.console);
   Say(app.console, 25, 28, {{15, "Continuing ..."}});
   app.state.errorCode = 0;

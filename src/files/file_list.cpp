@@ -130,7 +130,7 @@ void ListFiles(App& app, ErrorTrap& trap, const std::vector<std::string>& patter
     std::string name;
     trap.step([&] { name = names.Next(app.machine); });
     if (trap.failed()) {
-      ReportError(app, "D");
+      ReportError(app, Operation::kDisc);
       return;
     }
     if (name.empty()) {

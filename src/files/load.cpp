@@ -93,7 +93,7 @@ bool LoadNamedFile(App& app, const std::string& extension) {
   } else {
     s.errorCode = LoadAutoFile(app, stem + "." + extension);
   }
-  if (s.errorCode != 0) ReportError(app, "D");
+  if (s.errorCode != 0) ReportError(app, Operation::kDisc);
   return rebuilt;
 }
 
@@ -250,7 +250,7 @@ void LoadCommand(App& app) {
         rebuilt = LoadDesignFile(app) == DesignLoad::kRebuilt;
         // The design that stays keeps its own name, not the failed file's.
         if (!rebuilt) s.design.designName = nameBefore;
-        if (s.errorCode != 0) ReportError(app, "D");
+        if (s.errorCode != 0) ReportError(app, Operation::kDisc);
       }
     }
   }

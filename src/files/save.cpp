@@ -119,7 +119,7 @@ void SaveCommand(App& app) {
     }
     if (!cancelled && WriteDesignFile(app, saveMode, oldName) == SaveOutcome::kDone) {
       if (s.errorCode != 0) {
-        ReportError(app, "D");
+        ReportError(app, Operation::kDisc);
       } else if (saveMode == 'S') {
         s.design.designSaved = true;
       }

@@ -115,7 +115,7 @@ void ReadManual(App& app) {
   if (s.otherview.viewMode == 1) Say(con, 20, 71, {{15, "        "}});
   ShowMenuWordBusy(con, 23, "X extras");
   RestoreScreenRect(app, kFrameArea.x1, kFrameArea.y1, 0);
-  if (s.errorCode != 0) ReportError(app, "D");
+  if (s.errorCode != 0) ReportError(app, Operation::kDisc);
 }
 
 }  // namespace
@@ -137,7 +137,7 @@ void ExtrasCommand(App& app) {
   if (choice == "A") {
     s.errorCode = 0;
     AutoSaveBlock(app);
-    if (s.errorCode != 0) ReportError(app, "D");
+    if (s.errorCode != 0) ReportError(app, Operation::kDisc);
   } else if (choice == "D") {
     ShowDate(app);
   } else if (choice == "T") {

@@ -44,7 +44,7 @@ bool UserConfirms(App& app) {
     if (s.errorCode == 0 || s.errorCode == kFileNotFound) break;
     con.MoveTextCursor(24, 10);
     con.PrintText("Unable to exit to system - make sure disc is in drive");
-    ReportError(app, "D");
+    ReportError(app, Operation::kDisc);
   }
   con.ClearScreen();
   if (!found.empty())

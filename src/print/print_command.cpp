@@ -114,7 +114,7 @@ void PrintCommand(App& app) {
     trap.step([&] { app.machine.PrinterJobEnd(); });
   }
   if (s.errorCode != 0) {
-    ReportError(app, "P");
+    ReportError(app, Operation::kPrinting);
     s.errorCode = 0;
   }
   RestoreStatusLines(app);

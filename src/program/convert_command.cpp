@@ -100,7 +100,7 @@ std::string LoadBatchInput(App& app, const std::string& shownName) {
   s.errorCode = LoadInput(app);
   if (s.errorCode == kNotAnInput)
     return shownName + ": not a design file, a PCX or a PNG, GIF, BMP or JPEG picture";
-  if (s.errorCode != 0) return shownName + ": " + MessageFor(s, "D").text;
+  if (s.errorCode != 0) return shownName + ": " + MessageFor(s, Operation::kDisc).text;
   return "";
 }
 

@@ -43,7 +43,7 @@ std::string PrintDesign(App& app, const PrintRequest& r) {
     ErrorTrap trap(s);
     trap.step([&] { app.machine.PrinterJobEnd(); });
   }
-  if (s.errorCode != 0) return MessageFor(s, "P").text;
+  if (s.errorCode != 0) return MessageFor(s, Operation::kPrinting).text;
   return "";
 }
 

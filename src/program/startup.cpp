@@ -22,7 +22,7 @@ namespace vortan {
 namespace {
 
 void EndWithStartupMessage(App& app) {
-  ReportError(app, "I");
+  ReportError(app, Operation::kStartUp);
   app.console.SetTextColour(7);
   app.console.PrintLine("");
   throw ProgramEnd{1};
