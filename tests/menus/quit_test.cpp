@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/keys.hpp"
-#include "display/font.hpp"
+#include "host/console_font.hpp"
 #include "program/command_loop.hpp"
 #include "program/startup.hpp"
 #include "support/expectations.hpp"
@@ -60,7 +60,7 @@ class SlowDriveMachine : public PosixMachine {
 };
 
 const Glyphs& Font() {
-  static const Glyphs font = LoadFont(FontFolder());
+  const Glyphs& font = ProcessGlyphs();
   return font;
 }
 

@@ -9,7 +9,7 @@
 #include <stdexcept>
 
 #include "core/keys.hpp"
-#include "display/font.hpp"
+#include "host/console_font.hpp"
 #include "program/command_loop.hpp"
 #include "program/startup.hpp"
 
@@ -18,7 +18,7 @@ namespace vortan::testing {
 namespace {
 
 const Glyphs& TestFont() {
-  static const Glyphs font = LoadFont(FontFolder());
+  const Glyphs& font = ProcessGlyphs();
   return font;
 }
 
