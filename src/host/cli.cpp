@@ -5,11 +5,12 @@
 #include <iterator>
 
 #include "core/keys.hpp"
+#include "print/print_charts.hpp"
 #include "printer/page_output.hpp"
 
 namespace vortan {
 
-const char* const kUsage =
+const std::string kUsage =
     "usage: vortan --help\n"
     "       vortan [--headless [--keys TEXT] [--keys-file FILE] [--type-ahead]\n"
     "              [--screenshot FILE.png] [--text-dump FILE] [--colour-dump FILE]] [WORDS...]\n"
@@ -20,7 +21,9 @@ const char* const kUsage =
     "              (default 8), --grid draws a line every 10 stitches and rows\n"
     "       vortan --print DESIGN CHART OUT.pdf|OUT.png|OUT.prn [--section N] [--margin N]\n"
     "              [--mode M] [--paper letter|a4] [--dpi N]\n"
-    "              CHART: colour, punch, mylar or drawing, as the Print command prints it;\n"
+    "              CHART: " +
+    BatchChartNames() +
+    ", as the Print command prints it;\n"
     "              --section 1, 2 or 3 (default 1), --margin 0-99 (default 0), the drawing's\n"
     "              --mode M, R, F, B or C (default M); .prn keeps the printer's bytes\n";
 

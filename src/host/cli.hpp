@@ -31,7 +31,7 @@ struct CliOptions {
   std::string paper = "letter";
 };
 
-extern const char* const kUsage;
+extern const std::string kUsage;
 
 // Options come first; the first word that is not one starts the command tail.
 bool ParseCli(const std::vector<std::string>& args, CliOptions& options, std::string& error);

@@ -5,10 +5,7 @@
 
 #include "core/error_trap.hpp"
 #include "core/names.hpp"
-#include "print/drawing_chart.hpp"
-#include "print/mylar_chart.hpp"
-#include "print/print_range.hpp"
-#include "print/text_chart.hpp"
+#include "print/print_charts.hpp"
 #include "program/convert_command.hpp"
 
 namespace vortan {
@@ -27,18 +24,9 @@ std::string PrintDesign(App& app, const PrintRequest& r) {
   s.printer.leftMargin = r.margin;
   s.errorCode = 0;
   // The design file holds no markers: the design's section is printed.
-  const PrintRange chart = ChartRange(s, false, r.section);
-  if (r.chart == "colour") {
-    PrintTextChart(app, chart, TextChart::kColour);
-  } else if (r.chart == "punch") {
-    PrintTextChart(app, chart, TextChart::kPunch);
-  } else if (r.chart == "mylar") {
-    PrintMylarChart(app, chart);
-  } else if (r.chart == "drawing") {
-    DrawDesign(app, DrawingRange(s, false), r.mode);
-  } else {
-    return r.chart + ": the chart is colour, punch, mylar or drawing";
-  }
+  const PrintEntry* entry = EntryForBatchName(r.chart);
+  if (entry == nullptr) return r.chart + ": the chart is " + BatchChartNames();
+  entry->run(app, {false, r.section, r.mode});
   if (s.errorCode == 0) {
     ErrorTrap trap(s);
     trap.step([&] { app.machine.PrinterJobEnd(); });
