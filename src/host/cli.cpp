@@ -129,7 +129,12 @@ bool ParseCli(const std::vector<std::string>& args, CliOptions& options, std::st
         if (!v.empty() && v.back() == '\n') v.pop_back();
         if (!v.empty() && v.back() == '\r') v.pop_back();
       }
-      if (!ParseKeyScript(v, options.keys, error)) return false;
+      Result<std::vector<std::string>> keys = ParseKeyScript(v);
+      if (!keys) {
+        error = keys.failure().text;
+        return false;
+      }
+      options.keys.insert(options.keys.end(), keys->begin(), keys->end());
     } else if (a == "--screenshot") {
       if (!value(a, options.screenshot)) return false;
     } else if (a == "--text-dump") {

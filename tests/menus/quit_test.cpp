@@ -91,10 +91,9 @@ struct QuitRig {
     chmod(folder.file(name).c_str(), 0755);
   }
   QuitRig& type(const std::string& script) {
-    std::vector<std::string> keys;
-    std::string error;
-    EXPECT_TRUE(ParseKeyScript(script, keys, error)) << error;
-    host.AddKeys(keys);
+    const Result<std::vector<std::string>> keys = ParseKeyScript(script);
+    EXPECT_TRUE(keys) << keys.failure().text;
+    if (keys) host.AddKeys(*keys);
     return *this;
   }
   void run() {

@@ -107,10 +107,9 @@ void Session::run() {
 }
 
 Session& Session::type(const std::string& script) {
-  std::vector<std::string> keys;
-  std::string error;
-  if (!ParseKeyScript(script, keys, error)) ADD_FAILURE() << "bad key script: " << error;
-  host_.AddKeys(keys);
+  const Result<std::vector<std::string>> keys = ParseKeyScript(script);
+  if (!keys) ADD_FAILURE() << "bad key script: " << keys.failure().text;
+  if (keys) host_.AddKeys(*keys);
   return *this;
 }
 
