@@ -10,6 +10,7 @@
 #include "frame/markers.hpp"
 #include "frame/status_line.hpp"
 #include "menus/line_input.hpp"
+#include "print/card_motif.hpp"
 #include "print/drawing_chart.hpp"
 #include "print/mylar_chart.hpp"
 #include "print/print_range.hpp"
@@ -83,9 +84,15 @@ bool RunChoice(App& app, char choice, bool printBlock) {
     case 'C':
       PrintTextChart(app, ChartRange(app.state, printBlock, section), TextChart::kColour);
       return true;
-    case 'P':
-      PrintTextChart(app, ChartRange(app.state, printBlock, section), TextChart::kPunch);
+    case 'P': {
+      const PrintRange range = ChartRange(app.state, printBlock, section);
+      PrintTextChart(app, range, TextChart::kPunch);
+      if (app.state.errorCode == 0) {
+        ErrorTrap trap(app.state);
+        trap.step([&] { app.machine.PrinterCard(ChartCardMotif(app.state, range)); });
+      }
       return true;
+    }
     case 'M':
       PrintMylarChart(app, ChartRange(app.state, printBlock, section));
       return true;
