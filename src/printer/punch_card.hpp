@@ -21,9 +21,9 @@ struct CardType {
 // The 24-stitch card of the standard-gauge machines, pitch 4.5 mm, the
 // needle pitch of a standard-gauge bed; the 18- and 12-stitch cards of the
 // wider gauges span the same 108 mm (18 x 6.0, 12 x 9.0).
-constexpr CardType kCard24{24, 4.5};
-constexpr CardType kCard18{18, 6.0};
-constexpr CardType kCard12{12, 9.0};
+inline constexpr CardType kCard24{24, 4.5};
+inline constexpr CardType kCard18{18, 6.0};
+inline constexpr CardType kCard12{12, 9.0};
 
 // The card with that many stitches; null for another number.
 const CardType* CardWithStitches(int stitches);
@@ -40,8 +40,8 @@ std::string WidthsText(const CardType& type);
 // (alessandrina.com, "Brother KMs: punchcards and their use", 2015, and its
 // December 2017 notes: "the minimum length required for the card to roll
 // smoothly within the reader when joined ... (at least 36 rows)").
-constexpr int kShortestCardRows = 36;
-constexpr int kMostCardRows = 1000;
+inline constexpr int kShortestCardRows = 36;
+inline constexpr int kMostCardRows = 1000;
 
 // Figures of the common 24-stitch card in mm, as the data of two independent
 // open card makers give them and as the arithmetic of the card confirms: 142 wide, rows 5.0 apart with
@@ -53,18 +53,18 @@ constexpr int kMostCardRows = 1000;
 // in by 2.0 above and below a full-width band from 22.0 to 22.0 short of
 // the bottom, so that the joined ends pass the reader. The ends overlap by
 // two rows when the card is joined.
-constexpr double kCardWidth = 142.0;
-constexpr double kRowPitch = 5.0;
-constexpr double kFirstRowCentre = 2.5;
-constexpr double kPatternHole = 3.5;
-constexpr double kClipHole = 3.5;
-constexpr double kClipInset = 6.75;
-constexpr double kFirstClip = 5.0;
-constexpr double kFeedHole = 3.0;
-constexpr double kFeedInset = 13.5;
-constexpr double kCornerStep = 2.0;
-constexpr double kCornerLength = 22.0;
-constexpr int kOverlapRows = 2;
+inline constexpr double kCardWidth = 142.0;
+inline constexpr double kRowPitch = 5.0;
+inline constexpr double kFirstRowCentre = 2.5;
+inline constexpr double kPatternHole = 3.5;
+inline constexpr double kClipHole = 3.5;
+inline constexpr double kClipInset = 6.75;
+inline constexpr double kFirstClip = 5.0;
+inline constexpr double kFeedHole = 3.0;
+inline constexpr double kFeedInset = 13.5;
+inline constexpr double kCornerStep = 2.0;
+inline constexpr double kCornerLength = 22.0;
+inline constexpr int kOverlapRows = 2;
 
 enum class HoleKind { kPattern, kClip, kFeed };
 
@@ -114,8 +114,8 @@ struct CardSheet {
 std::vector<CardSheet> CardSheets(const PunchCard& card, const Paper& paper);
 
 // Margins of a card sheet in mm: the heading above, the scale bar below.
-constexpr double kSheetTopMargin = 22.0;
-constexpr double kSheetBottomMargin = 24.0;
-constexpr double kScaleBarLength = 50.0;
+inline constexpr double kSheetTopMargin = 22.0;
+inline constexpr double kSheetBottomMargin = 24.0;
+inline constexpr double kScaleBarLength = 50.0;
 
 }  // namespace vortan
