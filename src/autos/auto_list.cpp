@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "autos/auto_loader.hpp"
-#include "autos/frame_area.hpp"
 #include "core/key_reader.hpp"
 #include "core/keys.hpp"
 #include "core/say.hpp"
+#include "prompts/frame_area.hpp"
 
 namespace vortan {
 
@@ -27,10 +27,10 @@ void ShowAutoLines(App& app) {
   for (int n = 1; n <= kAutoCount; ++n) {
     const int row = n < kAutoCount ? 10 + n : 21;
     Say(con, row, n < kAutoCount ? 7 : 6, {{15, "F" + std::to_string(n)}});
-    const std::string& comment = s.autoComments[static_cast<std::size_t>(n)];
+    const std::string& comment = s.autos.autoComments[static_cast<std::size_t>(n)];
     if (comment == "!LOCK!") {
       Say(con, row, 14, {{2, "<auto space locked by another auto>"}});
-    } else if (s.autoDefined[static_cast<std::size_t>(n)] == 0) {
+    } else if (!s.autos.autoDefined[static_cast<std::size_t>(n)]) {
       Say(con, row, 14, {{7, "<auto not defined>"}});
     } else if (comment.empty()) {
       Say(con, row, 14, {{7, "<no comments>"}});
@@ -70,7 +70,7 @@ void ShowAttachPrompt(Console& con) {
 // comment does not keep it for other autos.
 bool CanAttachAuto(const ProgramState& s, int n) {
   const std::size_t i = static_cast<std::size_t>(n);
-  return s.autoDefined[i] != 0 && (s.autoComments[i].empty() || s.autoComments[i][0] != '*');
+  return s.autos.autoDefined[i] && (s.autos.autoComments[i].empty() || s.autos.autoComments[i][0] != '*');
 }
 
 void Attach(App& app, bool left) {
@@ -90,8 +90,8 @@ void Attach(App& app, bool left) {
         continue;
       }
     }
-    (left ? s.leftAttached : s.rightAttached) = kTrue;
-    (left ? s.leftAttachKey : s.rightAttachKey) = key;
+    (left ? s.mouse.leftAttached : s.mouse.rightAttached) = true;
+    (left ? s.mouse.leftAttachKey : s.mouse.rightAttachKey) = key;
     return;
   }
 }
@@ -130,8 +130,8 @@ void AutoListCommand(App& app) {
     if (key == "C") {
       listing = KeepAutos(app);
     } else if (key == "U") {
-      s.leftAttached = 0;
-      s.rightAttached = 0;
+      s.mouse.leftAttached = false;
+      s.mouse.rightAttached = false;
     } else {
       Attach(app, key == "L");
     }

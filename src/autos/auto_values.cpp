@@ -63,7 +63,7 @@ int AutoValueNumber(std::string_view text) {
 }
 
 std::string StepAutoValue(const ProgramState& s, std::string_view form, int n) {
-  const long step = AutoValueNumber(s.autoValues[3]);
+  const long step = AutoValueNumber(s.autos.autoValues[3]);
   const long value = n;
   if (form == "++") return ThreeDigits(value + 1);
   if (form == "--") return ThreeDigits(value - 1);

@@ -8,23 +8,40 @@ namespace {
 
 int EscapeValue(char c) {
   switch (std::toupper(static_cast<unsigned char>(c))) {
-    case '\\': return 92;
-    case 'R': return 13;
-    case 'T': return 9;
-    case 'B': return 8;
-    case '[': return 27;
-    case 'N': return 0;
-    case 'H': return 1071;
-    case 'E': return 1079;
-    case 'U': return 1073;
-    case 'D': return 1081;
-    case 'I': return 1082;
-    case '^': return 1072;
-    case 'V': return 1080;
-    case '<': return 1075;
-    case '>': return 1077;
-    case '-': return 1015;
-    case '0': return 1068;
+    case '\\':
+      return 92;
+    case 'R':
+      return 13;
+    case 'T':
+      return 9;
+    case 'B':
+      return 8;
+    case '[':
+      return 27;
+    case 'N':
+      return 0;
+    case 'H':
+      return 1071;
+    case 'E':
+      return 1079;
+    case 'U':
+      return 1073;
+    case 'D':
+      return 1081;
+    case 'I':
+      return 1082;
+    case '^':
+      return 1072;
+    case 'V':
+      return 1080;
+    case '<':
+      return 1075;
+    case '>':
+      return 1077;
+    case '-':
+      return 1015;
+    case '0':
+      return 1068;
     default:
       if (c >= '1' && c <= '9') return kExtendedBase + kF1Scan - 1 + (c - '0');
       return 92;
@@ -62,7 +79,9 @@ bool IsFunctionKey(std::string_view key) {
   return FunctionKeyNumber(key) != 0;
 }
 
-int KeyValue(std::string_view key) { return DecodeKeySymbol(key); }
+int KeyValue(std::string_view key) {
+  return DecodeKeySymbol(key);
+}
 
 std::string KeyText(int value) {
   if (value < kExtendedBase) return std::string(1, static_cast<char>(value));

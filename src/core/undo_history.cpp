@@ -11,23 +11,23 @@ namespace vortan {
 namespace {
 
 MarkerCorners MarkersOf(const ProgramState& s) {
-  return {s.topMarkerSet, s.topMarkerRow, s.topMarkerStitch,
-          s.endMarkerSet, s.endMarkerRow, s.endMarkerStitch};
+  return {s.design.topMarkerSet, s.design.topMarkerRow, s.design.topMarkerStitch,
+          s.design.endMarkerSet, s.design.endMarkerRow, s.design.endMarkerStitch};
 }
 
 void SetMarkers(ProgramState& s, const MarkerCorners& m) {
-  s.topMarkerSet = m.topSet;
-  s.topMarkerRow = m.topRow;
-  s.topMarkerStitch = m.topStitch;
-  s.endMarkerSet = m.endSet;
-  s.endMarkerRow = m.endRow;
-  s.endMarkerStitch = m.endStitch;
+  s.design.topMarkerSet = m.topSet;
+  s.design.topMarkerRow = m.topRow;
+  s.design.topMarkerStitch = m.topStitch;
+  s.design.endMarkerSet = m.endSet;
+  s.design.endMarkerRow = m.endRow;
+  s.design.endMarkerStitch = m.endStitch;
 }
 
 bool ShownByWindow(const ProgramState& s, int cell) {
   const int row = cell / kGridSize + 1, stitch = cell % kGridSize + 1;
-  return stitch >= s.frameFirstStitch && stitch <= s.frameLastStitch && row >= s.frameFirstRow &&
-         row <= s.frameLastRow;
+  return stitch >= s.frame.frameFirstStitch && stitch <= s.frame.frameLastStitch &&
+         row >= s.frame.frameFirstRow && row <= s.frame.frameLastRow;
 }
 
 // Steps smaller than this stay as they are: packing would save little.
@@ -97,14 +97,14 @@ UndoHistory::Step UndoHistory::Unpacked(const Step& step) {
 void UndoHistory::Open(const ProgramState& s) {
   if (open_) return;
   open_ = true;
-  startGrid_ = s.designGrid;
+  startGrid_ = s.design.designGrid;
   startMarkers_ = MarkersOf(s);
 }
 
 void UndoHistory::Close(const ProgramState& s) {
   if (!open_) return;
   open_ = false;
-  const std::string& grid = s.designGrid;
+  const std::string& grid = s.design.designGrid;
   if (grid == startGrid_) return;
   Step step;
   for (std::size_t i = 0; i < grid.size();) {
@@ -139,14 +139,14 @@ void UndoHistory::Apply(const Step& packedOrNot, bool forward, ProgramState& s, 
   const Step unpacked = packedOrNot.packed.empty() ? Step{} : Unpacked(packedOrNot);
   const Step& step = packedOrNot.packed.empty() ? packedOrNot : unpacked;
   if (step.runs.empty()) {
-    stitch = s.needleStitch;
-    row = s.needleRow;
+    stitch = s.frame.needleStitch;
+    row = s.frame.needleRow;
     return;
   }
   const std::string& cells = forward ? step.after : step.before;
   std::size_t from = 0;
   for (const Run& r : step.runs) {
-    s.designGrid.replace(r.start, r.count, cells, from, r.count);
+    s.design.designGrid.replace(r.start, r.count, cells, from, r.count);
     from += r.count;
   }
   // Markers the user set since stay unless the step itself moved them.

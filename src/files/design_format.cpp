@@ -19,8 +19,9 @@ std::size_t GridIndex(int stitch, int row) {
 }  // namespace
 
 std::string DesignHeaderBytes(const ProgramState& s, int width, int length, int x, int y) {
-  std::string bytes = s.fileSignature + "20";
-  for (int b : {kDesignFormatCode, 0, width, length, x, y, s.windowColour, s.foreColour, s.backColour}) {
+  std::string bytes = s.files.fileSignature + "20";
+  for (int b : {kDesignFormatCode, 0, width, length, x, y, s.design.windowColour, s.design.foreColour,
+                s.design.backColour}) {
     bytes += static_cast<char>(b);
   }
   bytes.append(kPaddingSize, ' ');
@@ -48,12 +49,13 @@ void WriteDesignHeader(App& app, int channel, int width, int length, int x, int 
 DesignHeader ReadDesignHeader(App& app, int channel) {
   const std::string bytes = app.machine.ReadChars(kDesignHeaderSize, channel);
   DesignHeader h;
-  if (int code = CheckDesignHeader(bytes, app.state.fileSignature, h); code != 0) app.state.errorCode = code;
+  if (int code = CheckDesignHeader(bytes, app.state.files.fileSignature, h); code != 0)
+    app.state.errorCode = code;
   return h;
 }
 
 void WriteDesignCells(App& app, int channel, int width, int length, int x, int y) {
-  const std::string& grid = app.state.designGrid;
+  const std::string& grid = app.state.design.designGrid;
   if (width == kGridSize && length == kGridSize) {
     app.machine.WriteText(channel, grid);
     return;
@@ -74,14 +76,14 @@ std::string ReadDesignCells(App& app, int channel, const DesignPlacement& place)
 
 void PlaceDesignCells(ProgramState& s, const DesignPlacement& place, const std::string& cells) {
   if (place.width == kGridSize && place.length == kGridSize) {
-    s.designGrid = cells;
+    s.design.designGrid = cells;
     return;
   }
   const auto width = static_cast<std::size_t>(place.width);
   const auto fileWidth = static_cast<std::size_t>(place.fileWidth);
   for (int i = 0; i < place.length; ++i) {
-    s.designGrid.replace(GridIndex(place.x, place.y + i), width, cells,
-                         static_cast<std::size_t>(i) * fileWidth, width);
+    s.design.designGrid.replace(GridIndex(place.x, place.y + i), width, cells,
+                                static_cast<std::size_t>(i) * fileWidth, width);
   }
 }
 

@@ -12,7 +12,7 @@ namespace vortan {
 namespace {
 
 struct Marker {
-  int& set;
+  bool& set;
   int& row;
   int& stitch;
   int menuRow;
@@ -20,32 +20,33 @@ struct Marker {
 };
 
 Marker Topmarker(ProgramState& s) {
-  return {s.topMarkerSet, s.topMarkerRow, s.topMarkerStitch, 18, "opmarker"};
+  return {s.design.topMarkerSet, s.design.topMarkerRow, s.design.topMarkerStitch, 18, "opmarker"};
 }
 Marker Endmarker(ProgramState& s) {
-  return {s.endMarkerSet, s.endMarkerRow, s.endMarkerStitch, 19, "ndmarker"};
+  return {s.design.endMarkerSet, s.design.endMarkerRow, s.design.endMarkerStitch, 19, "ndmarker"};
 }
 
 bool InWindow(const ProgramState& s, int stitch, int row) {
-  return stitch >= s.frameFirstStitch && stitch <= s.frameLastStitch && row >= s.frameFirstRow &&
-         row <= s.frameLastRow;
+  return stitch >= s.frame.frameFirstStitch && stitch <= s.frame.frameLastStitch &&
+         row >= s.frame.frameFirstRow && row <= s.frame.frameLastRow;
 }
 
 void ToggleMarker(App& app, const Marker& m) {
   ProgramState& s = app.state;
-  if (m.set == kTrue) {
-    m.set = 0;
+  if (m.set) {
+    m.set = false;
     Say(app.console, m.menuRow, 72, {{7, m.word}});
-    if (s.viewMode == 0 && InWindow(s, s.needleStitch, s.needleRow) && InWindow(s, m.stitch, m.row)) {
+    if (s.otherview.viewMode == 0 && InWindow(s, s.frame.needleStitch, s.frame.needleRow) &&
+        InWindow(s, m.stitch, m.row)) {
       EraseMarkerCell(app, m.stitch, m.row);
     }
     return;
   }
-  m.set = kTrue;
+  m.set = true;
   Say(app.console, m.menuRow, 72, {{14, m.word}});
-  m.row = s.needleRow;
-  m.stitch = s.needleStitch;
-  if (s.viewMode != 0) {
+  m.row = s.frame.needleRow;
+  m.stitch = s.frame.needleStitch;
+  if (s.otherview.viewMode != 0) {
     ShowMarkerLines(app);
   } else {
     DrawMarkers(app);
@@ -64,17 +65,17 @@ void ToggleEndmarker(App& app) {
 
 void EraseMarkerCell(App& app, int stitch, int row) {
   const ProgramState& s = app.state;
-  RedrawCell(app, stitch - s.frameFirstStitch + 1, row - s.frameFirstRow + 1, stitch, row);
-  if (s.needleStitch == stitch && s.needleRow == row) DrawNeedle(app);
+  RedrawCell(app, stitch - s.frame.frameFirstStitch + 1, row - s.frame.frameFirstRow + 1, stitch, row);
+  if (s.frame.needleStitch == stitch && s.frame.needleRow == row) DrawNeedle(app);
   DrawMarkers(app);
 }
 
 bool UseMarkedBlock(App& app) {
   ProgramState& s = app.state;
-  if (s.topMarkerSet != kTrue || s.endMarkerSet != kTrue) return false;
-  Say(app.console, 18, 71, {{s.growthColour, "Topmarker"}});
-  Say(app.console, 19, 71, {{s.growthColour, "Endmarker"}});
-  OrderBlockMarkers(s);
+  if (!s.design.topMarkerSet || !s.design.endMarkerSet) return false;
+  Say(app.console, 18, 71, {{s.design.growthColour, "Topmarker"}});
+  Say(app.console, 19, 71, {{s.design.growthColour, "Endmarker"}});
+  OrderBlockMarkers(s.design);
   return true;
 }
 
@@ -86,13 +87,13 @@ void ReleaseMarkedBlock(App& app) {
 void ResetEditingState(App& app) {
   ProgramState& s = app.state;
   Console& con = app.console;
-  s.endMarkerSet = kTrue;
-  s.topMarkerSet = kTrue;
+  s.design.endMarkerSet = true;
+  s.design.topMarkerSet = true;
   ToggleEndmarker(app);
   ToggleTopmarker(app);
-  s.handUsesBack = 0;
-  if (s.paintOnMove == kTrue) {
-    s.paintOnMove = 0;
+  s.design.handUsesBack = false;
+  if (s.design.paintOnMove) {
+    s.design.paintOnMove = false;
     Say(con, 25, 57, {{14, "and-mode"}});
   }
   Say(con, 25, 37, {{14, "ore:"}});

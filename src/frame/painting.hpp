@@ -6,7 +6,7 @@ namespace vortan {
 
 // The colour that hand mode off paints.
 inline int CurrentColour(const ProgramState& s) {
-  return s.handUsesBack == 0 ? s.foreColour : s.backColour;
+  return !s.design.handUsesBack ? s.design.foreColour : s.design.backColour;
 }
 
 // The attachment rule for "5" (left button) and "+" (right button): true

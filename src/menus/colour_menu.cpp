@@ -24,7 +24,7 @@ constexpr char kArrowGlyphs[] = {27, 24, 25, 26};
 enum class Becomes { Current, Fore, Back };
 
 bool MouseInUse(const ProgramState& s) {
-  return s.mousePresent == kTrue && s.mouseOff == 0;
+  return s.mouse.mousePresent && !s.mouse.mouseOff;
 }
 
 // The columns of the "<" and ">" around an item.
@@ -121,7 +121,7 @@ void ColourMenu(App& app) {
   ShowMenuWordBusy(con, 10, "Colour");
   DrawMenuLine(con);
   con.SetTextColour(15);
-  const int initial = s.handUsesBack == kTrue ? s.backColour : s.foreColour;
+  const int initial = s.design.handUsesBack ? s.design.backColour : s.design.foreColour;
   Chooser chooser(app, initial);
   if (MouseInUse(s)) {
     WaitForNoButton(app);
@@ -162,10 +162,10 @@ void ColourMenu(App& app) {
     }
   }
   if (chosen >= 0) {
-    if (becomes == Becomes::Fore || (becomes == Becomes::Current && s.handUsesBack != kTrue)) {
-      s.foreColour = chosen;
+    if (becomes == Becomes::Fore || (becomes == Becomes::Current && !s.design.handUsesBack)) {
+      s.design.foreColour = chosen;
     } else {
-      s.backColour = chosen;
+      s.design.backColour = chosen;
     }
   }
   RestoreStatusLines(app);

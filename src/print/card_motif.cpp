@@ -7,14 +7,14 @@ Motif CardMotif(const ProgramState& s, int firstStitch, int width, int bottomRow
   for (int k = 0; k < rows; ++k) {
     std::vector<bool>& cells = motif.emplace_back();
     for (int stitch = firstStitch; stitch < firstStitch + width; ++stitch)
-      cells.push_back(CellColour(s, stitch, bottomRow - k) == colour);
+      cells.push_back(CellColour(s.design, stitch, bottomRow - k) == colour);
   }
   return motif;
 }
 
 Motif ChartCardMotif(const ProgramState& s, const PrintRange& range) {
   return CardMotif(s, range.firstStitch, range.lastStitch - range.firstStitch + 1, range.lastRow,
-                   range.lastRow - range.firstRow + 1, s.foreColour);
+                   range.lastRow - range.firstRow + 1, s.design.foreColour);
 }
 
 }  // namespace vortan

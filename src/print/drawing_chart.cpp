@@ -62,7 +62,7 @@ void ReturnCarriage(App& app) {
 DrawingPasses DrawingRow(const ProgramState& s, const PrintRange& range, char mode, int row) {
   std::string first, second;
   for (int stitch = range.firstStitch; stitch <= range.lastStitch; ++stitch) {
-    const bool fore = CellColour(s, stitch, row) == s.foreColour;
+    const bool fore = CellColour(s.design, stitch, row) == s.design.foreColour;
     switch (mode) {
       case 'M':
       case 'F':
@@ -72,19 +72,20 @@ DrawingPasses DrawingRow(const ProgramState& s, const PrintRange& range, char mo
         first += fore ? kDrawBlank : kDrawSolid;
         break;
       case 'B':
-        second += fore ? kDrawBlank : ColourPattern(s.backColour);
+        second += fore ? kDrawBlank : ColourPattern(s.design.backColour);
         break;
       default:
-        first += fore ? ColourPattern(s.foreColour) : kDrawBlank;
-        second += fore ? kDrawBlank : ColourPattern(s.backColour);
+        first += fore ? ColourPattern(s.design.foreColour) : kDrawBlank;
+        second += fore ? kDrawBlank : ColourPattern(s.design.backColour);
         break;
     }
   }
   DrawingPasses passes;
   if (mode != 'B')
-    passes.first = (UsesRibbon(mode) ? ColourSelect(s.foreColour) : "") + BitImageLine(kPrBitImage120, first);
+    passes.first =
+        (UsesRibbon(mode) ? ColourSelect(s.design.foreColour) : "") + BitImageLine(kPrBitImage120, first);
   if (mode == 'B' || mode == 'C')
-    passes.second = ColourSelect(s.backColour) + BitImageLine(kPrBitImage120, second);
+    passes.second = ColourSelect(s.design.backColour) + BitImageLine(kPrBitImage120, second);
   return passes;
 }
 

@@ -12,19 +12,20 @@ constexpr int kRowsPerFeed = 3;
 constexpr int kExtraFeedRow = 75;
 
 std::string Letter(const ProgramState& s, int colour) {
-  return s.colourLetters[static_cast<std::size_t>(colour & 0x0F)];
+  return s.design.colourLetters[static_cast<std::size_t>(colour & 0x0F)];
 }
 
 void PrintMylarHeader(App& app, const PrintRange& range) {
   const ProgramState& s = app.state;
   std::string line = MarginBlanks(s) + "Design Name: " + UpperName(s);
   if (range.printBlock) {
-    line += "  F=" + Letter(s, s.foreColour) + " B=" + Letter(s, s.backColour) +
+    line += "  F=" + Letter(s, s.design.foreColour) + " B=" + Letter(s, s.design.backColour) +
             "  Rows: " + std::to_string(kGridSize + 1 - range.firstRow) + "-" +
             std::to_string(kGridSize + 1 - range.lastRow) +
             "  Stitches: " + std::to_string(range.firstStitch) + "-" + std::to_string(range.lastStitch);
   } else {
-    line += "  Fore-colour=" + Letter(s, s.foreColour) + " Back-colour=" + Letter(s, s.backColour) +
+    line += "  Fore-colour=" + Letter(s, s.design.foreColour) +
+            " Back-colour=" + Letter(s, s.design.backColour) +
             "   Page: " + std::to_string(range.designSection);
   }
   SendLine(app, line);
@@ -36,7 +37,7 @@ void PrintMylarHeader(App& app, const PrintRange& range) {
 std::string MylarColumns(const ProgramState& s, const PrintRange& range, int row) {
   std::string columns;
   for (int stitch = range.lastStitch; stitch >= range.firstStitch; --stitch) {
-    columns += CellColour(s, stitch, row) == s.foreColour ? kMylarCellOn : kMylarCellOff;
+    columns += CellColour(s.design, stitch, row) == s.design.foreColour ? kMylarCellOn : kMylarCellOff;
     if (stitch % 2 == 0 && stitch % kGapGroup != 0) columns += kMylarGap;
   }
   return columns;

@@ -9,13 +9,13 @@
 #include "core/say.hpp"
 #include "frame/markers.hpp"
 #include "frame/status_line.hpp"
-#include "menus/line_input.hpp"
 #include "print/card_motif.hpp"
 #include "print/drawing_chart.hpp"
 #include "print/mylar_chart.hpp"
 #include "print/print_range.hpp"
 #include "print/printout.hpp"
 #include "print/text_chart.hpp"
+#include "prompts/line_input.hpp"
 
 namespace vortan {
 
@@ -52,7 +52,7 @@ void AskLeftMargin(App& app) {
   con.MoveTextCursor(25, 21);
   const std::string digits = InputLine(app, 2, "9");
   con.SetTextColour(15);
-  if (!digits.empty() && s.inputEndKey != kEsc) s.leftMargin = std::stoi(digits);
+  if (!digits.empty() && s.prompt.inputEndKey != kEsc) s.printer.leftMargin = std::stoi(digits);
 }
 
 // "T": one typed line after the margin; true when it was printed.
@@ -63,7 +63,7 @@ bool PrintTypedLine(App& app) {
   con.MoveTextCursor(25, 1);
   const std::string line = InputLine(app, 78, "X");
   con.SetTextColour(15);
-  if (app.state.inputEndKey == kEsc) return false;
+  if (app.state.prompt.inputEndKey == kEsc) return false;
   SendLine(app, MarginBlanks(app.state) + line);
   return true;
 }
@@ -104,7 +104,7 @@ bool RunChoice(App& app, char choice, bool printBlock) {
 }  // namespace
 
 void PreparePrinter(ProgramState& s) {
-  s.leftMargin = 0;
+  s.printer.leftMargin = 0;
 }
 
 void PrintCommand(App& app) {
@@ -121,7 +121,7 @@ void PrintCommand(App& app) {
     trap.step([&] { app.machine.PrinterJobEnd(); });
   }
   if (s.errorCode != 0) {
-    ReportError(app, "P");
+    ReportError(app, Operation::kPrinting);
     s.errorCode = 0;
   }
   RestoreStatusLines(app);

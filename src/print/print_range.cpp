@@ -38,10 +38,10 @@ PrintRange ChartRange(const ProgramState& s, bool printBlock, int section) {
   PrintRange r;
   r.printBlock = printBlock;
   if (printBlock) {
-    r.firstStitch = s.topMarkerStitch;
-    r.lastStitch = std::min(s.endMarkerStitch, s.topMarkerStitch + kChartStitches - 1);
-    r.firstRow = s.topMarkerRow;
-    r.lastRow = std::min(s.endMarkerRow, s.topMarkerRow + kChartRows - 1);
+    r.firstStitch = s.design.topMarkerStitch;
+    r.lastStitch = std::min(s.design.endMarkerStitch, s.design.topMarkerStitch + kChartStitches - 1);
+    r.firstRow = s.design.topMarkerRow;
+    r.lastRow = std::min(s.design.endMarkerRow, s.design.topMarkerRow + kChartRows - 1);
     return r;
   }
   r.designSection = section;
@@ -56,10 +56,10 @@ PrintRange DrawingRange(const ProgramState& s, bool printBlock) {
   PrintRange r;
   r.printBlock = printBlock;
   if (printBlock) {
-    r.firstStitch = s.topMarkerStitch;
-    r.lastStitch = s.endMarkerStitch;
-    r.firstRow = s.topMarkerRow;
-    r.lastRow = s.endMarkerRow;
+    r.firstStitch = s.design.topMarkerStitch;
+    r.lastStitch = s.design.endMarkerStitch;
+    r.firstRow = s.design.topMarkerRow;
+    r.lastRow = s.design.endMarkerRow;
   }
   return r;
 }

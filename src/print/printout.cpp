@@ -28,7 +28,7 @@ void SendLine(App& app, std::string_view bytes) {
 }
 
 std::string MarginBlanks(const ProgramState& s) {
-  return std::string(static_cast<std::size_t>(s.leftMargin), ' ');
+  return std::string(static_cast<std::size_t>(s.printer.leftMargin), ' ');
 }
 
 std::string RowLabel(int shownRow) {
@@ -37,7 +37,7 @@ std::string RowLabel(int shownRow) {
 }
 
 std::string UpperName(const ProgramState& s) {
-  std::string name = s.designName;
+  std::string name = s.design.designName;
   for (char& c : name) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   }

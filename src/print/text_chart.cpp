@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "core/say.hpp"
-#include "menus/yes_no.hpp"
 #include "print/printout.hpp"
+#include "prompts/yes_no.hpp"
 
 namespace vortan {
 
@@ -25,7 +25,7 @@ constexpr std::array<std::string_view, 4> kColourKey = {
 // clang-format on
 
 const std::string& Letter(const ProgramState& s, int colour) {
-  return s.colourLetters[static_cast<std::size_t>(colour & 0x0F)];
+  return s.design.colourLetters[static_cast<std::size_t>(colour & 0x0F)];
 }
 
 char Small(char c) {
@@ -34,8 +34,8 @@ char Small(char c) {
 
 void PrintPageHeader(App& app, const PrintRange& range, TextChart kind, int pageNumber) {
   const ProgramState& s = app.state;
-  std::string line = MarginBlanks(s) + "Design Name: " + UpperName(s) + "  F=" + Letter(s, s.foreColour) +
-                     " B=" + Letter(s, s.backColour) + "   ";
+  std::string line = MarginBlanks(s) + "Design Name: " + UpperName(s) +
+                     "  F=" + Letter(s, s.design.foreColour) + " B=" + Letter(s, s.design.backColour) + "   ";
   if (range.printBlock) {
     int from = range.firstStitch;
     int to = range.lastStitch;
@@ -57,14 +57,14 @@ std::string RowCells(const ProgramState& s, const PrintRange& range, TextChart k
   std::string cells;
   if (kind == TextChart::kPunch) {
     for (int stitch = range.lastStitch; stitch >= range.firstStitch; --stitch) {
-      cells += CellColour(s, stitch, row) == s.foreColour ? 'O' : '-';
+      cells += CellColour(s.design, stitch, row) == s.design.foreColour ? 'O' : '-';
     }
     return cells;
   }
   for (int stitch = range.firstStitch; stitch <= range.lastStitch; ++stitch) {
-    const int colour = CellColour(s, stitch, row);
+    const int colour = CellColour(s.design, stitch, row);
     const char letter = Letter(s, colour)[0];
-    cells += colour == s.foreColour ? letter : Small(letter);
+    cells += colour == s.design.foreColour ? letter : Small(letter);
   }
   return cells;
 }

@@ -30,7 +30,7 @@ Source SourceOf(App& app) {
     head = m.ReadUpTo(1, 8);
     m.CloseFile(1);
   });
-  if (trap.failed() || head.rfind(app.state.fileSignature, 0) != 0) return source;
+  if (trap.failed() || head.rfind(app.state.files.fileSignature, 0) != 0) return source;
   DesignHeader h;
   trap.step([&] {
     m.OpenInput(kConvertInput, 1);
@@ -53,7 +53,7 @@ bool EndsWithSvg(const std::string& name) {
 int HighestRowWith(const ProgramState& s, const Source& source, int width, int colour) {
   for (int row = source.rows; row >= 1; --row) {
     for (int stitch = source.firstStitch; stitch < source.firstStitch + width; ++stitch) {
-      if (CellColour(s, stitch, source.bottomRow - row + 1) == colour) return row;
+      if (CellColour(s.design, stitch, source.bottomRow - row + 1) == colour) return row;
     }
   }
   return 0;
@@ -80,7 +80,7 @@ std::string CardCommand(App& app, const CardRequest& r, Machine& output) {
     return "a motif " + std::to_string(width) + " stitches wide does not repeat across the " + card +
            ": it takes " + WidthsText(*type) + " stitches";
   }
-  const int colour = r.fore >= 0 ? r.fore : s.foreColour;
+  const int colour = r.fore >= 0 ? r.fore : s.design.foreColour;
   const int first = r.firstRow > 0 ? r.firstRow : 1;
   int last = r.lastRow;
   if (last == 0) last = source.block ? source.rows : HighestRowWith(s, source, width, colour);

@@ -1,7 +1,7 @@
 #include "program/print_batch.hpp"
 
 #include "core/error_trap.hpp"
-#include "files/paths.hpp"
+#include "core/names.hpp"
 #include "print/drawing_chart.hpp"
 #include "print/mylar_chart.hpp"
 #include "print/print_range.hpp"
@@ -17,8 +17,8 @@ std::string PrintDesign(App& app, const PrintRequest& r) {
   if (std::string("MRFBC").find(r.mode) == std::string::npos) return "--mode takes M, R, F, B or C";
   if (std::string error = LoadBatchInput(app, r.in); !error.empty()) return error;
   // The chart's heading names the design as Load would after its name was typed.
-  s.designName = PadBlanks(DesignNameOf(r.in), 10);
-  s.leftMargin = r.margin;
+  s.design.designName = PadBlanks(DesignNameOf(r.in), 10);
+  s.printer.leftMargin = r.margin;
   s.errorCode = 0;
   // The design file holds no markers: the design's section is printed.
   const PrintRange chart = ChartRange(s, false, r.section);
@@ -37,7 +37,7 @@ std::string PrintDesign(App& app, const PrintRequest& r) {
     ErrorTrap trap(s);
     trap.step([&] { app.machine.PrinterJobEnd(); });
   }
-  if (s.errorCode != 0) return MessageFor(s, "P").text;
+  if (s.errorCode != 0) return MessageFor(s, Operation::kPrinting).text;
   return "";
 }
 

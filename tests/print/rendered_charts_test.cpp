@@ -52,8 +52,8 @@ TEST(RenderedCharts, MylarCellsLandOnTheirSixtiethsAndRows) {
   Session s;
   s.start();
   s.markBlock(1, 99, 14, 101);
-  SetCellColour(s.state(), 14, 99, s.state().foreColour);
-  SetCellColour(s.state(), 13, 101, s.state().foreColour);
+  SetCellColour(s.state().design, 14, 99, s.state().design.foreColour);
+  SetCellColour(s.state().design, 13, 101, s.state().design.foreColour);
   TypeAndRun(s, "PL3\\RPM");
   const PageImage image = Printed(s);
   // Three blanks of margin and eight characters before the picture; the
@@ -98,15 +98,15 @@ TEST(RenderedCharts, DrawingCellsLandOnTheirHundredTwentiethsInTheirRibbons) {
     Session s;
     s.start();
     ProgramState& st = s.state();
-    st.foreColour = 4;  // red: the magenta ribbon, solid
-    st.backColour = 1;  // blue: the cyan ribbon, solid
+    st.design.foreColour = 4;  // red: the magenta ribbon, solid
+    st.design.backColour = 1;  // blue: the cyan ribbon, solid
     s.markBlock(1, 50, 3, 51);
     for (int stitch = 1; stitch <= 3; ++stitch) {
-      SetCellColour(st, stitch, 50, 1);
-      SetCellColour(st, stitch, 51, 1);
+      SetCellColour(st.design, stitch, 50, 1);
+      SetCellColour(st.design, stitch, 51, 1);
     }
-    SetCellColour(st, 1, 50, 4);
-    SetCellColour(st, 3, 51, 4);
+    SetCellColour(st.design, 1, 50, 4);
+    SetCellColour(st.design, 3, 51, 4);
     TypeAndRun(s, std::string("PD") + mode);
     const PageImage image = Printed(s);
     if (mode[0] == 'M') {
@@ -186,7 +186,7 @@ TEST(RenderedCharts, TextChartLettersStandInTheirTenthInchCells) {
     Session s;
     s.start();
     s.markBlock(1, 100, 3, 100);
-    SetCellColour(s.state(), 3, 100, s.state().foreColour);
+    SetCellColour(s.state().design, 3, 100, s.state().design.foreColour);
     TypeAndRun(s, c.keys);
     const PageImage image = Printed(s);
     EXPECT_EQ(Mismatches(image, c.line, c.firstRow), 0) << c.keys;

@@ -21,14 +21,14 @@ using testing::TempFolder;
 std::string DesignWith(const std::vector<std::pair<int, int>>& cells, int fore = 4, int width = kGridSize,
                        int length = kGridSize, int x = 1, int y = 1) {
   ProgramState s;
-  s.designGrid.assign(kGridCells, '\0');
-  s.foreColour = fore;
-  s.backColour = 0;
-  for (const auto& [stitch, row] : cells) SetCellColour(s, stitch, kGridSize + 1 - row, 4);
+  s.design.designGrid.assign(kGridCells, '\0');
+  s.design.foreColour = fore;
+  s.design.backColour = 0;
+  for (const auto& [stitch, row] : cells) SetCellColour(s.design, stitch, kGridSize + 1 - row, 4);
   std::string bytes = DesignHeaderBytes(s, width, length, x, y);
   for (int r = y; r < y + length; ++r)
-    bytes += s.designGrid.substr(static_cast<std::size_t>((r - 1) * kGridSize + x - 1),
-                                 static_cast<std::size_t>(width));
+    bytes += s.design.designGrid.substr(static_cast<std::size_t>((r - 1) * kGridSize + x - 1),
+                                        static_cast<std::size_t>(width));
   return bytes;
 }
 
