@@ -1,5 +1,6 @@
 // Picks the host from the options, builds the program and runs it.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "host/posix_machine.hpp"
 #include "host/render_print.hpp"
 #include "printer/page_output.hpp"
+#include "program/card_command.hpp"
 #include "program/convert_command.hpp"
 #include "program/print_batch.hpp"
 #include "program/startup.hpp"
@@ -59,20 +61,33 @@ int RunBatch(const vortan::CliOptions& o, const vortan::HostSettings& settings, 
   vortan::MemoryPrinter printer;
   vortan::MemoryMachine machine(vortan::kConvertInput, std::move(bytes), &printer);
   vortan::App app(console, machine);
-  const std::string error =
-      o.convert ? vortan::ConvertFiles(app, {o.convertIn, o.convertOut, o.cell, o.grid})
-                : vortan::PrintDesign(app, {o.convertIn, o.printChart, o.section, o.margin, o.mode});
+  const vortan::Paper paper = vortan::PaperNamed(o.paperGiven ? o.paper : settings.paper);
+  std::string error;
+  if (o.card) {
+    // The card is written in OUT's own folder, through its work file there.
+    const std::filesystem::path out = std::filesystem::absolute(o.convertOut);
+    vortan::HostSettings where;
+    where.startFolder = out.parent_path().string();
+    vortan::PosixMachine files(where, printer);
+    error = vortan::CardCommand(app,
+                                {o.convertIn, out.filename().string(), o.cardStitches, o.cardWidth,
+                                 o.cardFirstRow, o.cardLastRow, o.cardMinRows, o.cardFore, paper},
+                                files);
+  } else if (o.convert) {
+    error = vortan::ConvertFiles(app, {o.convertIn, o.convertOut, o.cell, o.grid});
+  } else {
+    error = vortan::PrintDesign(app, {o.convertIn, o.printChart, o.section, o.margin, o.mode});
+  }
   if (!error.empty()) {
     std::cerr << "vortan: " << error << '\n';
     return 1;
   }
-  if (o.convert) return 0;
+  if (o.convert || o.card) return 0;
   if (!vortan::PageFormatOf(o.convertOut)) {
     if (vortan::WriteHostFile(o.convertOut, printer.bytes())) return 0;
     std::cerr << "vortan: " << o.convertOut << ": cannot be written\n";
     return 1;
   }
-  const vortan::Paper paper = vortan::PaperNamed(o.paperGiven ? o.paper : settings.paper);
   return vortan::RenderPrintStream(printer.bytes(), o.convertOut, font, paper, o.dpi);
 }
 
@@ -91,7 +106,7 @@ int main(int argc, char** argv) {
   }
   const vortan::HostSettings settings = vortan::HostSettingsFromProcess();
   for (const std::string& warning : settings.warnings) std::cerr << "vortan: " << warning << '\n';
-  if (options.convert) return RunBatch(options, settings, vortan::Glyphs{});
+  if (options.convert || options.card) return RunBatch(options, settings, vortan::Glyphs{});
   const vortan::Result<vortan::Glyphs> loaded = vortan::LoadFont(settings.fontFolder);
   if (!loaded) {
     std::cerr << "vortan: " << loaded.failure().text << '\n';

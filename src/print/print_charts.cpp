@@ -4,8 +4,10 @@
 #include <array>
 #include <vector>
 
+#include "core/error_trap.hpp"
 #include "core/keys.hpp"
 #include "core/say.hpp"
+#include "print/card_motif.hpp"
 #include "print/drawing_chart.hpp"
 #include "print/mylar_chart.hpp"
 #include "print/print_range.hpp"
@@ -47,8 +49,14 @@ bool PrintColourChart(App& app, const ChartRequest& r) {
   return true;
 }
 
+// The card itself goes beside a punch chart, where the printer can make one.
 bool PrintPunchChart(App& app, const ChartRequest& r) {
-  PrintTextChart(app, ChartRange(app.state, r.printBlock, r.section), TextChart::kPunch);
+  const PrintRange range = ChartRange(app.state, r.printBlock, r.section);
+  PrintTextChart(app, range, TextChart::kPunch);
+  if (app.state.errorCode == 0) {
+    ErrorTrap trap(app.state);
+    trap.step([&] { app.machine.PrinterCard(ChartCardMotif(app.state, range)); });
+  }
   return true;
 }
 

@@ -104,6 +104,13 @@ std::string LoadBatchInput(App& app, const std::string& shownName) {
   return "";
 }
 
+std::string DesignNameOf(const std::string& shownName) {
+  std::string name = shownName.substr(shownName.find_last_of("/\\") + 1);
+  name = name.substr(0, name.find('.'));
+  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
+  return name;
+}
+
 bool WriteHostFile(const std::string& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

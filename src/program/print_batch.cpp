@@ -1,8 +1,5 @@
 #include "program/print_batch.hpp"
 
-#include <algorithm>
-#include <cctype>
-
 #include "core/error_trap.hpp"
 #include "core/names.hpp"
 #include "print/print_charts.hpp"
@@ -17,10 +14,7 @@ std::string PrintDesign(App& app, const PrintRequest& r) {
   if (std::string("MRFBC").find(r.mode) == std::string::npos) return "--mode takes M, R, F, B or C";
   if (std::string error = LoadBatchInput(app, r.in); !error.empty()) return error;
   // The chart's heading names the design as Load would after its name was typed.
-  std::string name = r.in.substr(r.in.find_last_of("/\\") + 1);
-  name = name.substr(0, name.find('.'));
-  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
-  s.design.designName = PadBlanks(name, 10);
+  s.design.designName = PadBlanks(DesignNameOf(r.in), 10);
   s.printer.leftMargin = r.margin;
   s.errorCode = 0;
   // The design file holds no markers: the design's section is printed.
