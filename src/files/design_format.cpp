@@ -77,16 +77,16 @@ std::string ReadDesignCells(App& app, int channel, const DesignPlacement& place)
   return cells;
 }
 
-void PlaceDesignCells(ProgramState& s, const DesignPlacement& place, const std::string& cells) {
+void PlaceDesignCells(DesignState& d, const DesignPlacement& place, const std::string& cells) {
   if (place.width == kGridSize && place.length == kGridSize) {
-    s.design.designGrid = cells;
+    d.designGrid = cells;
     return;
   }
   const auto width = static_cast<std::size_t>(place.width);
   const auto fileWidth = static_cast<std::size_t>(place.fileWidth);
   for (int i = 0; i < place.length; ++i) {
-    s.design.designGrid.replace(GridIndex(place.x, place.y + i), width, cells,
-                                static_cast<std::size_t>(i) * fileWidth, width);
+    d.designGrid.replace(GridIndex(place.x, place.y + i), width, cells,
+                         static_cast<std::size_t>(i) * fileWidth, width);
   }
 }
 

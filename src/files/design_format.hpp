@@ -49,6 +49,6 @@ void WriteDesignCells(App& app, int channel, int width, int length, int x, int y
 // design in one read. Nothing changes until all of them are read.
 std::string ReadDesignCells(App& app, int channel, const DesignPlacement& place);
 // Puts cells read for the placement into its rectangle of the grid.
-void PlaceDesignCells(ProgramState& s, const DesignPlacement& place, const std::string& cells);
+void PlaceDesignCells(DesignState& d, const DesignPlacement& place, const std::string& cells);
 
 }  // namespace vortan

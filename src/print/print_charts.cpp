@@ -40,18 +40,18 @@ bool PrintTypedLine(App& app, const ChartRequest&) {
   const std::string line = InputLine(app, 78, "X");
   con.SetTextColour(15);
   if (app.state.prompt.inputEndKey == kEsc) return false;
-  SendLine(app, MarginBlanks(app.state) + line);
+  SendLine(app, MarginBlanks(app.state.printer) + line);
   return true;
 }
 
 bool PrintColourChart(App& app, const ChartRequest& r) {
-  PrintTextChart(app, ChartRange(app.state, r.printBlock, r.section), TextChart::kColour);
+  PrintTextChart(app, ChartRange(app.state.design, r.printBlock, r.section), TextChart::kColour);
   return true;
 }
 
 // The card itself goes beside a punch chart, where the printer can make one.
 bool PrintPunchChart(App& app, const ChartRequest& r) {
-  const PrintRange range = ChartRange(app.state, r.printBlock, r.section);
+  const PrintRange range = ChartRange(app.state.design, r.printBlock, r.section);
   PrintTextChart(app, range, TextChart::kPunch);
   if (app.state.errorCode == 0) {
     ErrorTrap trap(app.state);
@@ -61,13 +61,13 @@ bool PrintPunchChart(App& app, const ChartRequest& r) {
 }
 
 bool PrintMylar(App& app, const ChartRequest& r) {
-  PrintMylarChart(app, ChartRange(app.state, r.printBlock, r.section));
+  PrintMylarChart(app, ChartRange(app.state.design, r.printBlock, r.section));
   return true;
 }
 
 bool PrintDrawingChart(App& app, const ChartRequest& r) {
   if (r.mode == 0) return PrintDrawing(app, r.printBlock);
-  DrawDesign(app, DrawingRange(app.state, r.printBlock), r.mode);
+  DrawDesign(app, DrawingRange(app.state.design, r.printBlock), r.mode);
   return true;
 }
 

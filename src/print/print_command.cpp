@@ -50,8 +50,8 @@ bool RunChoice(App& app, char choice, bool printBlock) {
 
 }  // namespace
 
-void PreparePrinter(ProgramState& s) {
-  s.printer.leftMargin = 0;
+void PreparePrinter(PrinterState& p) {
+  p.leftMargin = 0;
 }
 
 void PrintCommand(App& app) {

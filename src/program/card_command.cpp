@@ -50,10 +50,10 @@ bool EndsWithSvg(const std::string& name) {
 }
 
 // The highest row, from 1, that has a cell of the colour in the motif's stitches; 0 for none.
-int HighestRowWith(const ProgramState& s, const Source& source, int width, int colour) {
+int HighestRowWith(const DesignState& d, const Source& source, int width, int colour) {
   for (int row = source.rows; row >= 1; --row) {
     for (int stitch = source.firstStitch; stitch < source.firstStitch + width; ++stitch) {
-      if (CellColour(s.design, stitch, source.bottomRow - row + 1) == colour) return row;
+      if (CellColour(d, stitch, source.bottomRow - row + 1) == colour) return row;
     }
   }
   return 0;
@@ -83,14 +83,14 @@ std::string CardCommand(App& app, const CardRequest& r, Machine& output) {
   const int colour = r.fore >= 0 ? r.fore : s.design.foreColour;
   const int first = r.firstRow > 0 ? r.firstRow : 1;
   int last = r.lastRow;
-  if (last == 0) last = source.block ? source.rows : HighestRowWith(s, source, width, colour);
+  if (last == 0) last = source.block ? source.rows : HighestRowWith(s.design, source, width, colour);
   if (last == 0)
     return r.in + ": no cell of colour " + std::to_string(colour) + " in stitches 1 to " +
            std::to_string(width) + ": nothing to punch";
   if (first > last || last > source.rows)
     return "--rows takes FIRST-LAST within 1-" + std::to_string(source.rows);
   const Motif motif =
-      CardMotif(s, source.firstStitch, width, source.bottomRow - first + 1, last - first + 1, colour);
+      CardMotif(s.design, source.firstStitch, width, source.bottomRow - first + 1, last - first + 1, colour);
   const PunchCard punchCard = BuildPunchCard(motif, *type, r.minRows);
   std::string bytes;
   if (EndsWithSvg(r.out)) {
