@@ -48,7 +48,7 @@ bool ChildSucceeded(pid_t child, std::chrono::steady_clock::time_point deadline)
 
 }  // namespace
 
-void RenderingPrinter::WriteNextFile(const std::function<bool(const ByteSink&)>& produce) {
+std::string RenderingPrinter::WriteNextFile(const std::function<bool(const ByteSink&)>& produce) {
   std::string path;
   int fd = -1;
   // Creating the file exclusively claims the name, so nothing is overwritten.
@@ -64,7 +64,7 @@ void RenderingPrinter::WriteNextFile(const std::function<bool(const ByteSink&)>&
     return err == 0;
   });
   if (close(fd) != 0 && err == 0) err = errno;
-  if (produced && err == 0) return;
+  if (produced && err == 0) return path;
   unlink(path.c_str());
   if (err != 0) ThrowPrinterErrno(err);
   throw MachineError{kDeviceFault};

@@ -56,13 +56,15 @@ bool SpoolRaw(const std::wstring& printer, const std::string& job) {
 
 }  // namespace
 
-void RenderingPrinter::WriteNextFile(const std::function<bool(const ByteSink&)>& produce) {
+std::string RenderingPrinter::WriteNextFile(const std::function<bool(const ByteSink&)>& produce) {
+  std::string name;
   std::wstring path;
   HANDLE file = INVALID_HANDLE_VALUE;
   // Creating the file exclusively claims the name, so nothing is overwritten.
   for (; file == INVALID_HANDLE_VALUE; ++next_) {
     if (next_ > kMaxSeries) throw MachineError{kDeviceFault};
-    path = WidePath(names_(next_));
+    name = names_(next_);
+    path = WidePath(name);
     file = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
                        FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS) {
@@ -80,7 +82,7 @@ void RenderingPrinter::WriteNextFile(const std::function<bool(const ByteSink&)>&
     return error == 0;
   });
   if (!CloseHandle(file) && error == 0) error = GetLastError();
-  if (produced && error == 0) return;
+  if (produced && error == 0) return name;
   DeleteFileW(path.c_str());
   if (error != 0) throw MachineError{WindowsError(error, ErrnoContext::kPrinter)};
   throw MachineError{kDeviceFault};

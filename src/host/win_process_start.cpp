@@ -1,9 +1,11 @@
 // How a Windows program starts: from a console (its folder is the working
 // folder, and what the batch commands print shows there) or from Explorer
 // and the Start menu (Documents\VORTAN is, and messages come in a box).
+// clang-format off
+#include <windows.h>
 #include <shellapi.h>
 #include <shlobj.h>
-#include <windows.h>
+// clang-format on
 
 #include <cstdio>
 #include <cstdlib>
@@ -124,8 +126,6 @@ std::optional<std::vector<std::string>> StartProcess(int /*argc*/, char** /*argv
                 kTitle, MB_OK | MB_ICONINFORMATION);
     return std::nullopt;
   }
-  // The fonts ship beside the program.
-  if (std::getenv("VORTAN_FONT_DIR") == nullptr) _putenv_s("VORTAN_FONT_DIR", programFolder.c_str());
   if (!console) {
     const std::wstring designs = DesignsFolder();
     if (!designs.empty()) SetCurrentDirectoryW(designs.c_str());

@@ -1,11 +1,13 @@
-#include "display/font.hpp"
+#include "host/console_font.hpp"
 
 #include <zlib.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <stdexcept>
 #include <vector>
+
+#include "host/host_settings.hpp"
+#include "host/installed_machine.hpp"
 
 #ifndef VORTAN_FONT_DIR
 #define VORTAN_FONT_DIR "/usr/share/consolefonts"
@@ -20,13 +22,12 @@ constexpr int kHeaderSize = 4;
 constexpr unsigned char kPsf1Magic0 = 0x36;
 constexpr unsigned char kPsf1Magic1 = 0x04;
 
-[[noreturn]] void Fail(const std::string& path, const std::string& why) {
-  throw std::runtime_error("Font file " + path + " is " + why +
-                           "; install it with \"apt-get install console-data\"");
+Failure FontFailure(const std::string& path, const std::string& why) {
+  return {0, "Font file " + path + " is " + why + "; install it with \"apt-get install console-data\""};
 }
 
 // The first 256 glyphs of an 8 x 8 PSF1 font.
-Glyphs ReadPsf1(const std::string& path) {
+Result<Glyphs> ReadPsf1(const std::string& path) {
 #ifdef _WIN32
   // The folder beside the program may have any letters in its name.
   const std::filesystem::path widePath(std::u8string(path.begin(), path.end()));
@@ -34,13 +35,13 @@ Glyphs ReadPsf1(const std::string& path) {
 #else
   gzFile file = gzopen(path.c_str(), "rb");
 #endif
-  if (file == nullptr) Fail(path, "missing");
+  if (file == nullptr) return FontFailure(path, "missing");
   constexpr int kWanted = kHeaderSize + kGlyphCount * kGlyphHeight;
   std::vector<unsigned char> data(kWanted);
   const int got = gzread(file, data.data(), kWanted);
   gzclose(file);
   if (got != kWanted || data[0] != kPsf1Magic0 || data[1] != kPsf1Magic1 || data[3] != kGlyphHeight) {
-    Fail(path, "not an 8x8 PSF1 font");
+    return FontFailure(path, "not an 8x8 PSF1 font");
   }
   Glyphs glyphs;
   for (std::size_t c = 0; c < kGlyphCount; ++c) {
@@ -53,20 +54,33 @@ Glyphs ReadPsf1(const std::string& path) {
 
 }  // namespace
 
-std::string FontFolder() {
-  const char* fromEnvironment = std::getenv("VORTAN_FONT_DIR");
-  if (fromEnvironment != nullptr && *fromEnvironment != '\0') return fromEnvironment;
+std::string DefaultFontFolder() {
+#ifdef _WIN32
+  // The fonts ship beside the Windows program.
+  return ProgramFolder();
+#else
   return VORTAN_FONT_DIR;
+#endif
 }
 
-Glyphs LoadFont(const std::string& folder) {
+const Glyphs& ProcessGlyphs() {
+  static const Glyphs glyphs = [] {
+    Result<Glyphs> font = LoadFont(HostSettingsFromProcess().fontFolder);
+    return font ? *font : Glyphs{};
+  }();
+  return glyphs;
+}
+
+Result<Glyphs> LoadFont(const std::string& folder) {
   // Code page 865 differs from 437 only in three places; code page 850
   // holds those three glyphs (cent, yen, right guillemet) elsewhere.
-  Glyphs glyphs = ReadPsf1(folder + "/cp865-8x8.psf.gz");
-  const Glyphs western = ReadPsf1(folder + "/cp850-8x8.psf.gz");
-  glyphs.rows[155] = western.rows[189];
-  glyphs.rows[157] = western.rows[190];
-  glyphs.rows[175] = western.rows[175];
+  Result<Glyphs> glyphs = ReadPsf1(folder + "/cp865-8x8.psf.gz");
+  if (!glyphs) return glyphs;
+  const Result<Glyphs> western = ReadPsf1(folder + "/cp850-8x8.psf.gz");
+  if (!western) return western;
+  glyphs->rows[155] = western->rows[189];
+  glyphs->rows[157] = western->rows[190];
+  glyphs->rows[175] = western->rows[175];
   return glyphs;
 }
 
