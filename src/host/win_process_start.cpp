@@ -6,6 +6,9 @@
 #include <shellapi.h>
 #include <shlobj.h>
 // clang-format on
+// The machine's operations below, not the Windows calls of these names.
+#undef DeleteFile
+#undef ReplaceFile
 
 #include <cstdio>
 #include <cstdlib>

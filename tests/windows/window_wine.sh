@@ -76,4 +76,30 @@ wait "$VORTAN_PID"
 code=$?
 VORTAN_PID=
 [ "$code" -eq 0 ] || die "the program ended with status $code: $(tail -3 "$WORK/stderr")"
+echo "quit under Wine: status 0"
+
+# Run from inside a zip, as Explorer does it (the one file in a temporary
+# folder named for the zip), the program says to unpack first and ends.
+inside="$WORK/Temp1_vortan-windows-x86_64.zip"
+mkdir -p "$inside"
+cp "$exe" "$inside/"
+"$root/scripts/wine.sh" "$inside/vortan.exe" </dev/null >"$WORK/stdout" 2>"$WORK/stderr" &
+VORTAN_PID=$!
+box=$(timeout 60 xdotool search --sync --onlyvisible --name '^VORTAN$' 2>/dev/null | head -1)
+[ -n "$box" ] || die "no message appeared for a program inside a zip"
+import -window "$box" "$WORK/box.png" 2>/dev/null && shot="$WORK/box.png" && keep wine-zip-message
+geometry=$(xdotool getwindowgeometry "$box" | sed -n 's/.*Geometry: //p')
+[ "$geometry" != 1280x960 ] || die "a program inside a zip opened its window instead of the message"
+timeout 5 xdotool windowfocus --sync "$box" 2>/dev/null
+timeout 5 xdotool key Return
+for _ in $(seq 100); do
+  kill -0 "$VORTAN_PID" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$VORTAN_PID" 2>/dev/null && die "the program inside a zip did not end after its message"
+wait "$VORTAN_PID"
+code=$?
+VORTAN_PID=
+[ "$code" -eq 1 ] || die "the program inside a zip ended with status $code, not 1"
+echo "inside a zip: the message to unpack first, status 1"
 echo "window test under Wine passed"
