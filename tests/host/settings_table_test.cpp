@@ -75,7 +75,7 @@ TEST(SettingsTable, TheReadmeListsEverySettingAsTheTableSaysIt) {
 }
 
 TEST(SettingsTable, TheProgramWarnsOnStandardErrorAndGoesOn) {
-  const std::string folder = std::filesystem::temp_directory_path() / "vortan_settings_test";
+  const std::string folder = (std::filesystem::temp_directory_path() / "vortan_settings_test").string();
   std::filesystem::create_directories(folder);
   const testing::RunResult r =
       testing::RunVortan(folder, "VORTAN_PAPER=a5", "--headless --keys 'Q' </dev/null 2>&1 >/dev/null | cat");
