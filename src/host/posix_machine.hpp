@@ -57,6 +57,7 @@ class PosixMachine : public Machine {
   void PrinterLine(const std::string& text) override;
   int PrinterPortChar(int code) override;
   void PrinterJobEnd() override;
+  void PrinterCard(const std::vector<std::vector<bool>>& motif) override { printer_.AttachCard(motif); }
 
   float Clock() override;
   std::string TimeText() override;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/keys.hpp"
-#include "display/font.hpp"
+#include "host/console_font.hpp"
 #include "program/command_loop.hpp"
 #include "program/startup.hpp"
 #include "support/expectations.hpp"
@@ -60,7 +60,7 @@ class SlowDriveMachine : public PosixMachine {
 };
 
 const Glyphs& Font() {
-  static const Glyphs font = LoadFont(FontFolder());
+  const Glyphs& font = ProcessGlyphs();
   return font;
 }
 
@@ -91,10 +91,9 @@ struct QuitRig {
     chmod(folder.file(name).c_str(), 0755);
   }
   QuitRig& type(const std::string& script) {
-    std::vector<std::string> keys;
-    std::string error;
-    EXPECT_TRUE(ParseKeyScript(script, keys, error)) << error;
-    host.AddKeys(keys);
+    const Result<std::vector<std::string>> keys = ParseKeyScript(script);
+    EXPECT_TRUE(keys) << keys.failure().text;
+    if (keys) host.AddKeys(*keys);
     return *this;
   }
   void run() {
