@@ -27,6 +27,11 @@ bool MouseInUse(const ProgramState& s) {
 // The next key, or a button just pressed as the next or the previous row:
 // a button held down counts once.
 std::string ViewKey(App& app, int& buttonsHeld) {
+  // The view may be open for hours: a closed window leaves it and asks to quit.
+  if (app.console.Host().TakeCloseRequest()) {
+    PushKey(app, "Q");
+    return kEscKey;
+  }
   std::string key = UpperKey(NextKey(app));
   if (!key.empty() || !MouseInUse(app.state) || app.state.autos.autoPlaying) return key;
   int x = 0;
