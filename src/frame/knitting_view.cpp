@@ -153,24 +153,46 @@ void DrawRuns(App& app, const KnitRange& range, const KnitPlace& place) {
 
 }  // namespace
 
+namespace {
+
+// Puts a label under the offset'th needle unless it would touch another:
+// a blank column between two labels.
+bool PlaceLabel(const Chart& chart, int offset, int needle, std::vector<bool>& taken,
+                std::vector<NeedleLabel>& labels) {
+  const std::string text = NeedleName(needle);
+  const int len = static_cast<int>(text.size());
+  const int column = std::clamp((chart.Centre(offset) - len * 4) / 8 + 1, 1, kTextCols - len + 1);
+  for (int c = column - 1; c <= column + len; ++c) {
+    if (taken[static_cast<std::size_t>(c)]) return false;
+  }
+  for (int c = column; c < column + len; ++c) taken[static_cast<std::size_t>(c)] = true;
+  labels.push_back({offset, needle, column, text});
+  return true;
+}
+
+}  // namespace
+
 std::vector<NeedleLabel> NeedleLabels(const KnitRange& range, int firstNeedle) {
   const Chart chart = ChartFor(range.Width());
+  const int last = range.Width() - 1;
   for (int step : {1, 2, 5, 10, 20, 50}) {
     std::vector<bool> taken(kTextCols + 2, false);
     std::vector<NeedleLabel> labels;
     bool fits = true;
-    for (int i = 0; i < range.Width() && fits; ++i) {
+    for (int i = 0; i <= last && fits; ++i) {
       const int needle = NeedleAt(firstNeedle, i);
-      if (std::abs(needle) % step != 0) continue;
-      const std::string text = NeedleName(needle);
-      const int len = static_cast<int>(text.size());
-      const int column = std::clamp((chart.Centre(i) - len * 4) / 8 + 1, 1, kTextCols - len + 1);
-      // A blank column between two labels.
-      for (int c = column - 1; c <= column + len; ++c) fits = fits && !taken[static_cast<std::size_t>(c)];
-      for (int c = column; c < column + len; ++c) taken[static_cast<std::size_t>(c)] = true;
-      labels.push_back({i, needle, column, text});
+      if (std::abs(needle) % step == 0) fits = PlaceLabel(chart, i, needle, taken, labels);
     }
-    if (fits) return labels;
+    if (!fits) continue;
+    // The two ends where there is room for them.
+    for (int i : {0, last}) {
+      const bool labelled =
+          std::any_of(labels.begin(), labels.end(), [i](const NeedleLabel& l) { return l.offset == i; });
+      if (!labelled) PlaceLabel(chart, i, NeedleAt(firstNeedle, i), taken, labels);
+    }
+    std::sort(labels.begin(), labels.end(),
+              [](const NeedleLabel& a, const NeedleLabel& b) { return a.column < b.column; });
+    return labels;
   }
   return {};
 }

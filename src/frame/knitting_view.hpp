@@ -28,7 +28,7 @@ struct NeedleLabel {
 };
 // The labels under the chart: every needle, else every second, fifth, tenth
 // ... needle counted from the centre, the first step whose labels fit
-// without touching.
+// without touching; the two end needles too where they find room.
 std::vector<NeedleLabel> NeedleLabels(const KnitRange& range, int firstNeedle);
 
 // Draws the whole view on the active page: the big row number, the chart
