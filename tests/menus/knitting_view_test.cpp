@@ -262,6 +262,18 @@ TEST(KnittingView, ThePlaceIsRememberedPerDesignAcrossRuns) {
   EXPECT_TRUE(home.exists("vortan/knitting/C_3A_5CKNIT_5CROSE.knit"));
 }
 
+TEST(KnittingView, AStateFolderThatCannotBeWrittenOnlyForgets) {
+  testing::TempFolder home;
+  home.write("taken", "a file where the folder would go");
+  Session::Options o;
+  o.stateHome = home.file("taken");
+  ViewSession v(o);
+  v.type("G  ");
+  EXPECT_EQ(v.text(2, 16), "row 3 of 10");
+  EXPECT_EQ(v.text(25, 2, 10), "Space next");
+  EXPECT_EQ(home.read("taken"), "a file where the folder would go");
+}
+
 TEST(KnittingView, LeavingGivesBackTheViewItCameFrom) {
   for (const char* from : {"the frame view", "Otherview"}) {
     SCOPED_TRACE(from);
