@@ -156,6 +156,9 @@ class SdlHost final : public HostIo {
   bool TerminalMoveCursor(int row, int col) override { return terminal_.MoveCursor(row, col); }
 
   bool TakeCloseRequest() override { return std::exchange(closeRequested_, false); }
+  void SetTitle(std::string_view title) override {
+    if (window_.IsOpen()) SDL_SetWindowTitle(window_.Handle(), std::string(title).c_str());
+  }
 
  private:
   // Asks the display for new events at most once a millisecond: the loop
