@@ -1,11 +1,11 @@
 #include "host/state_folder.hpp"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "core/error_numbers.hpp"
+#include "host/process_env.hpp"
 
 namespace vortan {
 
@@ -14,20 +14,30 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string Environment(const char* name) {
-  const char* value = std::getenv(name);
-  return value == nullptr ? "" : value;
+  return EnvironmentValue(name).value_or("");
+}
+
+// Paths are UTF-8 inside the program; on Windows a narrow path would be
+// taken in the system's code page instead.
+fs::path FromUtf8(const std::string& text) {
+  return fs::path(std::u8string(text.begin(), text.end()));
+}
+
+std::string Utf8Of(const fs::path& path) {
+  const std::u8string text = path.generic_u8string();
+  return std::string(text.begin(), text.end());
 }
 
 // A relative name of plain parts: nothing leads out of the state folder.
 fs::path StatePath(const std::string& name) {
   const std::string folder = StateFolder();
-  const fs::path relative(name);
+  const fs::path relative = FromUtf8(name);
   if (folder.empty()) throw MachineError{kPathNotFound};
   if (name.empty() || relative.is_absolute() || relative.has_root_name()) throw MachineError{kBadFileName};
   for (const fs::path& part : relative) {
     if (part == ".." || part == ".") throw MachineError{kBadFileName};
   }
-  return fs::path(folder) / relative;
+  return FromUtf8(folder) / relative;
 }
 
 }  // namespace
@@ -35,14 +45,14 @@ fs::path StatePath(const std::string& name) {
 std::string StateFolder() {
   // The base directory specification ignores a relative setting.
   const std::string state = Environment("XDG_STATE_HOME");
-  if (!state.empty() && fs::path(state).is_absolute()) return (fs::path(state) / "vortan").string();
+  if (!state.empty() && FromUtf8(state).is_absolute()) return Utf8Of(FromUtf8(state) / "vortan");
 #ifdef _WIN32
   const std::string local = Environment("LOCALAPPDATA");
-  if (!local.empty()) return (fs::path(local) / "vortan").string();
+  if (!local.empty()) return Utf8Of(FromUtf8(local) / "vortan");
 #endif
   const std::string home = Environment("HOME");
   if (home.empty()) return "";
-  return (fs::path(home) / ".local" / "state" / "vortan").string();
+  return Utf8Of(FromUtf8(home) / ".local" / "state" / "vortan");
 }
 
 std::string ReadStateText(const std::string& name) {

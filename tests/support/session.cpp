@@ -68,7 +68,11 @@ Session::Session() : Session(Options{}) {}
 Session::Session(const Options& options) {
   // What the program keeps between runs stays in the test's own folders.
   const std::string stateHome = options.stateHome.empty() ? folder_.file("state") : options.stateHome;
+#ifdef _WIN32
+  _putenv_s("XDG_STATE_HOME", stateHome.c_str());
+#else
   setenv("XDG_STATE_HOME", stateHome.c_str(), 1);
+#endif
   host_.SetMouseAvailable(options.mouse);
   host_.SetDisplayAvailable(options.display);
   host_.SetTextScreen(options.textScreen);
