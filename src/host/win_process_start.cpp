@@ -42,14 +42,18 @@ bool HasOutput(DWORD which) {
 // Started from a console: the program writes there. Started by a program
 // that handed it files or pipes: it writes to those. Else nobody reads it.
 bool ConnectOutput() {
-  const bool handed = HasOutput(STD_OUTPUT_HANDLE) || HasOutput(STD_ERROR_HANDLE);
-  if (!AttachConsole(ATTACH_PARENT_PROCESS)) return handed;
+  // Asked before attaching, which may hand out the console's own handles.
+  const bool outHanded = HasOutput(STD_OUTPUT_HANDLE);
+  const bool errHanded = HasOutput(STD_ERROR_HANDLE);
+  if (!AttachConsole(ATTACH_PARENT_PROCESS)) return outHanded || errHanded;
   SetConsoleOutputCP(CP_UTF8);
-  if (!HasOutput(STD_OUTPUT_HANDLE)) std::freopen("CONOUT$", "w", stdout);
-  if (!HasOutput(STD_ERROR_HANDLE)) std::freopen("CONOUT$", "w", stderr);
-  // The prompt came back when the program started; the output starts on a line of its own.
-  std::fputs("\n", stdout);
-  std::fflush(stdout);
+  if (!errHanded) std::freopen("CONOUT$", "w", stderr);
+  if (!outHanded) {
+    std::freopen("CONOUT$", "w", stdout);
+    // The prompt came back when the program started; its output starts on a line of its own.
+    std::fputs("\n", stdout);
+    std::fflush(stdout);
+  }
   return true;
 }
 
