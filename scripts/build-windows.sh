@@ -10,7 +10,7 @@
 # Usage: scripts/build-windows.sh [deps|build|pack|all]   (default: all)
 #   VORTAN_WIN_BUILD  the build folder (default: build-windows)
 #   VORTAN_WIN_JOBS   parallel jobs (default: nproc, at most 8)
-set -euo pipefail
+set -Eeuo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${VORTAN_WIN_BUILD:-$root/build-windows}
 mkdir -p "$build"
@@ -234,6 +234,19 @@ build_googletest() {
   cmake_dep "$(source_dir googletest)" -DBUILD_GMOCK=ON -DINSTALL_GTEST=ON
 }
 
+# A library's build talks a lot; its words go to a log in the build folder,
+# whose end is shown when the build fails.
+build_logged() {
+  local log=$build/deps/log-$1.txt
+  # The trap runs where the build's output goes; fd 3 is the real error output.
+  exec 3>&2
+  # shellcheck disable=SC2064 # the names are those of this call
+  trap "{ log 'building $1 failed; the end of $log:'; tail -n 40 '$log'; } >&3 2>&3" ERR
+  "build_$1" >"$log" 2>&1
+  trap - ERR
+  exec 3>&-
+}
+
 # Each library is built once; its stamp names the source version and this
 # script's recipe for it, so a changed recipe rebuilds only that library.
 build_deps() {
@@ -246,7 +259,7 @@ build_deps() {
     if [ "$(cat "$stamp" 2>/dev/null)" = "$spec $recipe" ]; then continue; fi
     log "building $spec"
     local t0=$SECONDS
-    "build_${name//./_}"
+    build_logged "${name//./_}"
     echo "$spec $recipe" >"$stamp"
     log "built $name in $((SECONDS - t0)) s"
   done
