@@ -19,8 +19,12 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-# Static archives first, so that the program needs no DLLs beside it.
-set(CMAKE_FIND_LIBRARY_SUFFIXES .a .dll.a .lib)
+# Static archives first, so that the program needs no DLLs beside it
+# (Wine has a zlib1.dll of its own, which would hide a missing one). The
+# platform files put import libraries first when project() loads them, so
+# the order is set again after that.
+set(ZLIB_USE_STATIC_LIBS ON)
+set(CMAKE_PROJECT_INCLUDE ${CMAKE_CURRENT_LIST_DIR}/mingw-static-first.cmake)
 
 if(VORTAN_WIN_PREFIX)
   set(ENV{PKG_CONFIG_LIBDIR} ${VORTAN_WIN_PREFIX}/lib/pkgconfig:/usr/${triple}/lib/pkgconfig)

@@ -277,6 +277,24 @@ build_program() {
   cmake --build "$build/vortan" -j "$jobs"
 }
 
+# The program may need only what every Windows has: a DLL of a library
+# would be missing beside it (and Wine has some of its own, hiding that).
+check_imports() {
+  local dll bad=()
+  for dll in $($triple-objdump -p "$1" | sed -n 's/^[[:space:]]*DLL Name: //p'); do
+    case ${dll,,} in
+      advapi32.dll | gdi32.dll | imm32.dll | kernel32.dll | msvcrt.dll | ole32.dll | oleaut32.dll | \
+        setupapi.dll | shell32.dll | user32.dll | version.dll | winmm.dll | winspool.drv | msimg32.dll | \
+        comdlg32.dll | shlwapi.dll | uuid.dll | comctl32.dll) ;;
+      *) bad+=("$dll") ;;
+    esac
+  done
+  if [ ${#bad[@]} -gt 0 ]; then
+    log "$(basename "$1") needs DLLs that Windows does not have: ${bad[*]}"
+    exit 1
+  fi
+}
+
 # The zip unpacks to one folder with the program and what lies beside it;
 # the installer puts the same files into the user's own programs folder.
 pack() {
@@ -288,6 +306,7 @@ pack() {
   mkdir -p "$stage_dir" "$root/dist"
   DESTDIR= cmake --install "$build/vortan" --prefix "$stage_dir" >/dev/null
   $triple-strip "$stage_dir/vortan.exe"
+  check_imports "$stage_dir/vortan.exe"
   cp "$root/packaging/windows/README.txt" "$stage_dir/README.txt"
   rm -f "$root/dist/$name.zip"
   (cd "$build/stage" && zip -q -9 -r "$root/dist/$name.zip" "$name")
