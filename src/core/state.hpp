@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/auto_state.hpp"
 #include "core/design_state.hpp"
@@ -37,6 +38,9 @@ struct MouseState {
   int mouseButtons = 0;  // as the last reading of the mouse found them
   bool leftAttached = false, rightAttached = false;
   std::string leftAttachKey, rightAttachKey;
+  // The paint key a typed key or a click stood for and the attached keys
+  // pushed after it since: a chain of attachments ends at a repeat.
+  std::vector<std::string> attachChain;
 };
 
 struct PrinterState {

@@ -48,7 +48,9 @@ bool HeadlessHost::Present(const Console& /*console*/) {
 void HeadlessHost::Idle() {
   if (onIdle_) onIdle_();
   Arrive();
-  if (keys_.empty() && mouseQueue_.empty()) throw InputExhausted{};
+  // Mouse readings left over are input only while the program reads the mouse.
+  const bool mouseLeft = !mouseQueue_.empty() && idlesSinceMouseRead_++ < 2;
+  if (keys_.empty() && !mouseLeft) throw InputExhausted{};
 }
 
 void HeadlessHost::IdleUntilInput() {
@@ -69,6 +71,7 @@ void HeadlessHost::WaitSeconds(double seconds) {
 }
 
 MouseReading HeadlessHost::MouseRead() {
+  idlesSinceMouseRead_ = 0;
   if (!mouseQueue_.empty()) {
     mouse_ = mouseQueue_.front();
     mouseQueue_.pop_front();

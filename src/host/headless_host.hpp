@@ -84,6 +84,7 @@ class HeadlessHost : public HostIo {
   bool textScreen_ = false;
   bool paced_ = false;
   bool arrived_ = false;  // paced: the front key has arrived
+  int idlesSinceMouseRead_ = 0;
   double now_ = 0;
   std::chrono::system_clock::time_point start_ = std::chrono::system_clock::now();
   int beeps_ = 0;
