@@ -23,12 +23,31 @@ bool HeadlessHost::Arrive() {
   return arrived_;
 }
 
-bool HeadlessHost::KeyWaiting() {
+bool HeadlessHost::Pending() const {
   if (paced_) return arrived_;
   return !keys_.empty() && keys_.front() != kPause;
 }
 
+void HeadlessHost::CountEmptyPoll() {
+  if (Pending()) return;
+  if (++emptyPolls_ < kPollsAsAWait) return;
+  // A program that only polls (a playing auto, a printout, a repetition)
+  // gets the next key, or the run ends, as if it had waited.
+  emptyPolls_ = 0;
+  Arrive();
+  const bool mouseLeft = !mouseQueue_.empty() && mouseReadInPolls_;
+  mouseReadInPolls_ = false;
+  // A close is an event worth waking up for, though the script may be done.
+  if (keys_.empty() && !mouseLeft && !closeRequested_) throw InputExhausted{};
+}
+
+bool HeadlessHost::KeyWaiting() {
+  CountEmptyPoll();
+  return Pending();
+}
+
 std::string HeadlessHost::PollKey() {
+  CountEmptyPoll();
   if (paced_ && !std::exchange(arrived_, false)) return "";
   if (keys_.empty()) return "";
   if (keys_.front() == kPause) {
@@ -37,6 +56,11 @@ std::string HeadlessHost::PollKey() {
   }
   std::string k = std::move(keys_.front());
   keys_.pop_front();
+  emptyPolls_ = 0;
+  if (k == kClose) {
+    closeRequested_ = true;
+    return "";
+  }
   return k;
 }
 
@@ -46,11 +70,13 @@ bool HeadlessHost::Present(const Console& /*console*/) {
 }
 
 void HeadlessHost::Idle() {
+  emptyPolls_ = 0;
   if (onIdle_) onIdle_();
   Arrive();
   // Mouse readings left over are input only while the program reads the mouse.
   const bool mouseLeft = !mouseQueue_.empty() && idlesSinceMouseRead_++ < 2;
-  if (keys_.empty() && !mouseLeft) throw InputExhausted{};
+  // A close is an event worth waking up for, though the script may be done.
+  if (keys_.empty() && !mouseLeft && !closeRequested_) throw InputExhausted{};
 }
 
 void HeadlessHost::IdleUntilInput() {
@@ -72,6 +98,7 @@ void HeadlessHost::WaitSeconds(double seconds) {
 
 MouseReading HeadlessHost::MouseRead() {
   idlesSinceMouseRead_ = 0;
+  mouseReadInPolls_ = true;
   if (!mouseQueue_.empty()) {
     mouse_ = mouseQueue_.front();
     mouseQueue_.pop_front();

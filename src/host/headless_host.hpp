@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "display/console.hpp"
@@ -19,11 +20,17 @@ namespace vortan {
 // nothing that empties the keyboard can lose the rest of a script.
 class HeadlessHost : public HostIo {
  public:
+  // Polls in a row with no key that count as a wait for one: twenty times
+  // what the longest auto of the tests makes between two waits, and a
+  // twentieth of a second of an endless one.
+  static constexpr int kPollsAsAWait = 1000000;
   void AddKeys(const std::vector<std::string>& keys);
   void AddKey(const std::string& key) { keys_.push_back(key); }
   // Keys after a pause arrive only once the program has seen no key waiting:
   // typed after a drain of the keyboard, as a person would.
   void AddPause() { keys_.push_back(kPause); }
+  // The user closes the window when the script reaches this point.
+  void AddCloseRequest() { keys_.push_back(kClose); }
   // Each poll of the mouse takes the next reading; the last one stays.
   void QueueMouse(const MouseReading& reading) { mouseQueue_.push_back(reading); }
   // Called whenever the program waits for input: a test looks at the screen
@@ -65,6 +72,7 @@ class HeadlessHost : public HostIo {
   bool OpenTextScreen() override { return textScreen_ && displayAvailable_; }
   void TerminalText(std::string_view text, int colour) override;
   void TerminalNewLine() override;
+  bool TakeCloseRequest() override { return std::exchange(closeRequested_, false); }
 
  private:
   void Clamp();
@@ -72,7 +80,11 @@ class HeadlessHost : public HostIo {
   bool Arrive();
   // The program waits: a test looks at the screen; the run ends when no input is left.
   void Idle();
+  bool Pending() const;
+  // Counts a poll that finds no key; enough of them in a row count as a wait.
+  void CountEmptyPoll();
   static inline const std::string kPause = std::string("\xff\xfe\xfd", 3);
+  static inline const std::string kClose = std::string("\xff\xfe\xfc", 3);
 
   std::deque<std::string> keys_;
   std::deque<MouseReading> mouseQueue_;
@@ -85,6 +97,9 @@ class HeadlessHost : public HostIo {
   bool paced_ = false;
   bool arrived_ = false;  // paced: the front key has arrived
   int idlesSinceMouseRead_ = 0;
+  int emptyPolls_ = 0;  // polls in a row that found no key, since the last wait
+  bool mouseReadInPolls_ = false;
+  bool closeRequested_ = false;
   double now_ = 0;
   std::chrono::system_clock::time_point start_ = std::chrono::system_clock::now();
   int beeps_ = 0;

@@ -14,9 +14,11 @@ namespace vortan {
 namespace {
 
 // A closed window asks to quit as "Q" would, at the next key the loop reads;
-// a prompt in progress has finished by then.
+// a prompt in progress has finished by then. A playing auto stops first, as
+// Esc stops it, so that it neither answers the question nor plays on.
 bool TakeClose(App& app) {
   if (!app.console.Host().TakeCloseRequest()) return false;
+  if (app.state.autos.autoPlaying) StopAuto(app, 1);
   app.state.prompt.repeatCount = 0;
   app.state.prompt.commandKey = "Q";
   return true;
