@@ -10,15 +10,16 @@
 #include "display/png_writer.hpp"
 #include "display/screen_reader.hpp"
 #include "files/picture_import.hpp"
+#include "host/batch_machine.hpp"
 #include "host/cli.hpp"
 #include "host/headless_host.hpp"
 #include "host/host_settings.hpp"
 #include "host/installed_machine.hpp"
 #include "host/job_printers.hpp"
-#include "host/memory_machine.hpp"
 #include "host/modules.hpp"
 #include "host/posix_machine.hpp"
 #include "host/render_print.hpp"
+#include "host/whole_files.hpp"
 #include "printer/page_output.hpp"
 #include "program/convert_command.hpp"
 #include "program/print_batch.hpp"
@@ -58,7 +59,7 @@ int RunBatch(const vortan::CliOptions& o, const vortan::Glyphs& font) {
   vortan::Console console(host, vortan::Glyphs{});
   console.SetGraphicsMode(0, 0);
   vortan::MemoryPrinter printer;
-  vortan::MemoryMachine machine(vortan::kConvertInput, std::move(bytes), &printer);
+  vortan::BatchMachine machine(vortan::kConvertInput, std::move(bytes), &printer);
   vortan::App app(console, machine);
   const std::string error =
       o.convert ? vortan::ConvertFiles(app, {o.convertIn, o.convertOut, o.cell, o.grid})
@@ -69,7 +70,7 @@ int RunBatch(const vortan::CliOptions& o, const vortan::Glyphs& font) {
   }
   if (o.convert) return 0;
   if (!vortan::PageFormatOf(o.convertOut)) {
-    if (vortan::WriteHostFile(o.convertOut, printer.bytes())) return 0;
+    if (vortan::WriteFilesWhole({vortan::OutputOf(o.convertOut, printer.bytes())}).empty()) return 0;
     std::cerr << "vortan: " << o.convertOut << ": cannot be written\n";
     return 1;
   }

@@ -2,8 +2,10 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "core/error_numbers.hpp"
+#include "core/output_files.hpp"
 
 namespace vortan {
 
@@ -75,6 +77,12 @@ class Machine {
   // on success).
   virtual void RunProgram(const std::string& commandLine) = 0;
   virtual void ShellCommand(const std::string& command) = 0;
+  // Writes a batch command's outputs, each whole through a work file beside
+  // it, every one or none, so that a failure leaves the files there as they
+  // were. Returns "", or the name of the output that could not be written.
+  virtual std::string WriteOutputs(const std::vector<OutputFile>& files) {
+    return files.empty() ? "" : files.front().path;
+  }
   // The text of a file installed beside the program (its manual); throws
   // 53 where the host has none.
   virtual std::string InstalledText(const std::string&) { throw MachineError{kFileNotFound}; }

@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "host/errno_map.hpp"
+#include "host/whole_files.hpp"
 
 namespace vortan {
 
@@ -146,6 +147,10 @@ void PosixMachine::LinkFile(const std::string& name, const std::string& newName)
     return;
   }
   ThrowErrno(err);
+}
+
+std::string PosixMachine::WriteOutputs(const std::vector<OutputFile>& files) {
+  return WriteFilesWhole(files);
 }
 
 void PosixMachine::PrinterText(const std::string& text) {

@@ -104,12 +104,6 @@ std::string LoadBatchInput(App& app, const std::string& shownName) {
   return "";
 }
 
-bool WriteHostFile(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  return static_cast<bool>(out.flush());
-}
-
 bool ReadHostFile(const std::string& path, std::size_t limit, std::string& bytes) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
@@ -130,7 +124,8 @@ std::string ConvertFiles(App& app, const ConvertRequest& r) {
   if (std::string error = LoadBatchInput(app, r.in); !error.empty()) return error;
   const std::string bytes = design ? DesignHeaderBytes(s, kGridSize, kGridSize, 1, 1) + s.design.designGrid
                                    : CellsPng(s, r.cell, r.grid);
-  if (bytes.empty() || !WriteHostFile(r.out, bytes)) return r.out + ": cannot be written";
+  if (bytes.empty() || !app.machine.WriteOutputs({OutputOf(r.out, bytes)}).empty())
+    return r.out + ": cannot be written";
   return "";
 }
 

@@ -26,7 +26,5 @@ std::string ConvertFiles(App& app, const ConvertRequest& request);
 // The bytes of a host file, at most limit + 1 of them; false when it cannot
 // be read.
 bool ReadHostFile(const std::string& path, std::size_t limit, std::string& bytes);
-// Replaces a host file with the bytes; false when that fails.
-bool WriteHostFile(const std::string& path, const std::string& bytes);
 
 }  // namespace vortan
