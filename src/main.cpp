@@ -18,7 +18,9 @@
 #include "host/job_printers.hpp"
 #include "host/modules.hpp"
 #include "host/posix_machine.hpp"
+#include "host/recovery_store.hpp"
 #include "host/render_print.hpp"
+#include "host/state_folder.hpp"
 #include "host/whole_files.hpp"
 #include "printer/page_output.hpp"
 #include "program/convert_command.hpp"
@@ -128,7 +130,13 @@ int main(int argc, char** argv) {
   vortan::InstalledMachine machine(vortan::ProgramFolder(), settings, *printer,
                                    vortan::JoinTail(options.tail), hooks);
   vortan::Console console(*host, font);
+  // Only a window run writes a copy of unsaved work; a headless one offers
+  // and sets aside what a window run kept, so that it can be tried.
+  const std::string state = vortan::StateFolderFromProcess();
+  vortan::FileRecoveryStore recovery(state.empty() ? "" : state + "/recovery", settings.startFolder,
+                                     headless == nullptr);
   auto app = std::make_unique<vortan::App>(console, machine);
+  app->recovery.store = &recovery;
   int code = 0;
   try {
     code = vortan::RunMain(*app);

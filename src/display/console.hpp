@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -82,6 +83,11 @@ class HostIo {
   virtual bool TerminalMoveCursor(int /*row*/, int /*col*/) { return false; }
   // True once after the user closed the window.
   virtual bool TakeCloseRequest() { return false; }
+  // A note the window's title shows after the program's name ("" none).
+  virtual void SetTitleNote(const std::string& /*note*/) {}
+  // What to do before the program is ended from outside (a signal, a lost
+  // display): a host that can be ended so calls it first.
+  virtual void OnSuddenEnd(std::function<void()> /*keepWork*/) {}
 };
 
 // The emulated display adapter: two 640 x 200 pages of attributes 0..15
@@ -124,6 +130,8 @@ class Console {
   void IdleUpTo(double seconds);
   // The one place a key-waiting loop yields the processor.
   void IdleUntilInput();
+  // The same, but no longer than the given time.
+  void IdleUntilInputAtMost(double seconds);
   // Presents the visible page when it changed and the host is ready.
   void PresentIfChanged();
 

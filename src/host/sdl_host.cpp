@@ -97,6 +97,14 @@ class SdlHost final : public HostIo {
     }
   }
 
+  // As IdleUntilInput, but waking after the time at the latest.
+  void IdleAtMost(double seconds) override {
+    if (!window_.IsOpen()) return terminal_.WaitForInput(std::min(seconds, kTerminalIdleSeconds));
+    Pump();
+    if (!keys_.empty()) return;
+    WaitForEvent(Milliseconds(std::min(seconds, dueAt_ - Now())));
+  }
+
   void WaitSeconds(double seconds) override {
     if (!window_.IsOpen()) return terminal_.WaitForInput(seconds);
     WaitUntil(Now() + seconds, true);

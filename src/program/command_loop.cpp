@@ -5,6 +5,7 @@
 #include "autos/playback.hpp"
 #include "core/key_reader.hpp"
 #include "core/keys.hpp"
+#include "core/recovery.hpp"
 #include "frame/frame_keys.hpp"
 #include "frame/otherview.hpp"
 #include "program/undo_command.hpp"
@@ -94,6 +95,7 @@ void BeginCommandLoop(App& app) {
 bool CommandPass(App& app) {
   ProgramState& s = app.state;
   if (s.prompt.commandKey == "Q") return false;
+  KeepRecoveryCopyIfDue(app);
   s.mouse.mousePainted = false;
   // A Repeat, an auto run and a mouse stroke are one step each, however many
   // passes they take.

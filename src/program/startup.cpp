@@ -16,6 +16,7 @@
 #include "menus/title.hpp"
 #include "print/print_command.hpp"
 #include "program/command_loop.hpp"
+#include "program/recovery_copy.hpp"
 
 namespace vortan {
 
@@ -131,6 +132,8 @@ void StartUp(App& app) {
     startTrap.step([&] { s.mouse.mousePresent = MouseDetect(app); });
     if (s.errorCode != 0) EndWithStartupMessage(app);
   }
+  con.Host().OnSuddenEnd([&app] { KeepRecoveryCopyNow(app); });
+  const std::optional<RecoveredWork> recovered = OfferRecoveryCopy(app);
   try {
     con.SetGraphicsMode(1, 0);
     con.FillBox(0, 0, 639, 199, 0);
@@ -146,6 +149,7 @@ void StartUp(App& app) {
     MonitorMessage(app);
   }
   con.SetPages(0, 0);
+  if (recovered) PutBackRecoveredWork(app, *recovered);
   s.prompt.commandKey = "";
   if (s.mouse.mousePresent) {
     SetFrameMouseRange(app);

@@ -17,6 +17,15 @@ namespace vortan::testing {
 
 namespace {
 
+// However the tests are started, none touches the user's own state: the
+// programs they run keep their copies of unsaved work in a folder of this
+// run's own.
+const bool kOwnStateFolder = [] {
+  static const TempFolder state;
+  setenv("XDG_STATE_HOME", state.path().c_str(), 1);
+  return true;
+}();
+
 const Glyphs& TestFont() {
   static const Glyphs font = LoadFont(FontFolder());
   return font;
@@ -73,6 +82,7 @@ Session::Session(const Options& options) {
   machine_ =
       std::make_unique<InstalledMachine>(options.installFolder, settings, *printer_, options.tail, hooks);
   app_ = std::make_unique<App>(*console_, *machine_);
+  app_->recovery.store = options.recovery;
 }
 
 Session::~Session() = default;

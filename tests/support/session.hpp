@@ -40,7 +40,8 @@ class Session {
     // Keys at a person's pace instead of all typed ahead.
     bool paced = false;
     std::string tail;
-    std::string installFolder;  // where the installed program's own files lie
+    std::string installFolder;          // where the installed program's own files lie
+    RecoveryStore* recovery = nullptr;  // where copies of unsaved work are kept; none by default
   };
   Session();
   explicit Session(const Options& options);
