@@ -6,11 +6,15 @@
 #include <cmath>
 #include <cstdlib>
 #include <deque>
+#include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 
+#include "host/end_signals.hpp"
 #include "host/sdl_beep.hpp"
 #include "host/sdl_keymap.hpp"
+#include "host/sdl_lost_display.hpp"
 #include "host/sdl_window.hpp"
 #include "host/text_terminal.hpp"
 
@@ -32,8 +36,16 @@ bool EnvironmentIs(const char* name, const char* value) {
 class SdlHost final : public HostIo {
  public:
   SdlHost() : epoch_(SDL_GetPerformanceCounter()) {
-    // Ctrl+C and kill end the program as usual instead of becoming a window close.
+    // Ctrl+C, a logout and kill are not a window close: they keep the work and end.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    signals_ = std::make_unique<EndSignals>([] {
+      // Wakes a wait for events; without the window the waits look by themselves.
+      if (SDL_WasInit(SDL_INIT_EVENTS) != 0) {
+        SDL_Event wake{};
+        wake.type = SDL_USEREVENT;
+        SDL_PushEvent(&wake);
+      }
+    });
   }
 
   ~SdlHost() override {
@@ -45,6 +57,10 @@ class SdlHost final : public HostIo {
   bool OpenGraphics() override {
     if (window_.IsOpen()) return true;
     if (!window_.Open()) return false;
+    ShowTitle();
+    OnLostDisplay(window_.Handle(), [this] {
+      if (keepWork_) keepWork_();
+    });
     terminal_.Restore();
     lastPresent_ = -kPresentInterval;
     return true;
@@ -55,6 +71,7 @@ class SdlHost final : public HostIo {
   bool OpenTextScreen() override { return OpenGraphics(); }
 
   std::string PollKey() override {
+    EndOnSignal();
     if (!window_.IsOpen()) return terminal_.PollKey();
     Pump();
     if (keys_.empty()) return "";
@@ -64,6 +81,7 @@ class SdlHost final : public HostIo {
   }
 
   bool KeyWaiting() override {
+    EndOnSignal();
     if (!window_.IsOpen()) return terminal_.KeyWaiting();
     Pump();
     return !keys_.empty();
@@ -169,10 +187,33 @@ class SdlHost final : public HostIo {
 
   bool TakeCloseRequest() override { return std::exchange(closeRequested_, false); }
 
+  void SetTitleNote(const std::string& note) override {
+    titleNote_ = note;
+    ShowTitle();
+  }
+
+  void OnSuddenEnd(std::function<void()> keepWork) override { keepWork_ = std::move(keepWork); }
+
  private:
+  // The title composer of the desktop package replaces this.
+  void ShowTitle() {
+    if (window_.IsOpen())
+      SDL_SetWindowTitle(window_.Handle(), titleNote_.empty() ? "VORTAN" : ("VORTAN " + titleNote_).c_str());
+  }
+
+  // A signal that asked the program to end: the work is kept, then the
+  // program ends as the signal ends it. A second signal meanwhile ends it at once.
+  void EndOnSignal() {
+    const int signal = EndSignals::Arrived();
+    if (signal == 0) return;
+    if (keepWork_) keepWork_();
+    EndSignals::EndAs(signal);
+  }
+
   // Asks the display for new events at most once a millisecond: the loop
   // polls keys and the pointer many times per pass while it idles.
   void Pump() {
+    EndOnSignal();
     if (!window_.IsOpen()) return;
     const Uint64 now = SDL_GetTicks64();
     if (now != lastPump_) {
@@ -206,6 +247,7 @@ class SdlHost final : public HostIo {
     if (SDL_WaitEventTimeout(&event, milliseconds) != 0) Handle(event);
     lastPump_ = SDL_GetTicks64();
     HandleQueued();
+    EndOnSignal();
   }
 
   void Handle(const SDL_Event& event) {
@@ -273,6 +315,9 @@ class SdlHost final : public HostIo {
     return {std::clamp(p.x, rangeLow_.x, rangeHigh_.x), std::clamp(p.y, rangeLow_.y, rangeHigh_.y)};
   }
 
+  std::function<void()> keepWork_;
+  std::string titleNote_;
+  std::unique_ptr<EndSignals> signals_;
   SdlWindow window_;
   SdlBeeper beeper_;
   TextTerminal terminal_;

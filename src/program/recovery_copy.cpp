@@ -152,6 +152,7 @@ void PutBackRecoveredWork(App& app, const RecoveredWork& t) {
   Say(con, 18, 72, {{d.topMarkerSet ? 14 : 7, "opmarker"}});
   Say(con, 19, 72, {{d.endMarkerSet ? 14 : 7, "ndmarker"}});
   DrawMarkers(app);
+  Say(con, 25, 32, {{d.windowColour, "\xdb"}});
   ShowColourSwatches(app);
   ShowNeedlePosition(app);
   con.SetTextColour(15);
