@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/app.hpp"
+#include "core/window_title.hpp"
 
 namespace vortan {
 
@@ -36,7 +37,7 @@ void KeepRecoveryCopyIfDue(App& app) {
       r.store->Remove();
       r.kept = false;
       r.last = {};
-      app.console.Host().SetTitleNote("");
+      ShowTitlePart(app, "");
     }
     r.changedAt = -1;
     return;

@@ -83,11 +83,12 @@ class HostIo {
   virtual bool TerminalMoveCursor(int /*row*/, int /*col*/) { return false; }
   // True once after the user closed the window.
   virtual bool TakeCloseRequest() { return false; }
-  // A note the window's title shows after the program's name ("" none).
-  virtual void SetTitleNote(const std::string& /*note*/) {}
   // What to do before the program is ended from outside (a signal, a lost
   // display): a host that can be ended so calls it first.
   virtual void OnSuddenEnd(std::function<void()> /*keepWork*/) {}
+  // The window's title ("ROSE - row 37 of 150 - VORTAN"); a host without a
+  // window has none.
+  virtual void SetTitle(std::string_view /*title*/) {}
 };
 
 // The emulated display adapter: two 640 x 200 pages of attributes 0..15

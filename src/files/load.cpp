@@ -47,7 +47,7 @@ void TakeCells(ProgramState& s, const DesignHeader& h, const DesignPlacement& pl
                const std::string& cells) {
   const bool merging = !h.WholeDesign() && s.files.loadMethod != "D";
   if (!h.WholeDesign() && !merging) s.design.designGrid.assign(kGridCells, static_cast<char>(h.backColour));
-  PlaceDesignCells(s, place, cells);
+  PlaceDesignCells(s.design, place, cells);
   s.design.designSaved = !merging;
   if (s.files.loadMethod == "D") {
     s.design.windowColour = h.windowColour;

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "host/end_signals.hpp"
+#include "host/host_settings.hpp"
 #include "host/sdl_beep.hpp"
 #include "host/sdl_keymap.hpp"
 #include "host/sdl_lost_display.hpp"
@@ -27,11 +28,6 @@ constexpr double kPresentInterval = 0.016;
 constexpr double kTerminalIdleSeconds = 0.25;
 // Keys typed while the program is busy; more are dropped, as a full type-ahead buffer did.
 constexpr std::size_t kKeyQueueLimit = 32;
-
-bool EnvironmentIs(const char* name, const char* value) {
-  const char* set = std::getenv(name);
-  return set != nullptr && std::string(set) == value;
-}
 
 class SdlHost final : public HostIo {
  public:
@@ -57,7 +53,6 @@ class SdlHost final : public HostIo {
   bool OpenGraphics() override {
     if (window_.IsOpen()) return true;
     if (!window_.Open()) return false;
-    ShowTitle();
     OnLostDisplay(window_.Handle(), [this] {
       if (keepWork_) keepWork_();
     });
@@ -150,7 +145,7 @@ class SdlHost final : public HostIo {
   }
 
   // The mouse is looked for before the window opens: it is there whenever a window can be.
-  bool MouseAvailable() override { return !EnvironmentIs("VORTAN_MOUSE", "0") && window_.CanOpen(); }
+  bool MouseAvailable() override { return HostSettingsFromProcess().mouse && window_.CanOpen(); }
 
   MouseReading MouseRead() override {
     Pump();
@@ -186,21 +181,13 @@ class SdlHost final : public HostIo {
   bool TerminalMoveCursor(int row, int col) override { return terminal_.MoveCursor(row, col); }
 
   bool TakeCloseRequest() override { return std::exchange(closeRequested_, false); }
-
-  void SetTitleNote(const std::string& note) override {
-    titleNote_ = note;
-    ShowTitle();
+  void SetTitle(std::string_view title) override {
+    if (window_.IsOpen()) SDL_SetWindowTitle(window_.Handle(), std::string(title).c_str());
   }
 
   void OnSuddenEnd(std::function<void()> keepWork) override { keepWork_ = std::move(keepWork); }
 
  private:
-  // The title composer of the desktop package replaces this.
-  void ShowTitle() {
-    if (window_.IsOpen())
-      SDL_SetWindowTitle(window_.Handle(), titleNote_.empty() ? "VORTAN" : ("VORTAN " + titleNote_).c_str());
-  }
-
   // A signal that asked the program to end: the work is kept, then the
   // program ends as the signal ends it. A second signal meanwhile ends it at once.
   void EndOnSignal() {
@@ -316,7 +303,6 @@ class SdlHost final : public HostIo {
   }
 
   std::function<void()> keepWork_;
-  std::string titleNote_;
   std::unique_ptr<EndSignals> signals_;
   SdlWindow window_;
   SdlBeeper beeper_;

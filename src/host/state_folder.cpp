@@ -1,36 +1,89 @@
 #include "host/state_folder.hpp"
 
-#include <sys/stat.h>
-
-#include <cerrno>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "core/error_numbers.hpp"
 
 namespace vortan {
 
-std::string StateFolder(const EnvLookup& lookup) {
-  if (const auto state = lookup("XDG_STATE_HOME"); state && !state->empty() && state->front() == '/')
-    return *state + "/vortan";
-  if (const auto home = lookup("HOME"); home && !home->empty()) return *home + "/.local/state/vortan";
-  return "";
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value == nullptr ? "" : value;
 }
 
-std::string StateFolderFromProcess() {
-  return StateFolder([](const std::string& name) -> std::optional<std::string> {
-    const char* value = std::getenv(name.c_str());
-    if (value == nullptr) return std::nullopt;
-    return std::string(value);
-  });
+// A relative name of plain parts: nothing leads out of the state folder.
+fs::path StatePath(const std::string& name) {
+  const std::string folder = StateFolder();
+  const fs::path relative(name);
+  if (folder.empty()) throw MachineError{kPathNotFound};
+  if (name.empty() || relative.is_absolute() || relative.has_root_name()) throw MachineError{kBadFileName};
+  for (const fs::path& part : relative) {
+    if (part == ".." || part == ".") throw MachineError{kBadFileName};
+  }
+  return fs::path(folder) / relative;
+}
+
+}  // namespace
+
+std::string StateFolder() {
+  // The base directory specification ignores a relative setting.
+  const std::string state = Environment("XDG_STATE_HOME");
+  if (!state.empty() && fs::path(state).is_absolute()) return (fs::path(state) / "vortan").string();
+#ifdef _WIN32
+  const std::string local = Environment("LOCALAPPDATA");
+  if (!local.empty()) return (fs::path(local) / "vortan").string();
+#endif
+  const std::string home = Environment("HOME");
+  if (home.empty()) return "";
+  return (fs::path(home) / ".local" / "state" / "vortan").string();
+}
+
+std::string ReadStateText(const std::string& name) {
+  const fs::path path = StatePath(name);
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) throw MachineError{kFileNotFound};
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw MachineError{kPermissionDenied};
+  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (in.bad()) throw MachineError{kDeviceIoError};
+  return text;
+}
+
+void WriteStateText(const std::string& name, const std::string& text) {
+  const fs::path path = StatePath(name);
+  std::error_code ec;
+  fs::create_directories(path.parent_path(), ec);
+  if (ec) throw MachineError{kPathNotFound};
+  fs::path work = path;
+  work += ".new";
+  {
+    std::ofstream out(work, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.flush();
+    if (!out) {
+      fs::remove(work, ec);
+      throw MachineError{kPermissionDenied};
+    }
+  }
+  fs::rename(work, path, ec);
+  if (ec) {
+    fs::remove(work, ec);
+    throw MachineError{kPermissionDenied};
+  }
 }
 
 bool MakeStateFolders(const std::string& folder) {
   if (folder.empty()) return false;
-  for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
-    const std::string part = folder.substr(0, slash);
-    if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
-    if (slash == std::string::npos) break;
-  }
-  struct stat st {};
-  return stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  return fs::is_directory(folder, ec);
 }
 
 }  // namespace vortan

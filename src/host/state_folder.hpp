@@ -2,18 +2,19 @@
 
 #include <string>
 
-#include "host/host_settings.hpp"
-
 namespace vortan {
 
-// The program's own folder for state it keeps between runs:
-// $XDG_STATE_HOME/vortan, else ~/.local/state/vortan; "" when the
-// environment names neither (a relative XDG_STATE_HOME does not count).
-std::string StateFolder(const EnvLookup& lookup);
-// The same from the process environment.
-std::string StateFolderFromProcess();
-// Makes the folder and those above it that are missing, each readable by
-// the user alone; false when it cannot be made.
+// The program's own folder of state kept between runs: $XDG_STATE_HOME/vortan,
+// else ~/.local/state/vortan (%LOCALAPPDATA%\vortan on Windows); "" when the
+// environment names none.
+std::string StateFolder();
+
+// A text kept in the state folder under a relative name with "/" between
+// folders. Reading one that is not there throws 53; writing makes the folders
+// and replaces the text in one step, so a reader never sees half of it.
+std::string ReadStateText(const std::string& name);
+void WriteStateText(const std::string& name, const std::string& text);
+// Makes a folder and those above it that are missing; false when it cannot be made.
 bool MakeStateFolders(const std::string& folder);
 
 }  // namespace vortan

@@ -64,7 +64,7 @@ int LoadInput(App& app) {
   return kNotAnInput;
 }
 
-std::string CellsPng(const ProgramState& s, int cell, bool grid) {
+std::string CellsPng(const DesignState& d, int cell, bool grid) {
   const int side = kGridSize * cell;
   const std::size_t width = static_cast<std::size_t>(side);
   // One picture row a grid row, each repeated cell times, and the grid's line.
@@ -72,8 +72,7 @@ std::string CellsPng(const ProgramState& s, int cell, bool grid) {
   for (int row = 0; row < kGridSize; ++row) {
     std::uint8_t* line = &rows[static_cast<std::size_t>(row) * width];
     for (int stitch = 0; stitch < kGridSize; ++stitch)
-      std::fill_n(line + stitch * cell, cell,
-                  static_cast<std::uint8_t>(CellColour(s.design, stitch + 1, row + 1)));
+      std::fill_n(line + stitch * cell, cell, static_cast<std::uint8_t>(CellColour(d, stitch + 1, row + 1)));
   }
   std::uint8_t* gridLine = &rows[kGridSize * width];
   std::fill_n(gridLine, width, static_cast<std::uint8_t>(kGridLineColour));
@@ -104,6 +103,13 @@ std::string LoadBatchInput(App& app, const std::string& shownName) {
   return "";
 }
 
+std::string DesignNameOf(const std::string& shownName) {
+  std::string name = shownName.substr(shownName.find_last_of("/\\") + 1);
+  name = name.substr(0, name.find('.'));
+  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
+  return name;
+}
+
 bool ReadHostFile(const std::string& path, std::size_t limit, std::string& bytes) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
@@ -123,7 +129,7 @@ std::string ConvertFiles(App& app, const ConvertRequest& r) {
   if (r.cell < 1 || r.cell > 32) return "--cell takes 1 to 32 pixels";
   if (std::string error = LoadBatchInput(app, r.in); !error.empty()) return error;
   const std::string bytes = design ? DesignHeaderBytes(s, kGridSize, kGridSize, 1, 1) + s.design.designGrid
-                                   : CellsPng(s, r.cell, r.grid);
+                                   : CellsPng(s.design, r.cell, r.grid);
   if (bytes.empty() || !app.machine.WriteOutputs({OutputOf(r.out, bytes)}).empty())
     return r.out + ": cannot be written";
   return "";

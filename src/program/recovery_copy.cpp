@@ -6,6 +6,7 @@
 #include "core/keys.hpp"
 #include "core/names.hpp"
 #include "core/say.hpp"
+#include "core/window_title.hpp"
 #include "files/design_format.hpp"
 #include "frame/design_frame.hpp"
 #include "frame/overview.hpp"
@@ -88,9 +89,10 @@ std::optional<RecoveredWork> OfferRecoveryCopy(App& app) {
   const std::optional<RecoveryCopy> copy = r.store->Kept();
   if (!copy) return std::nullopt;
   RecoveredWork taken;
+  const Result<DesignHeader> header = CheckDesignHeader(copy->design, app.state.files.fileSignature);
+  if (header) taken.header = *header;
   const bool whole = copy->design.size() == static_cast<std::size_t>(kDesignHeaderSize + kGridCells) &&
-                     CheckDesignHeader(copy->design, app.state.files.fileSignature, taken.header) == 0 &&
-                     taken.header.WholeDesign();
+                     header && taken.header.WholeDesign();
   if (!whole || !ReadDetails(copy->details, taken)) {
     // Never loaded in part.
     r.store->SetAside(true);
@@ -157,7 +159,7 @@ void PutBackRecoveredWork(App& app, const RecoveredWork& t) {
   ShowNeedlePosition(app);
   con.SetTextColour(15);
   app.recovery.last = BuildRecoveryCopy(app);
-  con.Host().SetTitleNote("(recovered)");
+  ShowTitlePart(app, TrimBlanks(d.designName) + " (recovered)");
 }
 
 }  // namespace vortan

@@ -40,7 +40,9 @@ class Session {
     // Keys at a person's pace instead of all typed ahead.
     bool paced = false;
     std::string tail;
-    std::string installFolder;          // where the installed program's own files lie
+    std::string installFolder;  // where the installed program's own files lie
+    // The state folder's base ($XDG_STATE_HOME); "" for one in the session's folder.
+    std::string stateHome;
     RecoveryStore* recovery = nullptr;  // where copies of unsaved work are kept; none by default
   };
   Session();
