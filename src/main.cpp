@@ -13,6 +13,7 @@
 #include "host/cli.hpp"
 #include "host/headless_host.hpp"
 #include "host/host_settings.hpp"
+#include "host/install_layout.hpp"
 #include "host/installed_machine.hpp"
 #include "host/job_printers.hpp"
 #include "host/memory_machine.hpp"
@@ -124,7 +125,7 @@ int main(int argc, char** argv) {
   const std::unique_ptr<vortan::PrinterSink> printer = vortan::MakePrinterSink(settings, font);
   vortan::MachineHooks hooks;
   if (headless != nullptr) hooks.now = [headless] { return headless->WallNow(); };
-  vortan::InstalledMachine machine(vortan::ProgramFolder(), settings, *printer,
+  vortan::InstalledMachine machine(vortan::DataFolders(vortan::ProgramFolder()), settings, *printer,
                                    vortan::JoinTail(options.tail), hooks);
   vortan::Console console(*host, font);
   auto app = std::make_unique<vortan::App>(console, machine);
