@@ -20,6 +20,7 @@
 #include "host/modules.hpp"
 #include "host/posix_machine.hpp"
 #include "host/render_print.hpp"
+#include "host/start_folder.hpp"
 #include "printer/page_output.hpp"
 #include "program/convert_command.hpp"
 #include "program/print_batch.hpp"
@@ -121,12 +122,14 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  const std::string openName = vortan::EnterStartFolder(options.desktop, options.openFile, std::cerr);
   const vortan::HostSettings settings = vortan::HostSettingsFromProcess();
   const std::unique_ptr<vortan::PrinterSink> printer = vortan::MakePrinterSink(settings, font);
   vortan::MachineHooks hooks;
   if (headless != nullptr) hooks.now = [headless] { return headless->WallNow(); };
   vortan::InstalledMachine machine(vortan::DataFolders(vortan::ProgramFolder()), settings, *printer,
                                    vortan::JoinTail(options.tail), hooks);
+  machine.SetDesignToOpen(openName);
   vortan::Console console(*host, font);
   auto app = std::make_unique<vortan::App>(console, machine);
   int code = 0;

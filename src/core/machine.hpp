@@ -71,6 +71,8 @@ class Machine {
   virtual std::string TimeText() = 0;
   virtual std::string FormatNow(const std::string& pattern) = 0;
   virtual std::string CommandTail() = 0;
+  // The design named when the program was started, to load at start; "" for none.
+  virtual std::string DesignToOpen() { return ""; }
   // Ends this program and starts the named one in its place (never returns
   // on success).
   virtual void RunProgram(const std::string& commandLine) = 0;

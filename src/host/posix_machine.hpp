@@ -61,6 +61,8 @@ class PosixMachine : public Machine {
   std::string TimeText() override;
   std::string FormatNow(const std::string& pattern) override;
   std::string CommandTail() override;
+  std::string DesignToOpen() override { return designToOpen_; }
+  void SetDesignToOpen(std::string name) { designToOpen_ = std::move(name); }
   void RunProgram(const std::string& commandLine) override;
   void ShellCommand(const std::string& command) override;
 
@@ -75,6 +77,7 @@ class PosixMachine : public Machine {
   DosNames names_;
   PrinterSink& printer_;
   std::string commandTail_;
+  std::string designToOpen_;
   MachineHooks hooks_;
   std::unique_ptr<ChannelFile> file_;
   std::vector<std::string> found_;
