@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "core/error_numbers.hpp"
 
@@ -66,6 +67,9 @@ class Machine {
   virtual int PrinterPortChar(int code) = 0;
   // Marks where one printout ends, so a sink that renders or spools knows its job.
   virtual void PrinterJobEnd() = 0;
+  // Where the last printout went, as the user knows the places (file names
+  // in the current folder, other paths whole); empty when not told.
+  virtual std::vector<std::string> PrintedTo() { return {}; }
 
   virtual float Clock() = 0;
   virtual std::string TimeText() = 0;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/undo_history.hpp"
 #include "display/console.hpp"
@@ -95,6 +96,10 @@ struct ProgramState {
   int needleShown = 0;
 
   UndoHistory undoHistory;
+
+  // What views add to the window's title after the design's name: key and
+  // text, in the order first set (core/window_title.hpp).
+  std::vector<std::pair<std::string, std::string>> titleParts;
 };
 
 // The low four bits are the colour; a byte above 15 read from a file never

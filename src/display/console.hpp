@@ -82,6 +82,10 @@ class HostIo {
   virtual bool TerminalMoveCursor(int /*row*/, int /*col*/) { return false; }
   // True once after the user closed the window.
   virtual bool TakeCloseRequest() { return false; }
+  // The window's title bar (UTF-8).
+  virtual void SetWindowTitle(const std::string& /*title*/) {}
+  // A title shown in place of the window's own for the given seconds.
+  virtual void ShowTitleNotice(const std::string& /*notice*/, double /*seconds*/) {}
 };
 
 // The emulated display adapter: two 640 x 200 pages of attributes 0..15

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "display/console.hpp"
+#include "host/title_bar.hpp"
 
 namespace vortan {
 
@@ -42,6 +43,8 @@ class HeadlessHost : public HostIo {
   const MouseReading& Mouse() const { return mouse_; }
   // Text mode output, code page 437 bytes, lines ended by '\n'.
   const std::string& Terminal() const { return terminal_; }
+  // The window title a window would show now.
+  const std::string& Title() { return title_.Shown(now_); }
 
   // The wall clock of a headless run: the start plus the virtual time, so
   // clock waits of the program pass at once.
@@ -65,6 +68,10 @@ class HeadlessHost : public HostIo {
   bool OpenTextScreen() override { return textScreen_ && displayAvailable_; }
   void TerminalText(std::string_view text, int colour) override;
   void TerminalNewLine() override;
+  void SetWindowTitle(const std::string& title) override { title_.SetTitle(title); }
+  void ShowTitleNotice(const std::string& notice, double seconds) override {
+    title_.ShowNotice(notice, now_ + seconds);
+  }
 
  private:
   void Clamp();
@@ -74,6 +81,7 @@ class HeadlessHost : public HostIo {
   void Idle();
   static inline const std::string kPause = std::string("\xff\xfe\xfd", 3);
 
+  TitleBar title_;
   std::deque<std::string> keys_;
   std::deque<MouseReading> mouseQueue_;
   MouseReading mouse_;

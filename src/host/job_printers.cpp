@@ -63,6 +63,7 @@ RenderingPrinter::~RenderingPrinter() {
 }
 
 void RenderingPrinter::EndJob() {
+  written_.clear();
   if (job_.empty()) return;
   EscpPrinter printer(glyphs_, paper_);
   printer.Feed(job_);
@@ -93,7 +94,10 @@ void RenderingPrinter::WriteNextFile(const std::function<bool(const ByteSink&)>&
     return err == 0;
   });
   if (close(fd) != 0 && err == 0) err = errno;
-  if (produced && err == 0) return;
+  if (produced && err == 0) {
+    written_.push_back(path);
+    return;
+  }
   unlink(path.c_str());
   if (err != 0) ThrowPrinterErrno(err);
   throw MachineError{kDeviceFault};

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "display/console.hpp"
 #include "host/host_settings.hpp"
@@ -30,6 +31,7 @@ class RenderingPrinter : public PrinterSink {
 
   void Write(std::string_view bytes) override { job_.append(bytes); }
   void EndJob() override;
+  std::vector<std::string> JobPlaces() const override { return written_; }
   // Forgets the open printout, as when it failed on the way.
   void DiscardJob() { job_.clear(); }
 
@@ -42,6 +44,7 @@ class RenderingPrinter : public PrinterSink {
   Paper paper_;
   int dotsPerInch_;
   std::string job_;
+  std::vector<std::string> written_;
   int next_ = 1;
 };
 
@@ -55,6 +58,7 @@ class QueuePrinter : public PrinterSink {
 
   void Write(std::string_view bytes) override { job_.append(bytes); }
   void EndJob() override;
+  std::vector<std::string> JobPlaces() const override { return {"lp:" + queue_}; }
 
  private:
   std::string queue_;
@@ -71,6 +75,8 @@ class TeePrinter : public PrinterSink {
 
   void Write(std::string_view bytes) override;
   void EndJob() override;
+  // The rendered files: the raw bytes only add to a running record.
+  std::vector<std::string> JobPlaces() const override { return rendered_->JobPlaces(); }
 
  private:
   std::unique_ptr<PrinterSink> raw_;

@@ -55,7 +55,9 @@ class PosixMachine : public Machine {
   void PrinterText(const std::string& text) override;
   void PrinterLine(const std::string& text) override;
   int PrinterPortChar(int code) override;
+  // Also tells a terminal the program was started from where the printout went.
   void PrinterJobEnd() override;
+  std::vector<std::string> PrintedTo() override;
 
   float Clock() override;
   std::string TimeText() override;

@@ -13,6 +13,7 @@
 #include "host/sdl_keymap.hpp"
 #include "host/sdl_window.hpp"
 #include "host/text_terminal.hpp"
+#include "host/title_bar.hpp"
 
 namespace vortan {
 namespace {
@@ -45,6 +46,8 @@ class SdlHost final : public HostIo {
   bool OpenGraphics() override {
     if (window_.IsOpen()) return true;
     if (!window_.Open()) return false;
+    appliedTitle_.clear();
+    ApplyTitle();
     terminal_.Restore();
     lastPresent_ = -kPresentInterval;
     return true;
@@ -89,10 +92,11 @@ class SdlHost final : public HostIo {
     if (!window_.IsOpen()) return terminal_.WaitForInput(kTerminalIdleSeconds);
     Pump();
     if (!keys_.empty()) return;
-    // Nothing to wake for but input, unless a frame waits for its time.
-    if (dueAt_ == kNothingDue) {
+    // Nothing to wake for but input, unless a frame or the title waits for its time.
+    const double wake = std::min(dueAt_, title_.NextChange(Now()));
+    if (wake >= kNothingDue) {
       WaitForEvent(-1);
-    } else if (const double left = dueAt_ - Now(); left > 0) {
+    } else if (const double left = wake - Now(); left > 0) {
       WaitForEvent(Milliseconds(left));
     }
   }
@@ -161,6 +165,16 @@ class SdlHost final : public HostIo {
 
   bool TakeCloseRequest() override { return std::exchange(closeRequested_, false); }
 
+  void SetWindowTitle(const std::string& title) override {
+    title_.SetTitle(title);
+    ApplyTitle();
+  }
+
+  void ShowTitleNotice(const std::string& notice, double seconds) override {
+    title_.ShowNotice(notice, Now() + seconds);
+    ApplyTitle();
+  }
+
  private:
   // Asks the display for new events at most once a millisecond: the loop
   // polls keys and the pointer many times per pass while it idles.
@@ -172,6 +186,16 @@ class SdlHost final : public HostIo {
       lastPump_ = now;
     }
     HandleQueued();
+    ApplyTitle();
+  }
+
+  // The title bar is told only of a change: each title is a round trip to the display.
+  void ApplyTitle() {
+    if (!window_.IsOpen()) return;
+    const std::string& shown = title_.Shown(Now());
+    if (shown == appliedTitle_) return;
+    appliedTitle_ = shown;
+    SDL_SetWindowTitle(window_.Handle(), shown.c_str());
   }
 
   void HandleQueued() {
@@ -185,7 +209,8 @@ class SdlHost final : public HostIo {
       Pump();
       const double left = std::min(end, dueAt_) - Now();
       if ((untilKey && !keys_.empty()) || left <= 0) return;
-      WaitForEvent(Milliseconds(left));
+      // A notice that ends on the way is taken off in time.
+      WaitForEvent(Milliseconds(std::min(left, title_.NextChange(Now()) - Now())));
     }
   }
 
@@ -279,6 +304,8 @@ class SdlHost final : public HostIo {
   Point pointer_;
   Uint32 pressed_ = 0;
   MouseReading lastReading_;
+  TitleBar title_;
+  std::string appliedTitle_;
   Point rangeLow_{0, 0};
   Point rangeHigh_{kScreenWidth - 1, kScreenHeight - 1};
 };

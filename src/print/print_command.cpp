@@ -2,11 +2,13 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/error_trap.hpp"
 #include "core/key_reader.hpp"
 #include "core/keys.hpp"
 #include "core/say.hpp"
+#include "core/window_title.hpp"
 #include "frame/markers.hpp"
 #include "frame/status_line.hpp"
 #include "menus/line_input.hpp"
@@ -111,7 +113,10 @@ void PrintCommand(App& app) {
   if (choice != 0 && RunChoice(app, choice, printBlock) && s.errorCode == 0) {
     // The printout is complete, or ended by the user: its job ends here.
     ErrorTrap trap(s);
-    trap.step([&] { app.machine.PrinterJobEnd(); });
+    if (trap.step([&] { app.machine.PrinterJobEnd(); })) {
+      const std::vector<std::string> places = app.machine.PrintedTo();
+      if (!places.empty()) ShowTitleNotice(app, PrintedToNotice(places));
+    }
   }
   if (s.errorCode != 0) {
     ReportError(app, "P");

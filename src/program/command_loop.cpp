@@ -5,6 +5,7 @@
 #include "autos/playback.hpp"
 #include "core/key_reader.hpp"
 #include "core/keys.hpp"
+#include "core/window_title.hpp"
 #include "frame/frame_keys.hpp"
 #include "frame/otherview.hpp"
 #include "program/undo_command.hpp"
@@ -87,6 +88,7 @@ void BeginCommandLoop(App& app) {
     s.playLen = static_cast<int>(tail.size());
     s.playText = UpperKey(tail);
   }
+  ShowWindowTitle(app);
 }
 
 bool CommandPass(App& app) {
@@ -132,6 +134,7 @@ bool CommandPass(App& app) {
   }
   if (s.repeatCount != 0) s.repeatCount -= 1;
   ShowPlaybackError(app);
+  ShowWindowTitle(app);
   return true;
 }
 
