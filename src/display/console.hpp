@@ -71,6 +71,12 @@ class HostIo {
   virtual MouseReading MouseRead() = 0;
   virtual void MouseSetRange(int xMin, int yMin, int xMax, int yMax) = 0;
   virtual void MouseSetPosition(int x, int y) = 0;
+  // Where the mouse serves in the current view (the range lies inside it);
+  // with the pointer outside, it reads as the last position inside with no
+  // button down.
+  virtual void MouseSetArea(int /*xMin*/, int /*yMin*/, int /*xMax*/, int /*yMax*/) {}
+  // A press outside that area since the last call, in screen pixels.
+  virtual bool TakeClickOutside(int& /*x*/, int& /*y*/) { return false; }
   // Opens the program's own screen for text mode (the window); false when
   // there is none and text mode goes to the terminal.
   virtual bool OpenTextScreen() { return false; }

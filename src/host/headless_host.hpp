@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "display/console.hpp"
+#include "host/pointer_area.hpp"
 #include "host/title_bar.hpp"
 
 namespace vortan {
@@ -65,6 +66,10 @@ class HeadlessHost : public HostIo {
   MouseReading MouseRead() override;
   void MouseSetRange(int xMin, int yMin, int xMax, int yMax) override;
   void MouseSetPosition(int x, int y) override;
+  void MouseSetArea(int xMin, int yMin, int xMax, int yMax) override {
+    pointer_.SetArea(xMin, yMin, xMax, yMax);
+  }
+  bool TakeClickOutside(int& x, int& y) override;
   bool OpenTextScreen() override { return textScreen_ && displayAvailable_; }
   void TerminalText(std::string_view text, int colour) override;
   void TerminalNewLine() override;
@@ -74,7 +79,6 @@ class HeadlessHost : public HostIo {
   }
 
  private:
-  void Clamp();
   // Paced: lets the next key of the script arrive when none is pending.
   bool Arrive();
   // The program waits: a test looks at the screen; the run ends when no input is left.
@@ -85,7 +89,8 @@ class HeadlessHost : public HostIo {
   std::deque<std::string> keys_;
   std::deque<MouseReading> mouseQueue_;
   MouseReading mouse_;
-  int xMin_ = 0, yMin_ = 0, xMax_ = kScreenWidth - 1, yMax_ = kScreenHeight - 1;
+  PointerArea pointer_;
+  int queuedButtons_ = 0;  // of the last reading taken, to tell a press
   bool mouseAvailable_ = false;
   bool displayAvailable_ = true;
   bool echoTerminal_ = false;

@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "host/pointer_area.hpp"
 #include "host/sdl_beep.hpp"
 #include "host/sdl_keymap.hpp"
 #include "host/sdl_window.hpp"
@@ -144,13 +145,24 @@ class SdlHost final : public HostIo {
   }
 
   void MouseSetRange(int xMin, int yMin, int xMax, int yMax) override {
-    rangeLow_ = {std::min(xMin, xMax), std::min(yMin, yMax)};
-    rangeHigh_ = {std::max(xMin, xMax), std::max(yMin, yMax)};
-    pointer_ = Clamped(pointer_);
+    area_.SetRange(xMin, yMin, xMax, yMax);
+  }
+
+  void MouseSetArea(int xMin, int yMin, int xMax, int yMax) override {
+    area_.SetArea(xMin, yMin, xMax, yMax);
+  }
+
+  bool TakeClickOutside(int& x, int& y) override {
+    Pump();
+    const std::optional<Point> click = area_.TakeClick();
+    if (!click) return false;
+    x = click->x;
+    y = click->y;
+    return true;
   }
 
   void MouseSetPosition(int x, int y) override {
-    pointer_ = Clamped({x, y});
+    pointer_ = area_.Place({x, y});
     // The pointer is only moved while it is over the window, never pulled off another program.
     if (window_.IsOpen() && SDL_GetMouseFocus() == window_.Handle()) {
       const Point at = WindowFromScreen(window_.Area(), pointer_);
@@ -237,9 +249,13 @@ class SdlHost final : public HostIo {
         pointer_ = ScreenFromWindow(window_.Area(), {event.motion.x, event.motion.y});
         break;
       case SDL_MOUSEBUTTONDOWN:
-        // A click shorter than a pass of the loop still counts once.
-        pressed_ |= SDL_BUTTON(event.button.button);
         pointer_ = ScreenFromWindow(window_.Area(), {event.button.x, event.button.y});
+        // A click shorter than a pass of the loop still counts once.
+        if (area_.Inside(pointer_)) {
+          pressed_ |= SDL_BUTTON(event.button.button);
+        } else {
+          area_.Press(pointer_);
+        }
         break;
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
@@ -277,17 +293,12 @@ class SdlHost final : public HostIo {
   MouseReading Reading() {
     const Uint32 buttons =
         (window_.IsOpen() ? SDL_GetMouseState(nullptr, nullptr) : 0) | std::exchange(pressed_, 0);
-    pointer_ = Clamped(pointer_);
-    return {((buttons & SDL_BUTTON_LMASK) != 0 ? 1 : 0) | ((buttons & SDL_BUTTON_RMASK) != 0 ? 2 : 0),
-            pointer_.x, pointer_.y};
+    return area_.Read(
+        pointer_, ((buttons & SDL_BUTTON_LMASK) != 0 ? 1 : 0) | ((buttons & SDL_BUTTON_RMASK) != 0 ? 2 : 0));
   }
 
   static bool SameAs(const MouseReading& a, const MouseReading& b) {
     return a.buttons == b.buttons && a.x == b.x && a.y == b.y;
-  }
-
-  Point Clamped(Point p) const {
-    return {std::clamp(p.x, rangeLow_.x, rangeHigh_.x), std::clamp(p.y, rangeLow_.y, rangeHigh_.y)};
   }
 
   SdlWindow window_;
@@ -306,8 +317,7 @@ class SdlHost final : public HostIo {
   MouseReading lastReading_;
   TitleBar title_;
   std::string appliedTitle_;
-  Point rangeLow_{0, 0};
-  Point rangeHigh_{kScreenWidth - 1, kScreenHeight - 1};
+  PointerArea area_;
 };
 
 }  // namespace

@@ -5,9 +5,11 @@
 #include "autos/playback.hpp"
 #include "core/key_reader.hpp"
 #include "core/keys.hpp"
+#include "core/mouse_driver.hpp"
 #include "core/window_title.hpp"
 #include "frame/frame_keys.hpp"
 #include "frame/otherview.hpp"
+#include "menus/options_menu.hpp"
 #include "program/undo_command.hpp"
 
 namespace vortan {
@@ -23,11 +25,21 @@ bool TakeClose(App& app) {
   return true;
 }
 
+// A click on a word of the options menu types its key, in either view.
+std::string MenuClickKey(App& app) {
+  int x = 0;
+  int y = 0;
+  if (!MouseTakeClick(app, x, y)) return "";
+  return OptionsMenuKeyAt(app.state, x, y);
+}
+
 void GetCommandKey(App& app) {
   ProgramState& s = app.state;
   if (TakeClose(app)) return;
   if (s.repeatCount == 0) {
     s.commandKey = "";
+    // A click while the last command ran (in a prompt, say) is no command.
+    if (s.mousePresent == kTrue) MenuClickKey(app);
     for (;;) {
       s.commandKey = NextKey(app);
       if (!s.commandKey.empty()) break;
@@ -37,6 +49,7 @@ void GetCommandKey(App& app) {
         } else {
           PollMouseInOtherview(app);
         }
+        if (s.commandKey.empty()) s.commandKey = MenuClickKey(app);
         if (!s.commandKey.empty()) break;
       }
       // A stroke ends when the buttons are up, an auto run when it has stopped;
