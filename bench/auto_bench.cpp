@@ -21,12 +21,12 @@ void BM_AutoPaintsWholeDesignInOtherview(benchmark::State& state) {
   App& app = bench.app();
   BeginCommandLoop(app);
   ProgramState& s = app.state;
-  s.autoDefined[1] = -1;
-  s.autoTexts[1] = kPaintAll;
+  s.autos.autoDefined[1] = true;
+  s.autos.autoTexts[1] = kPaintAll;
   std::int64_t keys = 0;
   for (auto _ : state) {
-    s.autoValues[1] = s.autoValues[2] = "180";
-    s.foreColour = (s.foreColour + 1) % 16;
+    s.autos.autoValues[1] = s.autos.autoValues[2] = "180";
+    s.design.foreColour = (s.design.foreColour + 1) % 16;
     StartAuto(app, 1);
     try {
       // Each pass runs one key; the last waits for the keyboard and ends the run.
@@ -37,7 +37,7 @@ void BM_AutoPaintsWholeDesignInOtherview(benchmark::State& state) {
     } catch (const InputExhausted&) {
     }
   }
-  if (s.viewMode != 1 || CellColour(s, 180, 180) != s.foreColour)
+  if (s.otherview.viewMode != 1 || CellColour(s.design, 180, 180) != s.design.foreColour)
     state.SkipWithError("the design was not painted");
   state.counters["keys/s"] = benchmark::Counter(static_cast<double>(keys), benchmark::Counter::kIsRate);
 }

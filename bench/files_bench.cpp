@@ -16,11 +16,11 @@ namespace {
 // The program after start-up with a varied, named design.
 struct FilesBench : BenchApp {
   explicit FilesBench(const std::string& tag) : BenchApp("files-" + tag), app(&BenchApp::app()) {
-    for (std::size_t i = 0; i < app->state.designGrid.size(); ++i) {
-      app->state.designGrid[i] = static_cast<char>((i * 7 + i / 180) % 16);
+    for (std::size_t i = 0; i < app->state.design.designGrid.size(); ++i) {
+      app->state.design.designGrid[i] = static_cast<char>((i * 7 + i / 180) % 16);
     }
-    app->state.designName = "BENCH     ";
-    app->state.fileBaseName = "BENCH        ";
+    app->state.design.designName = "BENCH     ";
+    app->state.files.fileBaseName = "BENCH        ";
   }
   App* app;
 };
@@ -29,9 +29,9 @@ struct FilesBench : BenchApp {
 // disc, backup renamed, folder flushed.
 void BM_SaveWholeDesign(benchmark::State& state) {
   FilesBench b("save");
-  WriteDesignFile(*b.app, 'S', b.app->state.designName);
+  WriteDesignFile(*b.app, 'S', b.app->state.design.designName);
   for (auto _ : state) {
-    WriteDesignFile(*b.app, 'S', b.app->state.designName);
+    WriteDesignFile(*b.app, 'S', b.app->state.design.designName);
     if (b.app->state.errorCode != 0) state.SkipWithError("save failed");
   }
 }
@@ -40,8 +40,8 @@ BENCHMARK(BM_SaveWholeDesign)->Unit(benchmark::kMillisecond);
 // Open, header, 32400 cells, close, and the rebuilt frame and whole-design page.
 void BM_LoadWholeDesign(benchmark::State& state) {
   FilesBench b("load");
-  WriteDesignFile(*b.app, 'S', b.app->state.designName);
-  b.app->state.loadMethod = "D";
+  WriteDesignFile(*b.app, 'S', b.app->state.design.designName);
+  b.app->state.files.loadMethod = "D";
   for (auto _ : state) {
     if (LoadDesignFile(*b.app) != DesignLoad::kRebuilt) state.SkipWithError("load failed");
   }

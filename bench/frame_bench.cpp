@@ -22,16 +22,16 @@ namespace {
 void BM_NeedleMovesHandModeOff(benchmark::State& state) {
   BenchApp bench("frame");
   App& app = bench.app();
-  app.state.paintOnMove = kTrue;
+  app.state.design.paintOnMove = true;
   std::int64_t moves = 0;
   std::int64_t scrolls = 0;
   bool east = true;
   for (auto _ : state) {
-    const int first = app.state.frameFirstStitch;
+    const int first = app.state.frame.frameFirstStitch;
     FrameKey(app, east ? "6" : "4");
-    scrolls += app.state.frameFirstStitch != first ? 1 : 0;
+    scrolls += app.state.frame.frameFirstStitch != first ? 1 : 0;
     ++moves;
-    if (app.state.needleStitch == (east ? kGridSize : 1)) east = !east;
+    if (app.state.frame.needleStitch == (east ? kGridSize : 1)) east = !east;
   }
   state.SetItemsProcessed(moves);
   state.counters["scroll share"] = static_cast<double>(scrolls) / static_cast<double>(moves);
@@ -42,11 +42,11 @@ BENCHMARK(BM_NeedleMovesHandModeOff);
 void BM_NeedleMovesInsideTheWindow(benchmark::State& state) {
   BenchApp bench("frame");
   App& app = bench.app();
-  app.state.paintOnMove = kTrue;
+  app.state.design.paintOnMove = true;
   bool east = true;
   for (auto _ : state) {
     FrameKey(app, east ? "6" : "4");
-    if (app.state.needleFrameCol == (east ? 30 : 1)) east = !east;
+    if (app.state.frame.needleFrameCol == (east ? 30 : 1)) east = !east;
   }
   state.SetItemsProcessed(state.iterations());
 }
@@ -57,17 +57,17 @@ BENCHMARK(BM_NeedleMovesInsideTheWindow);
 void BM_NeedleDiagonalScrolls(benchmark::State& state) {
   BenchApp bench("frame");
   App& app = bench.app();
-  PlaceNeedle(app.state, 91, 91);
+  PlaceNeedle(app.state.frame, 91, 91);
   BuildDesignFrame(app, 0);
-  app.state.paintOnMove = kTrue;
+  app.state.design.paintOnMove = true;
   std::int64_t scrolls = 0;
   bool southEast = true;
   for (auto _ : state) {
-    const int stitch = app.state.needleStitch;
-    const int first = app.state.frameFirstStitch;
+    const int stitch = app.state.frame.needleStitch;
+    const int first = app.state.frame.frameFirstStitch;
     FrameKey(app, southEast ? "3" : "7");
-    scrolls += app.state.frameFirstStitch != first ? 1 : 0;
-    if (app.state.needleStitch == stitch) southEast = !southEast;
+    scrolls += app.state.frame.frameFirstStitch != first ? 1 : 0;
+    if (app.state.frame.needleStitch == stitch) southEast = !southEast;
   }
   state.SetItemsProcessed(state.iterations());
   state.counters["scroll share"] = static_cast<double>(scrolls) / static_cast<double>(state.iterations());
@@ -80,12 +80,12 @@ void BM_NeedleKeysThroughTheCommandLoop(benchmark::State& state) {
   BenchApp bench("frame");
   App& app = bench.app();
   BeginCommandLoop(app);
-  app.state.paintOnMove = kTrue;
+  app.state.design.paintOnMove = true;
   bool east = true;
   for (auto _ : state) {
     bench.host().AddKey(east ? "6" : "4");
     CommandPass(app);
-    if (app.state.needleStitch == (east ? kGridSize : 1)) east = !east;
+    if (app.state.frame.needleStitch == (east ? kGridSize : 1)) east = !east;
   }
   state.SetItemsProcessed(state.iterations());
 }
@@ -97,13 +97,13 @@ void BM_OtherviewMoves(benchmark::State& state) {
   BenchApp bench("frame");
   App& app = bench.app();
   EnterOtherview(app);
-  app.state.paintOnMove = kTrue;
+  app.state.design.paintOnMove = true;
   bool east = true;
   for (auto _ : state) {
     OtherviewKey(app, east ? "6" : "4");
-    if (app.state.needleStitch == (east ? kGridSize : 1)) {
+    if (app.state.frame.needleStitch == (east ? kGridSize : 1)) {
       east = !east;
-      OtherviewKey(app, app.state.needleRow < kGridSize ? "2" : "\x1e");
+      OtherviewKey(app, app.state.frame.needleRow < kGridSize ? "2" : "\x1e");
     }
   }
   state.SetItemsProcessed(state.iterations());

@@ -14,11 +14,11 @@ namespace {
 void BM_DrawWholeDesignInColour(benchmark::State& state) {
   BenchApp b("print");
   App& app = b.app();
-  for (std::size_t i = 0; i < app.state.designGrid.size(); ++i) {
-    app.state.designGrid[i] = static_cast<char>((i * 7 + i / 180) % 16);
+  for (std::size_t i = 0; i < app.state.design.designGrid.size(); ++i) {
+    app.state.design.designGrid[i] = static_cast<char>((i * 7 + i / 180) % 16);
   }
-  app.state.foreColour = 4;
-  const PrintRange range = DrawingRange(app.state, false);
+  app.state.design.foreColour = 4;
+  const PrintRange range = DrawingRange(app.state.design, false);
   std::size_t bytes = 0;
   for (auto _ : state) {
     b.printer().ClearBytes();

@@ -21,11 +21,11 @@ std::string WholeDesignDrawing(int fore, int back) {
   BenchApp bench("printer");
   App& app = bench.app();
   ProgramState& s = app.state;
-  s.foreColour = fore;
-  s.backColour = back;
+  s.design.foreColour = fore;
+  s.design.backColour = back;
   for (int row = 1; row <= 180; ++row) {
     for (int stitch = 1; stitch <= 180; ++stitch) {
-      SetCellColour(s, stitch, row, ((row / 3 + stitch / 4) % 2) != 0 ? fore : back);
+      SetCellColour(s.design, stitch, row, ((row / 3 + stitch / 4) % 2) != 0 ? fore : back);
     }
   }
   bench.host().AddKeys({"D", "C"});
@@ -37,7 +37,7 @@ template <class Output>
 void Render(benchmark::State& state, Output output) {
   const std::string stream =
       WholeDesignDrawing(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-  const Glyphs glyphs = LoadFont(FontFolder());
+  const Glyphs& glyphs = ProcessGlyphs();
   std::size_t size = 0;
   std::size_t marks = 0;
   for (auto _ : state) {

@@ -41,7 +41,7 @@ void FillHistory(benchmark::State& state, std::string (*design)(int)) {
     UndoHistory h;
     for (int i = 0; i < kSteps; ++i) {
       h.Open(s);
-      s.designGrid = design(i);
+      s.design.designGrid = design(i);
       h.Close(s);
     }
     kept = h.UndoSteps();

@@ -70,16 +70,16 @@ void Check(bool ok, const char* what) {
 void PlayFrom(App& app, int n) {
   ProgramState& s = app.state;
   StartAuto(app, n);
-  for (int keys = 0; keys < kKeysPerAuto && s.autoPlaying == kTrue; ++keys) {
-    if (s.autoWaiting == kTrue) s.autoWaiting = 0;  // as Enter typed at "{W"
+  for (int keys = 0; keys < kKeysPerAuto && s.autos.autoPlaying; ++keys) {
+    if (s.autos.autoWaiting) s.autos.autoWaiting = false;  // as Enter typed at "{W"
     // Loop registers carry over into a chained auto, so a jump may land past
     // the end of its text; the next key then ends the auto.
-    const bool pastTheEnd = s.playPos > static_cast<int>(s.playText.size()) + 1;
+    const bool pastTheEnd = s.autos.playPos > static_cast<int>(s.autos.playText.size()) + 1;
     const std::string key = NextAutoKey(app);
-    Check(!pastTheEnd || (key.empty() && s.autoPlaying == 0), "a position past the end ends the auto");
+    Check(!pastTheEnd || (key.empty() && !s.autos.autoPlaying), "a position past the end ends the auto");
     Check(key.size() <= 2, "a key of one or two characters");
-    Check(s.playPos >= 1, "playPos within the text or past its end");
-    Check(s.tabStep >= 0 && s.tabStep <= 999, "tabStep of three digits");
+    Check(s.autos.playPos >= 1, "playPos within the text or past its end");
+    Check(s.autos.tabStep >= 0 && s.autos.tabStep <= 999, "tabStep of three digits");
     if (key.size() == 2 && key[0] == '\0' && key[1] >= 59 && key[1] <= 68) StartAuto(app, key[1] - 58);
   }
   StopAuto(app, 1);
@@ -95,13 +95,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   MemoryMachine machine("FUZZ.AUT", std::string(reinterpret_cast<const char*>(data), size));
   App app(console, machine);
   ProgramState& s = app.state;
-  ClearAllAutos(s);
+  ClearAllAutos(s.autos);
   try {
     Check(LoadAutoFile(app, "FUZZ.AUT") == 0, "the file read to its end");
-    Check(s.errorCode == 0 && s.playText.empty(), "no error left and the line buffer emptied");
-    Check(s.autoBufferUsed >= 0 && s.autoBufferSize >= 1 && s.autoBufferSize <= 10240, "buffer accounting");
+    Check(s.errorCode == 0 && s.autos.playText.empty(), "no error left and the line buffer emptied");
+    Check(s.autos.autoBufferUsed >= 0 && s.autos.autoBufferSize >= 1 && s.autos.autoBufferSize <= 10240,
+          "buffer accounting");
     for (int n = 1; n <= kAutoCount; ++n) {
-      if (s.autoDefined[static_cast<std::size_t>(n)] != 0) PlayFrom(app, n);
+      if (s.autos.autoDefined[static_cast<std::size_t>(n)]) PlayFrom(app, n);
     }
   } catch (const BudgetSpent&) {
   }

@@ -26,23 +26,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     MemoryMachine machine("FUZZ.KD", std::string(reinterpret_cast<const char*>(data), size));
     App app(console, machine);
     ProgramState& s = app.state;
-    s.loadMethod = method;
-    s.fileBaseName = "FUZZ         ";
-    PlaceNeedle(s, 175, 170);
+    s.files.loadMethod = method;
+    s.files.fileBaseName = "FUZZ         ";
+    PlaceNeedle(s.frame, 175, 170);
     const ProgramState before = s;
     DesignLoad loaded = DesignLoad::kNotRead;
     try {
       loaded = LoadDesignFile(app);
     } catch (const InputExhausted&) {
     }
-    if (s.designGrid.size() != static_cast<std::size_t>(kGridCells)) std::abort();
+    if (s.design.designGrid.size() != static_cast<std::size_t>(kGridCells)) std::abort();
     // A file refused or cut short changes nothing.
-    if (loaded == DesignLoad::kNotRead &&
-        (s.designGrid != before.designGrid || s.designSaved != before.designSaved ||
-         s.designName != before.designName || s.foreColour != before.foreColour)) {
+    if (loaded == DesignLoad::kNotRead && (s.design.designGrid != before.design.designGrid ||
+                                           s.design.designSaved != before.design.designSaved ||
+                                           s.design.designName != before.design.designName ||
+                                           s.design.foreColour != before.design.foreColour)) {
       std::abort();
     }
-    if (s.foreColour > 15 || s.backColour > 15 || s.windowColour > 15) std::abort();
+    if (s.design.foreColour > 15 || s.design.backColour > 15 || s.design.windowColour > 15) std::abort();
   }
   return 0;
 }

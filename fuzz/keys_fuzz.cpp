@@ -72,10 +72,9 @@ void CheckFolder(const MemoryMachine& m) {
   for (const auto& [name, bytes] : m.files) {
     Check(name.size() < 4 || name.substr(name.size() - 4) != ".K$$", "no work file left");
     if (name == "SHORT.KD" || name.size() < 3 || name.substr(name.size() - 3) != ".KD") continue;
-    DesignHeader h;
-    Check(bytes.size() >= kDesignHeaderSize && CheckDesignHeader(bytes, s.fileSignature, h) == 0,
-          "a saved design file has a good header");
-    Check(bytes.size() == static_cast<std::size_t>(kDesignHeaderSize + h.width * h.length),
+    const Result<DesignHeader> h = CheckDesignHeader(bytes, s.files.fileSignature);
+    Check(bytes.size() >= kDesignHeaderSize && h, "a saved design file has a good header");
+    Check(h && bytes.size() == static_cast<std::size_t>(kDesignHeaderSize + h->width * h->length),
           "a saved design file holds all its cells");
   }
 }
@@ -108,9 +107,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const BudgetSpent&) {
   } catch (const ProgramEnd&) {
   }
-  Check(s.designGrid.size() == static_cast<std::size_t>(kGridCells), "the grid keeps its size");
-  Check(s.foreColour >= 0 && s.foreColour <= 15 && s.backColour >= 0 && s.backColour <= 15, "colours");
-  Check(s.needleRow >= 1 && s.needleRow <= kGridSize && s.needleStitch >= 1 && s.needleStitch <= kGridSize,
+  Check(s.design.designGrid.size() == static_cast<std::size_t>(kGridCells), "the grid keeps its size");
+  Check(s.design.foreColour >= 0 && s.design.foreColour <= 15 && s.design.backColour >= 0 &&
+            s.design.backColour <= 15,
+        "colours");
+  Check(s.frame.needleRow >= 1 && s.frame.needleRow <= kGridSize && s.frame.needleStitch >= 1 &&
+            s.frame.needleStitch <= kGridSize,
         "the needle on the grid");
   CheckFolder(machine);
   return 0;

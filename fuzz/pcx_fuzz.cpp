@@ -17,10 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   console.SetGraphicsMode(0, 0);
   MemoryMachine machine("FUZZ.PCX", std::string(reinterpret_cast<const char*>(data), size));
   App app(console, machine);
-  const std::string before = app.state.designGrid;
+  const std::string before = app.state.design.designGrid;
   const int code = ImportPcx(app, "FUZZ.PCX");
-  if (app.state.designGrid.size() != static_cast<std::size_t>(kGridCells)) std::abort();
+  if (app.state.design.designGrid.size() != static_cast<std::size_t>(kGridCells)) std::abort();
   // Refused files leave the grid as it was.
-  if ((code == 996 || code == kInputPastEnd) && app.state.designGrid != before) std::abort();
+  if ((code == 996 || code == kInputPastEnd) && app.state.design.designGrid != before) std::abort();
   return 0;
 }

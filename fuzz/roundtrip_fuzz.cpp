@@ -36,14 +36,14 @@ int Corner(std::uint8_t byte) {
 
 // The file a save of the state must write.
 std::string Expected(const ProgramState& s, bool block) {
-  const int w = block ? s.endMarkerStitch - s.topMarkerStitch + 1 : kGridSize;
-  const int l = block ? s.endMarkerRow - s.topMarkerRow + 1 : kGridSize;
-  const int x = block ? s.topMarkerStitch : 1;
-  const int y = block ? s.topMarkerRow : 1;
+  const int w = block ? s.design.endMarkerStitch - s.design.topMarkerStitch + 1 : kGridSize;
+  const int l = block ? s.design.endMarkerRow - s.design.topMarkerRow + 1 : kGridSize;
+  const int x = block ? s.design.topMarkerStitch : 1;
+  const int y = block ? s.design.topMarkerRow : 1;
   std::string file = DesignHeaderBytes(s, w, l, x, y);
   for (int r = y; r < y + l; ++r) {
-    file += s.designGrid.substr(static_cast<std::size_t>((r - 1) * kGridSize + x - 1),
-                                static_cast<std::size_t>(w));
+    file += s.design.designGrid.substr(static_cast<std::size_t>((r - 1) * kGridSize + x - 1),
+                                       static_cast<std::size_t>(w));
   }
   return file;
 }
@@ -71,24 +71,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   App app(console, machine);
   ProgramState& s = app.state;
-  s.designName = "ROSE      ";
-  s.fileBaseName = "ROSE         ";
-  s.foreColour = data[4] & 15;
-  s.backColour = data[4] >> 4;
-  s.windowColour = data[5] & 15;
-  s.topMarkerStitch = Corner(data[5]);
-  s.topMarkerRow = Corner(data[6]);
-  s.endMarkerStitch = std::max(s.topMarkerStitch, Corner(data[7]));
-  s.endMarkerRow = std::max(s.topMarkerRow, Corner(static_cast<std::uint8_t>(data[7] * 31)));
-  for (std::size_t i = 0; i < s.designGrid.size() && size > kSettings; ++i) {
-    s.designGrid[i] = static_cast<char>(data[kSettings + i % (size - kSettings)]);
+  s.design.designName = "ROSE      ";
+  s.files.fileBaseName = "ROSE         ";
+  s.design.foreColour = data[4] & 15;
+  s.design.backColour = data[4] >> 4;
+  s.design.windowColour = data[5] & 15;
+  s.design.topMarkerStitch = Corner(data[5]);
+  s.design.topMarkerRow = Corner(data[6]);
+  s.design.endMarkerStitch = std::max(s.design.topMarkerStitch, Corner(data[7]));
+  s.design.endMarkerRow = std::max(s.design.topMarkerRow, Corner(static_cast<std::uint8_t>(data[7] * 31)));
+  for (std::size_t i = 0; i < s.design.designGrid.size() && size > kSettings; ++i) {
+    s.design.designGrid[i] = static_cast<char>(data[kSettings + i % (size - kSettings)]);
   }
   const std::string wanted = Expected(s, block);
   const ProgramState saved = s;
 
   bool killed = false;
   try {
-    WriteDesignFile(app, block ? 'M' : 'S', s.designName);
+    WriteDesignFile(app, block ? 'M' : 'S', s.design.designName);
   } catch (const Killed&) {
     killed = true;
     machine.CloseFile(1);
@@ -111,19 +111,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   machine.fault = {};
   machine.discSize = static_cast<std::size_t>(-1);
   s = ProgramState{};
-  s.fileBaseName = "ROSE         ";
-  s.loadMethod = "D";
+  s.files.fileBaseName = "ROSE         ";
+  s.files.loadMethod = "D";
   Check(LoadDesignFile(app) == DesignLoad::kRebuilt && s.errorCode == 0, "what was saved loads");
-  Check(s.foreColour == saved.foreColour && s.backColour == saved.backColour &&
-            s.windowColour == saved.windowColour,
+  Check(s.design.foreColour == saved.design.foreColour && s.design.backColour == saved.design.backColour &&
+            s.design.windowColour == saved.design.windowColour,
         "the colours come back");
   for (int r = 1; r <= kGridSize; ++r) {
     for (int c = 1; c <= kGridSize; ++c) {
-      const bool inside = !block || (r >= saved.topMarkerRow && r <= saved.endMarkerRow &&
-                                     c >= saved.topMarkerStitch && c <= saved.endMarkerStitch);
+      const bool inside = !block || (r >= saved.design.topMarkerRow && r <= saved.design.endMarkerRow &&
+                                     c >= saved.design.topMarkerStitch && c <= saved.design.endMarkerStitch);
       const auto at = static_cast<std::size_t>((r - 1) * kGridSize + c - 1);
-      const char want = inside ? saved.designGrid[at] : static_cast<char>(saved.backColour);
-      Check(s.designGrid[at] == want, "the cells come back");
+      const char want = inside ? saved.design.designGrid[at] : static_cast<char>(saved.design.backColour);
+      Check(s.design.designGrid[at] == want, "the cells come back");
     }
   }
   return 0;

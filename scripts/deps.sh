@@ -7,7 +7,7 @@ packages=(cmake ninja-build g++ pkg-config libsdl2-dev zlib1g-dev libgtest-dev l
 # The package's tools and checks (scripts/package.sh, scripts/test-package.sh).
 package=(dpkg-dev fakeroot file librsvg2-bin lintian desktop-file-utils appstream shared-mime-info man-db xdg-user-dirs)
 case "${1:-run}" in
-  test) packages+=(xvfb xdotool x11-utils imagemagick clang libclang-rt-14-dev poppler-utils libxtst-dev
+  test) packages+=(xvfb xdotool x11-utils imagemagick clang clang-format libclang-rt-14-dev poppler-utils libxtst-dev
     "${package[@]}") ;;
   package) packages+=("${package[@]}") ;;
 esac

@@ -34,7 +34,7 @@ void SetBufferSize(App& app, const std::string& line) {
     ReportAutoFileError(app, kBadAutoLine);
     n = 0;
   }
-  if (n > 0) app.state.autoBufferSize = n;
+  if (n > 0) app.state.autos.autoBufferSize = n;
 }
 
 // A folder up to the first blank, ending in ":" or "\".
@@ -58,15 +58,15 @@ int AutoNumber(const std::string& keyword) {
 void StartFileAuto(AutoFileReader& reader, int n, const std::string& line) {
   ProgramState& s = reader.app.state;
   reader.currentAuto = n;
-  if (s.autoDefined[Slot(n)] == 0) {
-    s.autoDefined[Slot(n)] = kTrue;
+  if (!s.autos.autoDefined[Slot(n)]) {
+    s.autos.autoDefined[Slot(n)] = true;
   } else {
-    s.autoBufferUsed -= static_cast<int>(s.autoTexts[Slot(n)].size());
+    s.autos.autoBufferUsed -= static_cast<int>(s.autos.autoTexts[Slot(n)].size());
   }
   std::string comment = line.size() > kKeywordEnd ? StripBlanks(line.substr(kKeywordEnd)) : "";
   if (comment.size() >= 6 && UpperKey(comment.substr(0, 6)) == "!LOCK!") comment = "!LOCK!";
-  s.autoComments[Slot(n)] = comment;
-  s.autoTexts[Slot(n)] = "";
+  s.autos.autoComments[Slot(n)] = comment;
+  s.autos.autoTexts[Slot(n)] = "";
 }
 
 }  // namespace
@@ -84,21 +84,21 @@ void AutoFileCommand(AutoFileReader& reader, const std::string& line) {
     if (more && line[kKeywordEnd] != ' ') {
       ReportAutoFileError(app, kBadAutoLine);
     } else {
-      s.usaDate = kTrue;
+      s.autos.usaDate = true;
     }
   } else if (keyword == "CLEARALL") {
-    ClearAllAutos(s);
+    ClearAllAutos(s.autos);
   } else if (keyword == "BUFSIZE=") {
     SetBufferSize(app, line);
   } else if (keyword == "AUTO-END") {
     reader.currentAuto = 0;
     if (more) ReportAutoFileError(app, kBadAutoLine);
   } else if (keyword == "DESPATH=") {
-    s.designPath = FolderValue(line);
+    s.files.designPath = FolderValue(line);
   } else if (keyword == "AUTPATH=") {
-    s.autoPath = FolderValue(line);
+    s.files.autoPath = FolderValue(line);
   } else if (keyword == "PCXPATH=") {
-    s.pcxPath = FolderValue(line);
+    s.files.pcxPath = FolderValue(line);
   } else if (const int n = AutoNumber(keyword); n != 0) {
     StartFileAuto(reader, n, line);
   } else {

@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "autos/auto_loader.hpp"
-#include "autos/frame_area.hpp"
 #include "core/key_reader.hpp"
 #include "core/keys.hpp"
 #include "core/say.hpp"
+#include "prompts/frame_area.hpp"
 
 namespace vortan {
 
@@ -27,10 +27,10 @@ void ShowAutoLines(App& app) {
   for (int n = 1; n <= kAutoCount; ++n) {
     const int row = n < kAutoCount ? 10 + n : 21;
     Say(con, row, n < kAutoCount ? 7 : 6, {{15, "F" + std::to_string(n)}});
-    const std::string& comment = s.autoComments[static_cast<std::size_t>(n)];
+    const std::string& comment = s.autos.autoComments[static_cast<std::size_t>(n)];
     if (comment == "!LOCK!") {
       Say(con, row, 14, {{2, "<auto space locked by another auto>"}});
-    } else if (s.autoDefined[static_cast<std::size_t>(n)] == 0) {
+    } else if (!s.autos.autoDefined[static_cast<std::size_t>(n)]) {
       Say(con, row, 14, {{7, "<auto not defined>"}});
     } else if (comment.empty()) {
       Say(con, row, 14, {{7, "<no comments>"}});
@@ -68,9 +68,9 @@ void ShowAttachPrompt(Console& con) {
 
 // An auto on a function key can be attached when it is defined and its
 // comment does not keep it for other autos.
-bool CanAttachAuto(const ProgramState& s, int n) {
+bool CanAttachAuto(const AutoState& a, int n) {
   const std::size_t i = static_cast<std::size_t>(n);
-  return s.autoDefined[i] != 0 && (s.autoComments[i].empty() || s.autoComments[i][0] != '*');
+  return a.autoDefined[i] && (a.autoComments[i].empty() || a.autoComments[i][0] != '*');
 }
 
 void Attach(App& app, bool left) {
@@ -82,7 +82,7 @@ void Attach(App& app, bool left) {
     if (IsEsc(key)) return;
     if (key.size() == 2) {
       if (!IsFunctionKey(key)) continue;
-      if (!CanAttachAuto(s, FunctionKeyNumber(key))) {
+      if (!CanAttachAuto(s.autos, FunctionKeyNumber(key))) {
         ClearPromptRow(con);
         Say(con, 25, 16, {{15, "Auto number not defined - press "}, {14, "any key"}});
         WaitNextKey(app);
@@ -90,8 +90,8 @@ void Attach(App& app, bool left) {
         continue;
       }
     }
-    (left ? s.leftAttached : s.rightAttached) = kTrue;
-    (left ? s.leftAttachKey : s.rightAttachKey) = key;
+    (left ? s.mouse.leftAttached : s.mouse.rightAttached) = true;
+    (left ? s.mouse.leftAttachKey : s.mouse.rightAttachKey) = key;
     return;
   }
 }
@@ -107,7 +107,7 @@ bool KeepAutos(App& app) {
        {14, "any other key"},
        {15, " for No"}});
   if (UpperKey(WaitReadKey(app)) != "Y") return true;
-  ClearAllAutos(app.state);
+  ClearAllAutos(app.state.autos);
   return false;
 }
 
@@ -130,8 +130,8 @@ void AutoListCommand(App& app) {
     if (key == "C") {
       listing = KeepAutos(app);
     } else if (key == "U") {
-      s.leftAttached = 0;
-      s.rightAttached = 0;
+      s.mouse.leftAttached = false;
+      s.mouse.rightAttached = false;
     } else {
       Attach(app, key == "L");
     }

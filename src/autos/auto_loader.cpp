@@ -28,8 +28,8 @@ void DropCurrentAuto(AutoFileReader& reader) {
   ProgramState& s = reader.app.state;
   ReportAutoFileError(reader.app, kAutoBufferFull);
   if (reader.currentAuto == 0) return;
-  std::string& collected = s.autoTexts[Slot(reader.currentAuto)];
-  s.autoBufferUsed -= static_cast<int>(collected.size());
+  std::string& collected = s.autos.autoTexts[Slot(reader.currentAuto)];
+  s.autos.autoBufferUsed -= static_cast<int>(collected.size());
   collected.clear();
   reader.currentAuto = 0;
 }
@@ -41,9 +41,9 @@ void AddAutoLine(AutoFileReader& reader, const std::string& line) {
   ProgramState& s = reader.app.state;
   if (reader.currentAuto == 0) return;
   const std::string text = RemoveComments(line);
-  std::string& collected = s.autoTexts[Slot(reader.currentAuto)];
-  s.autoBufferUsed += static_cast<int>(text.size());
-  if (s.autoBufferUsed <= s.autoBufferSize) {
+  std::string& collected = s.autos.autoTexts[Slot(reader.currentAuto)];
+  s.autos.autoBufferUsed += static_cast<int>(text.size());
+  if (s.autos.autoBufferUsed <= s.autos.autoBufferSize) {
     collected += text;
     return;
   }
@@ -53,8 +53,8 @@ void AddAutoLine(AutoFileReader& reader, const std::string& line) {
 // The steps of one line; false once the line limit is passed.
 bool ReadAutoLine(AutoFileReader& reader, const std::string& raw) {
   ProgramState& s = reader.app.state;
-  s.autoFileLine += 1;
-  if (s.autoFileLine > kLineLimit) {
+  s.autos.autoFileLine += 1;
+  if (s.autos.autoFileLine > kLineLimit) {
     ReportAutoFileError(reader.app, kAutoLineLimit);
     return false;
   }
@@ -75,19 +75,19 @@ bool ReadAutoLine(AutoFileReader& reader, const std::string& raw) {
 
 }  // namespace
 
-void ClearAllAutos(ProgramState& s) {
-  s.autoBufferUsed = 0;
+void ClearAllAutos(AutoState& a) {
+  a.autoBufferUsed = 0;
   for (int n = 1; n <= kAutoCount; ++n) {
-    s.autoTexts[Slot(n)] = "";
-    s.autoComments[Slot(n)] = "";
-    s.autoDefined[Slot(n)] = 0;
-    s.autoValues[Slot(n - 1)] = "001";
+    a.autoTexts[Slot(n)] = "";
+    a.autoComments[Slot(n)] = "";
+    a.autoDefined[Slot(n)] = false;
+    a.autoValues[Slot(n - 1)] = "001";
   }
 }
 
 void ReportAutoFileError(App& app, int code) {
   app.state.errorCode = code;
-  ReportError(app, "D");
+  ReportError(app, Operation::kDisc);
   ClearPromptRow(app.console);
   Say(app.console, 25, 28, {{15, "Continuing ..."}});
   app.state.errorCode = 0;
@@ -97,7 +97,7 @@ int LoadAutoFile(App& app, const std::string& name) {
   ProgramState& s = app.state;
   Machine& m = app.machine;
   AutoFileReader reader{app};
-  s.autoFileLine = 0;
+  s.autos.autoFileLine = 0;
   ErrorTrap trap(s);
   if (trap.step([&] { m.OpenInput(name, 1); })) {
     for (;;) {
@@ -108,7 +108,7 @@ int LoadAutoFile(App& app, const std::string& name) {
       if (!ReadAutoLine(reader, line) || trap.failed()) break;
     }
   }
-  s.playText.clear();
+  s.autos.playText.clear();
   const int result = s.errorCode;
   trap.step([&] { m.CloseFile(1); });
   if (result != 0) s.errorCode = result;

@@ -49,22 +49,22 @@ void ShowMessage(Console& con, std::string_view text) {
 void PlayMessage(App& app) {
   ProgramState& s = app.state;
   const int end = PlayEnd(s);
-  if (s.playPos > end) {
+  if (s.autos.playPos > end) {
     StopAuto(app, 1);
     return;
   }
-  const std::string_view all(s.playText);
-  int close = s.playPos;
+  const std::string_view all(s.autos.playText);
+  int close = s.autos.playPos;
   while (close <= end && PlayChar(s, close) != '"') ++close;
-  const std::string text(
-      all.substr(static_cast<std::size_t>(s.playPos - 1), static_cast<std::size_t>(close - s.playPos)));
-  s.playPos = std::min(close + 1, end + 1);
+  const std::string text(all.substr(static_cast<std::size_t>(s.autos.playPos - 1),
+                                    static_cast<std::size_t>(close - s.autos.playPos)));
+  s.autos.playPos = std::min(close + 1, end + 1);
   ShowMessage(app.console, text);
   const std::string key = WaitReadKey(app);
   if (IsEsc(key)) {
     StopAuto(app, 1);
   } else {
-    s.keyRegister = KeyValue(key);
+    s.autos.keyRegister = KeyValue(key);
   }
   RestoreStatusLines(app);
   DrainKeys(app.console);
@@ -77,12 +77,12 @@ void PauseForKey(App& app) {
 void StoreMarkers(App& app) {
   ProgramState& s = app.state;
   Console& con = app.console;
-  if (s.topMarkerSet == kTrue && s.endMarkerSet == kTrue) {
-    OrderBlockMarkers(s);
-    s.autoValues[6] = FormatAutoNumber(s.topMarkerStitch);
-    s.autoValues[7] = FormatAutoNumber(s.topMarkerRow);
-    s.autoValues[8] = FormatAutoNumber(s.endMarkerStitch);
-    s.autoValues[9] = FormatAutoNumber(s.endMarkerRow);
+  if (s.design.topMarkerSet && s.design.endMarkerSet) {
+    OrderBlockMarkers(s.design);
+    s.autos.autoValues[6] = FormatAutoNumber(s.design.topMarkerStitch);
+    s.autos.autoValues[7] = FormatAutoNumber(s.design.topMarkerRow);
+    s.autos.autoValues[8] = FormatAutoNumber(s.design.endMarkerStitch);
+    s.autos.autoValues[9] = FormatAutoNumber(s.design.endMarkerRow);
     return;
   }
   ClearPromptRow(con);

@@ -7,10 +7,10 @@
 #include "core/error_trap.hpp"
 #include "core/key_reader.hpp"
 #include "core/keys.hpp"
+#include "core/names.hpp"
 #include "core/say.hpp"
 #include "core/work_file.hpp"
-#include "files/paths.hpp"
-#include "menus/line_input.hpp"
+#include "prompts/line_input.hpp"
 
 namespace vortan {
 
@@ -27,13 +27,13 @@ struct AutoNames {
   std::string backup;
 };
 
-AutoNames NamesFor(const ProgramState& s, const std::string& typed) {
+AutoNames NamesFor(const FileState& files, const std::string& typed) {
   AutoNames n;
   if (NamesDrive(typed)) {
     n.full = typed + ".AUT";
     n.shortName = n.full.substr(2);
   } else {
-    n.full = s.autoPath + typed + ".AUT";
+    n.full = files.autoPath + typed + ".AUT";
     n.shortName = typed + ".AUT";
   }
   const std::string stem = n.full.substr(0, n.full.size() - 3);
@@ -73,20 +73,20 @@ class BlockWriter {
   bool WriteRows() {
     ProgramState& s = app_.state;
     Console& con = app_.console;
-    for (int r = s.topMarkerRow; r <= s.endMarkerRow; ++r) {
+    for (int r = s.design.topMarkerRow; r <= s.design.endMarkerRow; ++r) {
       ShowCounterRow(con, 181 - r);
-      const bool right = (r - s.topMarkerRow) % 2 == 0;
-      if (r != s.topMarkerRow && !Write("V")) return false;
-      const int first = right ? s.topMarkerStitch : s.endMarkerStitch;
-      const int last = right ? s.endMarkerStitch : s.topMarkerStitch;
+      const bool right = (r - s.design.topMarkerRow) % 2 == 0;
+      if (r != s.design.topMarkerRow && !Write("V")) return false;
+      const int first = right ? s.design.topMarkerStitch : s.design.endMarkerStitch;
+      const int last = right ? s.design.endMarkerStitch : s.design.topMarkerStitch;
       const int step = right ? 1 : -1;
       std::string keys;
       for (int stitch = first;; stitch += step) {
         if (keys.size() > kFlushAfter && !Flush(keys)) return false;
-        const int c = CellColour(s, stitch, r);
-        if (c == s.foreColour) {
+        const int c = CellColour(s.design, stitch, r);
+        if (c == s.design.foreColour) {
           keys += '5';
-        } else if (c == s.backColour) {
+        } else if (c == s.design.backColour) {
           keys += '+';
         }
         if (stitch == last) break;
@@ -100,8 +100,8 @@ class BlockWriter {
   // Back to the block's first cell, from the end of its last row.
   std::string ReturnLine() const {
     const ProgramState& s = app_.state;
-    const int w = s.endMarkerStitch - s.topMarkerStitch;
-    const int h = s.endMarkerRow - s.topMarkerRow;
+    const int w = s.design.endMarkerStitch - s.design.topMarkerStitch;
+    const int h = s.design.endMarkerRow - s.design.topMarkerRow;
     const bool lastRanRight = h % 2 == 0;
     std::string line;
     if (lastRanRight && w > 0)
@@ -170,7 +170,7 @@ bool AskComment(App& app, std::string& comment) {
   con.SetTextColour(10);
   comment = InputLine(app, 50, "X");
   con.SetTextColour(15);
-  if (app.state.inputEndKey == kEsc) return false;
+  if (app.state.prompt.inputEndKey == kEsc) return false;
   const std::size_t from = comment.find_first_not_of(' ');
   comment = from == std::string::npos ? "" : TrimBlanks(comment.substr(from));
   return true;
@@ -187,7 +187,8 @@ void WriteAutoFile(App& app, ErrorTrap& trap, const AutoNames& n, bool exists, c
     DiscardWorkFile(m, file);
     return;
   }
-  const bool big = s.endMarkerStitch - s.topMarkerStitch > 15 || s.endMarkerRow - s.topMarkerRow > 15;
+  const bool big = s.design.endMarkerStitch - s.design.topMarkerStitch > 15 ||
+                   s.design.endMarkerRow - s.design.topMarkerRow > 15;
   BlockWriter out(app, trap, big);
   bool ok = true;
   for (const std::string& line :
@@ -212,7 +213,7 @@ void AutoSaveBlock(App& app) {
   ProgramState& s = app.state;
   Console& con = app.console;
   ClearPromptRow(con);
-  if (s.topMarkerSet == 0 || s.endMarkerSet == 0) {
+  if (!s.design.topMarkerSet || !s.design.endMarkerSet) {
     Say(con, 25, 15, {{15, "Block top or end not marked - press "}, {14, "any key"}});
     StopAuto(app, 1);
     WaitReadKey(app);
@@ -220,7 +221,7 @@ void AutoSaveBlock(App& app) {
   }
   const std::string typed = AskAutoName(app);
   if (typed.empty()) return;
-  const AutoNames n = NamesFor(s, typed);
+  const AutoNames n = NamesFor(s.files, typed);
   ErrorTrap trap(s);
   std::string found;
   if (!trap.step([&] { found = app.machine.FindFirst(n.full); })) return;
@@ -228,7 +229,7 @@ void AutoSaveBlock(App& app) {
   if (exists && !ConfirmReplace(app)) return;
   std::string comment;
   if (!AskComment(app, comment)) return;
-  OrderBlockMarkers(s);
+  OrderBlockMarkers(s.design);
   WriteAutoFile(app, trap, n, exists, comment);
   con.SetTextColour(15);
 }

@@ -17,9 +17,9 @@ constexpr int kUnknownCommand = 9;
 // The digit d at playPos, used up; -1 (and nothing used up) when the next
 // character is no digit or there is none.
 int TakeDigit(ProgramState& s) {
-  if (s.playPos > PlayEnd(s) || !IsDigit(PlayChar(s, s.playPos))) return -1;
-  const int d = PlayChar(s, s.playPos) - '0';
-  s.playPos += 1;
+  if (s.autos.playPos > PlayEnd(s) || !IsDigit(PlayChar(s, s.autos.playPos))) return -1;
+  const int d = PlayChar(s, s.autos.playPos) - '0';
+  s.autos.playPos += 1;
   return d;
 }
 
@@ -30,29 +30,31 @@ std::size_t Slot(int d) {
 // "{>", "{<", "{V", "{^" and up to three digits: the count goes to tabStep
 // and the command loop moves the needle by it for the code returned.
 std::string NeedleMove(ProgramState& s, char code) {
-  if (s.playPos > PlayEnd(s)) return " ";
-  s.tabStep = 0;
-  for (int digits = 0; digits < 3 && s.playPos <= PlayEnd(s) && IsDigit(PlayChar(s, s.playPos)); ++digits) {
-    s.tabStep = s.tabStep * 10 + (PlayChar(s, s.playPos) - '0');
-    s.playPos += 1;
+  if (s.autos.playPos > PlayEnd(s)) return " ";
+  s.autos.tabStep = 0;
+  for (int digits = 0; digits < 3 && s.autos.playPos <= PlayEnd(s) && IsDigit(PlayChar(s, s.autos.playPos));
+       ++digits) {
+    s.autos.tabStep = s.autos.tabStep * 10 + (PlayChar(s, s.autos.playPos) - '0');
+    s.autos.playPos += 1;
   }
-  if (s.tabStep == 0) return "";
+  if (s.autos.tabStep == 0) return "";
   return std::string(1, code);
 }
 
 // The key symbol at playPos, used up whole; -1 when the text has ended.
 int TakeKeySymbol(ProgramState& s) {
-  const int length = KeySymbolLength(s, s.playPos);
+  const int length = KeySymbolLength(s, s.autos.playPos);
   if (length == 0) return -1;
-  const int value = DecodeKeySymbol(std::string_view(s.playText).substr(Slot(s.playPos - 1), Slot(length)));
-  s.playPos += length;
+  const int value =
+      DecodeKeySymbol(std::string_view(s.autos.playText).substr(Slot(s.autos.playPos - 1), Slot(length)));
+  s.autos.playPos += length;
   return value;
 }
 
 // "{I" and "{O": a digit must follow; nothing at all is allowed.
 bool ValueDigit(App& app, int& d) {
   ProgramState& s = app.state;
-  if (s.playPos > PlayEnd(s)) return false;
+  if (s.autos.playPos > PlayEnd(s)) return false;
   d = TakeDigit(s);
   if (d >= 0) return true;
   AutoError(app, kNotADigit);
@@ -60,30 +62,30 @@ bool ValueDigit(App& app, int& d) {
 }
 
 void StoreNeedle(ProgramState& s) {
-  s.autoValues[4] = FormatAutoNumber(s.needleRow);
-  s.autoValues[5] = FormatAutoNumber(s.needleStitch);
+  s.autos.autoValues[4] = FormatAutoNumber(s.frame.needleRow);
+  s.autos.autoValues[5] = FormatAutoNumber(s.frame.needleStitch);
 }
 
 // "{*d": the loop register d counts the passes still to run from after d.
 void LoopStart(ProgramState& s) {
   const int d = TakeDigit(s);
   if (d < 0) {
-    if (s.playPos <= PlayEnd(s)) s.playPos += 1;
+    if (s.autos.playPos <= PlayEnd(s)) s.autos.playPos += 1;
     return;
   }
-  s.loopCount[Slot(d)] = AutoValueNumber(s.autoValues[Slot(d)]);
-  s.loopStart[Slot(d)] = s.playPos - 1;
+  s.autos.loopCount[Slot(d)] = AutoValueNumber(s.autos.autoValues[Slot(d)]);
+  s.autos.loopStart[Slot(d)] = s.autos.playPos - 1;
 }
 
 void LoopEnd(ProgramState& s) {
   const int d = TakeDigit(s);
   if (d < 0) {
-    if (s.playPos <= PlayEnd(s)) s.playPos += 1;
+    if (s.autos.playPos <= PlayEnd(s)) s.autos.playPos += 1;
     return;
   }
-  int& count = s.loopCount[Slot(d)];
+  int& count = s.autos.loopCount[Slot(d)];
   if (count > -32768) count -= 1;
-  if (count > 0 && s.loopStart[Slot(d)] > 0) s.playPos = s.loopStart[Slot(d)] + 1;
+  if (count > 0 && s.autos.loopStart[Slot(d)] > 0) s.autos.playPos = s.autos.loopStart[Slot(d)] + 1;
 }
 
 }  // namespace
@@ -111,12 +113,12 @@ std::string BraceCommand(App& app, char command) {
       if (value < 0) {
         AutoError(app, kKeyMissing);
       } else {
-        s.keyRegister = value;
+        s.autos.keyRegister = value;
       }
       break;
     }
     case '&':
-      if (s.keyRegister >= 'a' && s.keyRegister <= 'z') s.keyRegister -= 32;
+      if (s.autos.keyRegister >= 'a' && s.autos.keyRegister <= 'z') s.autos.keyRegister -= 32;
       break;
     case '|':
     case ':':
@@ -131,10 +133,10 @@ std::string BraceCommand(App& app, char command) {
       LookUpLabel(app);
       break;
     case 'I':
-      if (ValueDigit(app, d)) s.keyRegister = AutoValueNumber(s.autoValues[Slot(d)]);
+      if (ValueDigit(app, d)) s.autos.keyRegister = AutoValueNumber(s.autos.autoValues[Slot(d)]);
       break;
     case 'O':
-      if (ValueDigit(app, d)) s.autoValues[Slot(d)] = FormatAutoNumber(s.keyRegister);
+      if (ValueDigit(app, d)) s.autos.autoValues[Slot(d)] = FormatAutoNumber(s.autos.keyRegister);
       break;
     case 'S':
       StoreNeedle(s);
@@ -143,7 +145,7 @@ std::string BraceCommand(App& app, char command) {
       StoreMarkers(app);
       break;
     case 'W':
-      s.autoWaiting = kTrue;
+      s.autos.autoWaiting = true;
       break;
     case '*':
       LoopStart(s);

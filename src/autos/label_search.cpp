@@ -20,17 +20,17 @@ bool JumpToLabel(ProgramState& s, int from, char kind, bool orDefault) {
     if (i + 2 > end) return false;
     const char mark = PlayChar(s, i + 1);
     if (orDefault && mark == 'X') {
-      s.playPos = i + 2;
+      s.autos.playPos = i + 2;
       return true;
     }
     if (mark != kind) continue;
     const int length = KeySymbolLength(s, i + 2);
     const int value =
         i + 3 <= end
-            ? DecodeKeySymbol(std::string_view(s.playText).substr(static_cast<std::size_t>(i + 1), 2))
+            ? DecodeKeySymbol(std::string_view(s.autos.playText).substr(static_cast<std::size_t>(i + 1), 2))
             : static_cast<unsigned char>(PlayChar(s, i + 2));
-    if (value == s.keyRegister) {
-      s.playPos = i + 2 + length;
+    if (value == s.autos.keyRegister) {
+      s.autos.playPos = i + 2 + length;
       return true;
     }
   }
@@ -40,7 +40,7 @@ bool JumpToLabel(ProgramState& s, int from, char kind, bool orDefault) {
 }  // namespace
 
 void GoToLabel(App& app) {
-  if (!JumpToLabel(app.state, app.state.playPos, '|', true)) AutoError(app, kNoGoLabel);
+  if (!JumpToLabel(app.state, app.state.autos.playPos, '|', true)) AutoError(app, kNoGoLabel);
 }
 
 void LookUpLabel(App& app) {

@@ -10,13 +10,13 @@ namespace vortan {
 // The end of the text being played: playLen, but never past the text, which
 // the auto file loader may have emptied meanwhile.
 inline int PlayEnd(const ProgramState& s) {
-  const int size = static_cast<int>(s.playText.size());
-  return s.playLen < size ? s.playLen : size;
+  const int size = static_cast<int>(s.autos.playText.size());
+  return s.autos.playLen < size ? s.autos.playLen : size;
 }
 
 // Character pos (1-based, within PlayEnd) of the text, as written.
 inline char PlayChar(const ProgramState& s, int pos) {
-  return s.playText[static_cast<std::size_t>(pos - 1)];
+  return s.autos.playText[static_cast<std::size_t>(pos - 1)];
 }
 
 inline char Capital(char c) {

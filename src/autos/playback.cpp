@@ -15,13 +15,13 @@ int KeySymbolLength(const ProgramState& s, int pos) {
 }
 
 void AutoError(App& app, int n) {
-  app.state.autoError = n;
+  app.state.autos.autoError = n;
   StopAuto(app, 1);
 }
 
 std::string NextAutoKey(App& app) {
   ProgramState& s = app.state;
-  if (PlayEnd(s) < s.playPos) {
+  if (PlayEnd(s) < s.autos.playPos) {
     StopAuto(app, 1);
     return "";
   }
@@ -31,13 +31,13 @@ std::string NextAutoKey(App& app) {
     StopAuto(app, 1);
     return typed;
   }
-  const char c = Capital(PlayChar(s, s.playPos));
-  s.playPos += 1;
+  const char c = Capital(PlayChar(s, s.autos.playPos));
+  s.autos.playPos += 1;
   if (c == '}' || c == ' ') return "";
   if (c != '\\' && c != '{') return std::string(1, c);
-  if (PlayEnd(s) < s.playPos) return "";
-  const char next = PlayChar(s, s.playPos);
-  s.playPos += 1;
+  if (PlayEnd(s) < s.autos.playPos) return "";
+  const char next = PlayChar(s, s.autos.playPos);
+  s.autos.playPos += 1;
   if (c == '\\') return KeyText(DecodeKeySymbol(std::string{c, next}));
   return BraceCommand(app, Capital(next));
 }
@@ -46,12 +46,12 @@ void StartAuto(App& app, int n) {
   ProgramState& s = app.state;
   Console& con = app.console;
   const auto i = static_cast<std::size_t>(n);
-  const bool locked = s.autoComments[i] == "!LOCK!";
-  if (s.autoDefined[i] != 0 && (!locked || s.autoPlaying != 0)) {
-    s.playPos = 1;
-    s.playText = s.autoTexts[i];
-    s.autoPlaying = kTrue;
-    s.playLen = static_cast<int>(s.playText.size());
+  const bool locked = s.autos.autoComments[i] == "!LOCK!";
+  if (s.autos.autoDefined[i] && (!locked || s.autos.autoPlaying)) {
+    s.autos.playPos = 1;
+    s.autos.playText = s.autos.autoTexts[i];
+    s.autos.autoPlaying = true;
+    s.autos.playLen = static_cast<int>(s.autos.playText.size());
     Say(con, 9, 71, {{14, "Auto"}});
     return;
   }
@@ -60,9 +60,9 @@ void StartAuto(App& app, int n) {
       {{15, locked ? "Auto key space is locked" : "Auto number not defined"},
        {15, " - press "},
        {14, "any key"}});
-  if (s.autoPlaying != 0) {
+  if (s.autos.autoPlaying) {
     StopAuto(app, 1);
-    s.autoError = 10;
+    s.autos.autoError = 10;
   }
   WaitNextKey(app);
   RestoreStatusLines(app);
@@ -70,17 +70,17 @@ void StartAuto(App& app, int n) {
 
 void StopAuto(App& app, int showIndicator) {
   ProgramState& s = app.state;
-  s.autoWaiting = 0;
-  s.autoPlaying = 0;
-  s.keyRegister = 0;
-  s.playPos = 1;
-  s.repeatCount = 0;
-  s.loopStart.fill(0);
-  s.loopCount.fill(0);
+  s.autos.autoWaiting = false;
+  s.autos.autoPlaying = false;
+  s.autos.keyRegister = 0;
+  s.autos.playPos = 1;
+  s.prompt.repeatCount = 0;
+  s.autos.loopStart.fill(0);
+  s.autos.loopCount.fill(0);
   if (showIndicator != 1) return;
   Console& con = app.console;
   // The indicator lives on page 0, also while the progress view shows page 1.
-  const bool progress = s.viewMode == -1;
+  const bool progress = s.otherview.viewMode == -1;
   if (progress) con.SetPages(0, 1);
   RestoreMenuWord(con, 9, "Auto");
   if (progress) con.SetPages(1, 1);

@@ -17,14 +17,14 @@ constexpr int kEmptyValue = 11;
 // The form after "{#": "++", "--", or one of "+-*/%"; "" for the plain one.
 std::string TakeForm(ProgramState& s) {
   const int end = PlayEnd(s);
-  if (s.playPos > end) return "";
-  const char c = PlayChar(s, s.playPos);
-  if ((c == '+' || c == '-') && s.playPos + 1 <= end && PlayChar(s, s.playPos + 1) == c) {
-    s.playPos += 2;
+  if (s.autos.playPos > end) return "";
+  const char c = PlayChar(s, s.autos.playPos);
+  if ((c == '+' || c == '-') && s.autos.playPos + 1 <= end && PlayChar(s, s.autos.playPos + 1) == c) {
+    s.autos.playPos += 2;
     return std::string(2, c);
   }
   if (c == '+' || c == '-' || c == '*' || c == '/' || c == '%') {
-    s.playPos += 1;
+    s.autos.playPos += 1;
     return std::string(1, c);
   }
   return "";
@@ -37,17 +37,17 @@ std::string TakeForm(ProgramState& s) {
 void TypeAutoValue(App& app) {
   ProgramState& s = app.state;
   const std::string form = TakeForm(s);
-  if (s.playPos > PlayEnd(s)) {
+  if (s.autos.playPos > PlayEnd(s)) {
     AutoError(app, kFormEndsText);
     return;
   }
-  const char digit = PlayChar(s, s.playPos);
+  const char digit = PlayChar(s, s.autos.playPos);
   if (!IsDigit(digit)) {
     AutoError(app, kNoDigit);
     return;
   }
-  const std::string& value = s.autoValues[static_cast<std::size_t>(digit - '0')];
-  const std::string text = form.empty() ? value : StepAutoValue(s, form, AutoValueNumber(value));
+  const std::string& value = s.autos.autoValues[static_cast<std::size_t>(digit - '0')];
+  const std::string text = form.empty() ? value : StepAutoValue(s.autos, form, AutoValueNumber(value));
   if (text == "+") {
     AutoError(app, kOutOfRange);
     return;
@@ -56,9 +56,10 @@ void TypeAutoValue(App& app) {
     AutoError(app, kEmptyValue);
     return;
   }
-  const int first = s.playPos - 2;
-  s.playText.replace(static_cast<std::size_t>(first - 1), std::min<std::size_t>(text.size(), 3), text, 0, 3);
-  s.playPos = first;
+  const int first = s.autos.playPos - 2;
+  s.autos.playText.replace(static_cast<std::size_t>(first - 1), std::min<std::size_t>(text.size(), 3), text,
+                           0, 3);
+  s.autos.playPos = first;
 }
 
 }  // namespace vortan

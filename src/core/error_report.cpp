@@ -6,11 +6,11 @@
 
 namespace vortan {
 
-ErrorMessage MessageFor(const ProgramState& state, std::string_view operation) {
+ErrorMessage MessageFor(const ProgramState& state, Operation operation) {
   const int code = state.errorCode;
-  const bool start = operation == "I";
-  const bool print = operation == "P";
-  const std::string line = std::to_string(state.autoFileLine);
+  const bool start = operation == Operation::kStartUp;
+  const bool print = operation == Operation::kPrinting;
+  const std::string line = std::to_string(state.autos.autoFileLine);
   const std::string number = std::to_string(code);
   switch (code) {
     case kOutOfMemory:
@@ -60,7 +60,7 @@ ErrorMessage MessageFor(const ProgramState& state, std::string_view operation) {
   }
 }
 
-void ReportError(App& app, std::string_view operation) {
+void ReportError(App& app, Operation operation) {
   Console& con = app.console;
   ProgramState& s = app.state;
   while (!con.ReadKey().empty()) {
@@ -77,7 +77,8 @@ void ReportError(App& app, std::string_view operation) {
   con.PrintText(" - press any key");
   con.SetTextColour(15);
   const bool listed = message.text.rfind("Internal error #", 0) != 0;
-  if (s.errorCode == kBadFileName || (operation == "D" && !listed)) s.designName = "UNTITLED  ";
+  if (s.errorCode == kBadFileName || (operation == Operation::kDisc && !listed))
+    s.design.designName = "UNTITLED  ";
   while (con.ReadKey().empty()) con.IdleUntilInput();
 }
 

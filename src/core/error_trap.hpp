@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string_view>
+#include <string>
 
 #include "core/app.hpp"
 
@@ -29,14 +29,18 @@ class ErrorTrap {
   ProgramState& state_;
 };
 
+// The work a failure is reported for; a few numbers read differently at
+// start-up or when printing.
+enum class Operation : char { kStartUp = 'I', kDisc = 'D', kPrinting = 'P' };
+
 // Column and text of the message for a failure, as row 25 shows it.
 struct ErrorMessage {
   int column;  // 0: printed where the cursor stands after a line end
   std::string text;
 };
-ErrorMessage MessageFor(const ProgramState& state, std::string_view operation);
+ErrorMessage MessageFor(const ProgramState& state, Operation operation);
 
 // Shows the message for errorCode on row 25 and waits for a key.
-void ReportError(App& app, std::string_view operation);
+void ReportError(App& app, Operation operation);
 
 }  // namespace vortan

@@ -12,7 +12,7 @@ namespace vortan {
 // The slot holds the key itself, empty when none: a marker byte would lose a
 // typed key of that code.
 std::string PushKey(App& app, const std::string& key) {
-  std::string& slot = app.state.pushedKey;
+  std::string& slot = app.state.prompt.pushedKey;
   if (!key.empty()) {
     slot = key.substr(0, 2);
     return key;
@@ -24,11 +24,11 @@ std::string NextKey(App& app) {
   ProgramState& s = app.state;
   std::string k = PushKey(app, "");
   if (!k.empty()) return k;
-  if (s.autoPlaying == kTrue && s.autoWaiting == 0) return NextAutoKey(app);
+  if (s.autos.autoPlaying && !s.autos.autoWaiting) return NextAutoKey(app);
   k = app.console.ReadKey();
   if (k == "-") return kEscKey;
-  if (s.autoWaiting == kTrue) {
-    if (k.size() == 1 && k[0] == kEnter) s.autoWaiting = 0;
+  if (s.autos.autoWaiting) {
+    if (k.size() == 1 && k[0] == kEnter) s.autos.autoWaiting = false;
     if (IsEsc(k)) StopAuto(app, 1);
   }
   return k;
@@ -36,7 +36,7 @@ std::string NextKey(App& app) {
 
 void IdleBetweenPolls(App& app) {
   const ProgramState& s = app.state;
-  if (s.autoPlaying == kTrue && s.autoWaiting == 0) {
+  if (s.autos.autoPlaying && !s.autos.autoWaiting) {
     app.console.PresentIfChanged();
     return;
   }
@@ -75,15 +75,15 @@ int OfferSaveFirst(App& app) {
   con.MoveTextCursor(25, 4);
   con.PrintText("Whole design has not been saved - save first?  ");
   Say(con, 25, con.TextColumn(), {{14, "Y"}, {15, "es, "}, {14, "N"}, {15, "o, or "}, {14, "Esc"}});
-  s.answerKey = "";
+  s.prompt.answerKey = "";
   for (;;) {
-    s.answerKey = UpperKey(WaitReadKey(app));
-    if (IsEsc(s.answerKey) || s.answerKey == "Y" || s.answerKey == "N") break;
+    s.prompt.answerKey = UpperKey(WaitReadKey(app));
+    if (IsEsc(s.prompt.answerKey) || s.prompt.answerKey == "Y" || s.prompt.answerKey == "N") break;
   }
-  if (s.answerKey == "N") return 0;
-  if (s.answerKey == "Y") {
+  if (s.prompt.answerKey == "N") return 0;
+  if (s.prompt.answerKey == "Y") {
     PushKey(app, "S");
-    s.answerKey = "S";
+    s.prompt.answerKey = "S";
   }
   RestoreStatusLines(app);
   return 1;

@@ -8,23 +8,40 @@ namespace {
 
 int EscapeValue(char c) {
   switch (std::toupper(static_cast<unsigned char>(c))) {
-    case '\\': return 92;
-    case 'R': return 13;
-    case 'T': return 9;
-    case 'B': return 8;
-    case '[': return 27;
-    case 'N': return 0;
-    case 'H': return 1071;
-    case 'E': return 1079;
-    case 'U': return 1073;
-    case 'D': return 1081;
-    case 'I': return 1082;
-    case '^': return 1072;
-    case 'V': return 1080;
-    case '<': return 1075;
-    case '>': return 1077;
-    case '-': return 1015;
-    case '0': return 1068;
+    case '\\':
+      return 92;
+    case 'R':
+      return 13;
+    case 'T':
+      return 9;
+    case 'B':
+      return 8;
+    case '[':
+      return 27;
+    case 'N':
+      return 0;
+    case 'H':
+      return 1071;
+    case 'E':
+      return 1079;
+    case 'U':
+      return 1073;
+    case 'D':
+      return 1081;
+    case 'I':
+      return 1082;
+    case '^':
+      return 1072;
+    case 'V':
+      return 1080;
+    case '<':
+      return 1075;
+    case '>':
+      return 1077;
+    case '-':
+      return 1015;
+    case '0':
+      return 1068;
     default:
       if (c >= '1' && c <= '9') return kExtendedBase + kF1Scan - 1 + (c - '0');
       return 92;
@@ -62,7 +79,9 @@ bool IsFunctionKey(std::string_view key) {
   return FunctionKeyNumber(key) != 0;
 }
 
-int KeyValue(std::string_view key) { return DecodeKeySymbol(key); }
+int KeyValue(std::string_view key) {
+  return DecodeKeySymbol(key);
+}
 
 std::string KeyText(int value) {
   if (value < kExtendedBase) return std::string(1, static_cast<char>(value));
@@ -85,7 +104,8 @@ std::string UpperKey(std::string key) {
   return key;
 }
 
-bool ParseKeyScript(std::string_view script, std::vector<std::string>& keys, std::string& error) {
+Result<std::vector<std::string>> ParseKeyScript(std::string_view script) {
+  std::vector<std::string> keys;
   for (std::size_t i = 0; i < script.size(); ++i) {
     const char c = script[i];
     if (c != '\\') {
@@ -93,16 +113,14 @@ bool ParseKeyScript(std::string_view script, std::vector<std::string>& keys, std
       continue;
     }
     if (i + 1 >= script.size()) {
-      error = "a backslash at the end of the key script";
-      return false;
+      return Failure{0, "a backslash at the end of the key script"};
     }
     const char e = script[i + 1];
     if (e == 'x' || e == 'X' || e == 'k' || e == 'K') {
       const int hi = i + 2 < script.size() ? HexDigit(script[i + 2]) : -1;
       const int lo = i + 3 < script.size() ? HexDigit(script[i + 3]) : -1;
       if (hi < 0 || lo < 0) {
-        error = std::string("\\") + e + " needs two hexadecimal digits";
-        return false;
+        return Failure{0, std::string("\\") + e + " needs two hexadecimal digits"};
       }
       const int code = hi * 16 + lo;
       keys.push_back(e == 'x' || e == 'X' ? std::string(1, static_cast<char>(code)) : ExtendedKey(code));
@@ -112,7 +130,7 @@ bool ParseKeyScript(std::string_view script, std::vector<std::string>& keys, std
     keys.push_back(KeyText(EscapeValue(e)));
     ++i;
   }
-  return true;
+  return keys;
 }
 
 }  // namespace vortan

@@ -70,6 +70,10 @@ class Machine {
   // Where the last printout went, as the user knows the places (file names
   // in the current folder, other paths whole); empty when not told.
   virtual std::vector<std::string> PrintedTo() { return {}; }
+  // The punch card chart of the printout, as its card punches it (rows from
+  // row 1, stitches from the first, true for a hole), given before its end;
+  // a sink that renders printouts draws the card beside it.
+  virtual void PrinterCard(const std::vector<std::vector<bool>>&) {}
 
   virtual float Clock() = 0;
   virtual std::string TimeText() = 0;

@@ -2,15 +2,15 @@
 
 namespace vortan {
 
-int MouseDetect(App& app) {
-  return app.console.Host().MouseAvailable() ? kTrue : kFalse;
+bool MouseDetect(App& app) {
+  return app.console.Host().MouseAvailable();
 }
 
 int MouseRead(App& app, int& x, int& y) {
   const MouseReading r = app.console.Host().MouseRead();
   x = r.x;
   y = r.y;
-  app.state.mouseButtons = r.buttons & 3;
+  app.state.mouse.mouseButtons = r.buttons & 3;
   return r.buttons & 3;
 }
 

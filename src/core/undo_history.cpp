@@ -10,24 +10,24 @@ namespace vortan {
 
 namespace {
 
-MarkerCorners MarkersOf(const ProgramState& s) {
-  return {s.topMarkerSet, s.topMarkerRow, s.topMarkerStitch,
-          s.endMarkerSet, s.endMarkerRow, s.endMarkerStitch};
+MarkerCorners MarkersOf(const DesignState& d) {
+  return {d.topMarkerSet, d.topMarkerRow, d.topMarkerStitch,
+          d.endMarkerSet, d.endMarkerRow, d.endMarkerStitch};
 }
 
-void SetMarkers(ProgramState& s, const MarkerCorners& m) {
-  s.topMarkerSet = m.topSet;
-  s.topMarkerRow = m.topRow;
-  s.topMarkerStitch = m.topStitch;
-  s.endMarkerSet = m.endSet;
-  s.endMarkerRow = m.endRow;
-  s.endMarkerStitch = m.endStitch;
+void SetMarkers(DesignState& d, const MarkerCorners& m) {
+  d.topMarkerSet = m.topSet;
+  d.topMarkerRow = m.topRow;
+  d.topMarkerStitch = m.topStitch;
+  d.endMarkerSet = m.endSet;
+  d.endMarkerRow = m.endRow;
+  d.endMarkerStitch = m.endStitch;
 }
 
-bool ShownByWindow(const ProgramState& s, int cell) {
+bool ShownByWindow(const FrameState& f, int cell) {
   const int row = cell / kGridSize + 1, stitch = cell % kGridSize + 1;
-  return stitch >= s.frameFirstStitch && stitch <= s.frameLastStitch && row >= s.frameFirstRow &&
-         row <= s.frameLastRow;
+  return stitch >= f.frameFirstStitch && stitch <= f.frameLastStitch && row >= f.frameFirstRow &&
+         row <= f.frameLastRow;
 }
 
 // Steps smaller than this stay as they are: packing would save little.
@@ -97,14 +97,14 @@ UndoHistory::Step UndoHistory::Unpacked(const Step& step) {
 void UndoHistory::Open(const ProgramState& s) {
   if (open_) return;
   open_ = true;
-  startGrid_ = s.designGrid;
-  startMarkers_ = MarkersOf(s);
+  startGrid_ = s.design.designGrid;
+  startMarkers_ = MarkersOf(s.design);
 }
 
 void UndoHistory::Close(const ProgramState& s) {
   if (!open_) return;
   open_ = false;
-  const std::string& grid = s.designGrid;
+  const std::string& grid = s.design.designGrid;
   if (grid == startGrid_) return;
   Step step;
   for (std::size_t i = 0; i < grid.size();) {
@@ -123,7 +123,7 @@ void UndoHistory::Close(const ProgramState& s) {
   step.before.shrink_to_fit();
   step.after.shrink_to_fit();
   step.markersBefore = startMarkers_;
-  step.markersAfter = MarkersOf(s);
+  step.markersAfter = MarkersOf(s.design);
   Pack(step);
   for (const Step& gone : redo_) stepBytes_ -= gone.Bytes();
   redo_.clear();
@@ -139,24 +139,24 @@ void UndoHistory::Apply(const Step& packedOrNot, bool forward, ProgramState& s, 
   const Step unpacked = packedOrNot.packed.empty() ? Step{} : Unpacked(packedOrNot);
   const Step& step = packedOrNot.packed.empty() ? packedOrNot : unpacked;
   if (step.runs.empty()) {
-    stitch = s.needleStitch;
-    row = s.needleRow;
+    stitch = s.frame.needleStitch;
+    row = s.frame.needleRow;
     return;
   }
   const std::string& cells = forward ? step.after : step.before;
   std::size_t from = 0;
   for (const Run& r : step.runs) {
-    s.designGrid.replace(r.start, r.count, cells, from, r.count);
+    s.design.designGrid.replace(r.start, r.count, cells, from, r.count);
     from += r.count;
   }
   // Markers the user set since stay unless the step itself moved them.
   if (step.markersBefore != step.markersAfter)
-    SetMarkers(s, forward ? step.markersAfter : step.markersBefore);
+    SetMarkers(s.design, forward ? step.markersAfter : step.markersBefore);
   // The first changed cell the window shows, else the first changed cell.
   int shown = step.runs.front().start;
-  for (auto r = step.runs.begin(); r != step.runs.end() && !ShownByWindow(s, shown); ++r) {
+  for (auto r = step.runs.begin(); r != step.runs.end() && !ShownByWindow(s.frame, shown); ++r) {
     for (int cell = r->start; cell < r->start + r->count; ++cell) {
-      if (ShownByWindow(s, cell)) {
+      if (ShownByWindow(s.frame, cell)) {
         shown = cell;
         break;
       }

@@ -13,21 +13,21 @@ constexpr std::string_view kProgramPart = " - VORTAN";
 }  // namespace
 
 std::string WindowTitle(const ProgramState& s) {
-  std::string title = s.designSaved == kFalse ? "*" : "";
+  std::string title = s.design.designSaved ? "" : "*";
   // The name is blank-padded code page 437, the title bar's text UTF-8.
-  const std::size_t end = s.designName.find_last_not_of(' ');
-  const std::size_t start = s.designName.find_first_not_of(' ');
+  const std::size_t end = s.design.designName.find_last_not_of(' ');
+  const std::size_t start = s.design.designName.find_first_not_of(' ');
   if (end != std::string::npos) {
     for (std::size_t i = start; i <= end; ++i)
-      title += Cp437ToUtf8(static_cast<unsigned char>(s.designName[i]));
+      title += Cp437ToUtf8(static_cast<unsigned char>(s.design.designName[i]));
   }
-  for (const auto& part : s.titleParts) title += part.second;
+  for (const auto& part : s.title.titleParts) title += part.second;
   title += kProgramPart;
   return title;
 }
 
 void SetTitlePart(ProgramState& s, std::string_view key, std::string text) {
-  auto& parts = s.titleParts;
+  auto& parts = s.title.titleParts;
   const auto at = std::find_if(parts.begin(), parts.end(), [&](const auto& p) { return p.first == key; });
   if (text.empty()) {
     if (at != parts.end()) parts.erase(at);

@@ -4,7 +4,7 @@
 
 #include "core/say.hpp"
 #include "frame/status_line.hpp"
-#include "menus/pair_prompt.hpp"
+#include "prompts/pair_prompt.hpp"
 
 namespace vortan {
 
@@ -23,7 +23,7 @@ void SetAutoValues(App& app) {
     if (!value.empty()) value.insert(0, 3 - value.size(), '0');
     // Kept by the number the user gives them, as the autos read them.
     const int n = number.empty() ? 0 : number[0] - '0';
-    s.autoValues[static_cast<std::size_t>(n)] = value;
+    s.autos.autoValues[static_cast<std::size_t>(n)] = value;
   }
   Say(con, 22, 71, {{15, "# "}, {7, "autoval"}});
   con.SetTextColour(15);

@@ -5,11 +5,11 @@
 #include <utility>
 #include <vector>
 
-#include "autos/frame_area.hpp"
 #include "core/error_trap.hpp"
 #include "core/key_reader.hpp"
 #include "core/keys.hpp"
 #include "core/say.hpp"
+#include "prompts/frame_area.hpp"
 
 namespace vortan {
 
@@ -21,9 +21,9 @@ constexpr int kFirstListColumn = 7;
 constexpr int kColumnStep = 12;
 constexpr int kPageColumns = 5;
 
-void SetListType(ProgramState& s, const std::string& type) {
-  s.listType = type;
-  s.listTypeName = type == "AUT" ? " AUTO " : type == "PCX" ? " .PCX " : "DESIGN";
+void SetListType(FileState& files, const std::string& type) {
+  files.listType = type;
+  files.listTypeName = type == "AUT" ? " AUTO " : type == "PCX" ? " .PCX " : "DESIGN";
 }
 
 std::string NextListType(const std::string& type) {
@@ -32,10 +32,10 @@ std::string NextListType(const std::string& type) {
   return "KD";
 }
 
-std::string TypeFolder(const ProgramState& s) {
-  if (s.listType == "AUT") return s.autoPath;
-  if (s.listType == "PCX") return s.pcxPath;
-  return s.designPath;
+std::string TypeFolder(const FileState& files) {
+  if (files.listType == "AUT") return files.autoPath;
+  if (files.listType == "PCX") return files.pcxPath;
+  return files.designPath;
 }
 
 void ClearListArea(Console& con) {
@@ -130,13 +130,13 @@ void ListFiles(App& app, ErrorTrap& trap, const std::vector<std::string>& patter
     std::string name;
     trap.step([&] { name = names.Next(app.machine); });
     if (trap.failed()) {
-      ReportError(app, "D");
+      ReportError(app, Operation::kDisc);
       return;
     }
     if (name.empty()) {
       if (shown == 0) {
         DrawTextBox(con, "D", 11, 16, 5, 39, 14);
-        Say(con, 13, 21, {{15, "*** No "}, {15, s.listTypeName}, {15, " files found ***"}});
+        Say(con, 13, 21, {{15, "*** No "}, {15, s.files.listTypeName}, {15, " files found ***"}});
       }
       return;
     }
@@ -155,9 +155,10 @@ void FileList(App& app) {
   ShowMenuWordBusy(con, 21, "? files");
   ClearPromptRow(con);
   CoverFrameArea(app);
-  if (s.listType != "KD" && s.listType != "PCX" && s.listType != "AUT") SetListType(s, "KD");
+  if (s.files.listType != "KD" && s.files.listType != "PCX" && s.files.listType != "AUT")
+    SetListType(s.files, "KD");
   DrawTextBox(con, "D", 2, 13, 3, 45, 15);
-  Say(con, 3, 15, {{10, "LIST OF "}, {15, s.listTypeName}, {10, " FILES IN CURRENT DIRECTORY"}});
+  Say(con, 3, 15, {{10, "LIST OF "}, {15, s.files.listTypeName}, {10, " FILES IN CURRENT DIRECTORY"}});
   ErrorTrap trap(s);
   for (bool prompting = true; prompting;) {
     s.errorCode = 0;
@@ -171,16 +172,16 @@ void FileList(App& app) {
       if (key.size() != 1) continue;
       const char c = key[0];
       if (c >= 'A' && c <= 'Z') {
-        ListFiles(app, trap, Patterns(std::string(1, c) + ":", s.listType));
+        ListFiles(app, trap, Patterns(std::string(1, c) + ":", s.files.listType));
         break;
       }
       if (c == kEnter) {
-        ListFiles(app, trap, Patterns(TypeFolder(s), s.listType));
+        ListFiles(app, trap, Patterns(TypeFolder(s.files), s.files.listType));
         break;
       }
       if (c == '/') {
-        SetListType(s, NextListType(s.listType));
-        Say(con, 3, 23, {{15, s.listTypeName}});
+        SetListType(s.files, NextListType(s.files.listType));
+        Say(con, 3, 23, {{15, s.files.listTypeName}});
       }
     }
   }

@@ -7,14 +7,14 @@
 #include "core/error_trap.hpp"
 #include "core/key_reader.hpp"
 #include "core/keys.hpp"
+#include "core/names.hpp"
 #include "core/say.hpp"
 #include "files/design_format.hpp"
-#include "files/paths.hpp"
 #include "files/picture_import.hpp"
 #include "frame/design_frame.hpp"
 #include "frame/overview.hpp"
 #include "frame/status_line.hpp"
-#include "menus/line_input.hpp"
+#include "prompts/line_input.hpp"
 
 namespace vortan {
 
@@ -33,11 +33,11 @@ bool IsKey(const std::string& key, char c) {
 // Where the cells of a file go for the chosen method.
 DesignPlacement PlaceCells(const ProgramState& s, const DesignHeader& h) {
   DesignPlacement p{h.x, h.y, h.width, h.length, h.width};
-  if (!h.WholeDesign() && s.loadMethod != "D") {
-    p.x = s.needleStitch;
-    p.y = s.needleRow;
-    p.length = std::min(p.length, kGridSize + 1 - s.needleRow);
-    p.width = std::min(p.width, kGridSize + 1 - s.needleStitch);
+  if (!h.WholeDesign() && s.files.loadMethod != "D") {
+    p.x = s.frame.needleStitch;
+    p.y = s.frame.needleRow;
+    p.length = std::min(p.length, kGridSize + 1 - s.frame.needleRow);
+    p.width = std::min(p.width, kGridSize + 1 - s.frame.needleStitch);
   }
   return p;
 }
@@ -45,14 +45,14 @@ DesignPlacement PlaceCells(const ProgramState& s, const DesignHeader& h) {
 // The cells, all read and checked, go into the design.
 void TakeCells(ProgramState& s, const DesignHeader& h, const DesignPlacement& place,
                const std::string& cells) {
-  const bool merging = !h.WholeDesign() && s.loadMethod != "D";
-  if (!h.WholeDesign() && !merging) s.designGrid.assign(kGridCells, static_cast<char>(h.backColour));
-  PlaceDesignCells(s, place, cells);
-  s.designSaved = merging ? kFalse : kTrue;
-  if (s.loadMethod == "D") {
-    s.windowColour = h.windowColour;
-    s.foreColour = h.foreColour;
-    s.backColour = h.backColour;
+  const bool merging = !h.WholeDesign() && s.files.loadMethod != "D";
+  if (!h.WholeDesign() && !merging) s.design.designGrid.assign(kGridCells, static_cast<char>(h.backColour));
+  PlaceDesignCells(s.design, place, cells);
+  s.design.designSaved = !merging;
+  if (s.files.loadMethod == "D") {
+    s.design.windowColour = h.windowColour;
+    s.design.foreColour = h.foreColour;
+    s.design.backColour = h.backColour;
   }
 }
 
@@ -80,7 +80,7 @@ bool LoadNamedFile(App& app, const std::string& extension) {
     return false;
   }
   const bool pcx = extension == "PCX";
-  const std::string stem = WithFolder(pcx ? s.pcxPath : s.autoPath, typed);
+  const std::string stem = WithFolder(pcx ? s.files.pcxPath : s.files.autoPath, typed);
   ClearPromptRow(con);
   Say(con, 25, 18, {{15, "Loading "}, {14, "." + extension}, {15, " file - please wait ..."}});
   bool rebuilt = false;
@@ -93,7 +93,7 @@ bool LoadNamedFile(App& app, const std::string& extension) {
   } else {
     s.errorCode = LoadAutoFile(app, stem + "." + extension);
   }
-  if (s.errorCode != 0) ReportError(app, "D");
+  if (s.errorCode != 0) ReportError(app, Operation::kDisc);
   return rebuilt;
 }
 
@@ -116,7 +116,7 @@ DesignLoad LoadDesignFile(App& app) {
   ProgramState& s = app.state;
   Machine& m = app.machine;
   ErrorTrap trap(s);
-  const std::string name = WithFolder(s.designPath, TrimBlanks(s.fileBaseName) + ".KD");
+  const std::string name = WithFolder(s.files.designPath, TrimBlanks(s.files.fileBaseName) + ".KD");
   if (!trap.step([&] { m.OpenInput(name, 1); })) return DesignLoad::kNotRead;
   ClearPromptRow(app.console);
   Say(app.console, 25, 20, {{15, "Loading design - please wait ..."}});
@@ -140,8 +140,8 @@ namespace {
 bool LoadAndReport(App& app, const std::string& nameBefore) {
   ProgramState& s = app.state;
   const bool rebuilt = LoadDesignFile(app) == DesignLoad::kRebuilt;
-  if (!rebuilt) s.designName = nameBefore;
-  if (s.errorCode != 0) ReportError(app, "D");
+  if (!rebuilt) s.design.designName = nameBefore;
+  if (s.errorCode != 0) ReportError(app, Operation::kDisc);
   return rebuilt;
 }
 
@@ -150,10 +150,10 @@ bool LoadAndReport(App& app, const std::string& nameBefore) {
 void AskDesignName(App& app, std::string_view mode) {
   ProgramState& s = app.state;
   Console& con = app.console;
-  s.enteredName = std::string(10, ' ');
-  s.fileBaseName = std::string(13, ' ');
+  s.files.enteredName = std::string(10, ' ');
+  s.files.fileBaseName = std::string(13, ' ');
   ClearPromptRow(con);
-  s.answerKey = "";
+  s.prompt.answerKey = "";
   const bool saving = mode == "S";
   const int field = saving ? 11 : 10;
   if (saving) {
@@ -161,7 +161,7 @@ void AskDesignName(App& app, std::string_view mode) {
   } else {
     Say(con, 25, 5, {{15, "Load"}});
   }
-  const std::string name = TrimBlanks(s.designName);
+  const std::string name = TrimBlanks(s.design.designName);
   Say(con, 25, field,
       {{10,
         name + static_cast<char>(kInputMark) + std::string(10 - std::min<std::size_t>(name.size(), 10), ' ')},
@@ -172,22 +172,22 @@ void AskDesignName(App& app, std::string_view mode) {
        {15, " to Cancel"}});
   con.MoveTextCursor(25, field);
   for (;;) {
-    s.answerKey = UpperKey(WaitNextKey(app));
-    if (IsEsc(s.answerKey)) return;
-    if (IsKey(s.answerKey, static_cast<char>(kEnter))) {
-      s.fileBaseName = PadBlanks(s.designName, 13);
+    s.prompt.answerKey = UpperKey(WaitNextKey(app));
+    if (IsEsc(s.prompt.answerKey)) return;
+    if (IsKey(s.prompt.answerKey, static_cast<char>(kEnter))) {
+      s.files.fileBaseName = PadBlanks(s.design.designName, 13);
       return;
     }
-    if (IsKey(s.answerKey, static_cast<char>(kBackspace))) break;
+    if (IsKey(s.prompt.answerKey, static_cast<char>(kBackspace))) break;
   }
   con.MoveTextCursor(25, field);
   con.PrintText(std::string(13, ' '));
   con.MoveTextCursor(25, field);
   con.SetTextColour(10);
-  s.enteredName = PadBlanks(InputLine(app, 10, "F"), 10);
-  if (!TrimBlanks(s.enteredName).empty() && s.inputEndKey != kEsc) {
-    if (saving || s.loadMethod == "D") s.designName = s.enteredName;
-    s.fileBaseName = PadBlanks(s.enteredName, 13);
+  s.files.enteredName = PadBlanks(InputLine(app, 10, "F"), 10);
+  if (!TrimBlanks(s.files.enteredName).empty() && s.prompt.inputEndKey != kEsc) {
+    if (saving || s.files.loadMethod == "D") s.design.designName = s.files.enteredName;
+    s.files.fileBaseName = PadBlanks(s.files.enteredName, 13);
   }
   con.SetTextColour(15);
 }
@@ -199,7 +199,7 @@ void RebuildAfterLoad(App& app) {
   con.SetPages(1, 0);
   DrawFrameBorder(app);
   DrawOverview(app);
-  if (app.state.viewMode == 0) {
+  if (app.state.otherview.viewMode == 0) {
     con.SetPages(0, 0);
     ClearPromptRow(con);
     DrawFrameBorder(app);
@@ -217,7 +217,7 @@ void RebuildAfterLoad(App& app) {
 void LoadCommand(App& app) {
   ProgramState& s = app.state;
   Console& con = app.console;
-  ShowMenuWordBusy(con, 4, "Load", s.designSaved == kTrue ? 10 : 12);
+  ShowMenuWordBusy(con, 4, "Load", s.design.designSaved ? 10 : 12);
   ClearPromptRow(con);
   Say(con, 25, 4,
       {{15, "Load method - "},
@@ -232,15 +232,15 @@ void LoadCommand(App& app) {
        {14, "Esc"},
        {15, " to Cancel"}});
   for (;;) {
-    s.answerKey = UpperKey(WaitNextKey(app));
-    if (s.answerKey.size() == 1 && std::string_view("\x1b"
-                                                    "ADMP")
-                                           .find(s.answerKey[0]) != std::string_view::npos)
+    s.prompt.answerKey = UpperKey(WaitNextKey(app));
+    if (s.prompt.answerKey.size() == 1 && std::string_view("\x1b"
+                                                           "ADMP")
+                                                  .find(s.prompt.answerKey[0]) != std::string_view::npos)
       break;
   }
   ClearPromptRow(con);
   s.errorCode = 0;
-  const char method = s.answerKey[0];
+  const char method = s.prompt.answerKey[0];
   if (method == kEsc) {
     RestoreStatusLines(app);
     RestoreLoadWord(con);
@@ -250,17 +250,17 @@ void LoadCommand(App& app) {
   if (method == 'A') {
     rebuilt = LoadNamedFile(app, "AUT");
   } else {
-    s.loadMethod = s.answerKey;
-    if (s.designSaved == kFalse && OfferSaveFirst(app) == 1) {
+    s.files.loadMethod = s.prompt.answerKey;
+    if (!s.design.designSaved && OfferSaveFirst(app) == 1) {
       RestoreLoadWord(con);
       return;
     }
     if (method == 'P') {
       rebuilt = LoadNamedFile(app, "PCX");
     } else {
-      const std::string nameBefore = s.designName;
+      const std::string nameBefore = s.design.designName;
       AskDesignName(app, "L");
-      if (!TrimBlanks(s.fileBaseName).empty()) rebuilt = LoadAndReport(app, nameBefore);
+      if (!TrimBlanks(s.files.fileBaseName).empty()) rebuilt = LoadAndReport(app, nameBefore);
     }
   }
   WritePageOneBottomLine(con);
@@ -270,10 +270,10 @@ void LoadCommand(App& app) {
 
 void OpenDesignAtStart(App& app, const std::string& name) {
   ProgramState& s = app.state;
-  const std::string nameBefore = s.designName;
-  s.loadMethod = "D";
-  s.designName = PadBlanks(name, 10);
-  s.fileBaseName = PadBlanks(name, 13);
+  const std::string nameBefore = s.design.designName;
+  s.files.loadMethod = "D";
+  s.design.designName = PadBlanks(name, 10);
+  s.files.fileBaseName = PadBlanks(name, 13);
   s.errorCode = 0;
   const bool rebuilt = LoadAndReport(app, nameBefore);
   WritePageOneBottomLine(app.console);

@@ -7,25 +7,25 @@
 #include "frame/design_frame.hpp"
 #include "frame/needle.hpp"
 #include "frame/status_line.hpp"
-#include "menus/yes_no.hpp"
+#include "prompts/yes_no.hpp"
 
 namespace vortan {
 
 void ResetDesign(App& app) {
   ProgramState& s = app.state;
   Console& con = app.console;
-  s.designName = "UNTITLED  ";
-  s.designSaved = kTrue;
-  if (s.viewMode == 0) {
+  s.design.designName = "UNTITLED  ";
+  s.design.designSaved = true;
+  if (s.otherview.viewMode == 0) {
     con.SetPages(1, 0);
-    FillFrameArea(con, s.backColour);
+    FillFrameArea(con, s.design.backColour);
     con.SetPages(0, 0);
     con.SetTextColour(15);
     BuildDesignFrame(app, 1);
     // Like every needle move, this paints the needle's cell with hand mode off.
     MoveNeedle(app);
   } else {
-    FillFrameArea(con, s.backColour);
+    FillFrameArea(con, s.design.backColour);
     RestoreStatusLines(app);
   }
 }
@@ -37,22 +37,22 @@ void NewDesign(App& app, int ask) {
   }
   ProgramState& s = app.state;
   Console& con = app.console;
-  ShowMenuWordBusy(con, 6, "New", s.designSaved == 0 ? 12 : 10);
+  ShowMenuWordBusy(con, 6, "New", !s.design.designSaved ? 12 : 10);
   bool cancelled = false;
-  if (s.designSaved == 0) {
+  if (!s.design.designSaved) {
     cancelled = OfferSaveFirst(app) == 1;
-    if (!cancelled) s.answerKey = "Y";
+    if (!cancelled) s.prompt.answerKey = "Y";
   } else {
     ClearPromptRow(con);
     con.MoveTextCursor(25, 8);
     con.PrintText("Erase design?");
-    s.answerKey = AskYesNo(app, 1);
+    s.prompt.answerKey = AskYesNo(app, 1);
   }
   if (!cancelled) {
-    if (s.answerKey == "Y") {
+    if (s.prompt.answerKey == "Y") {
       con.MoveTextCursor(25, 2);
       con.PrintText(std::string(78, ' '));
-      s.designGrid.assign(kGridCells, static_cast<char>(s.backColour));
+      s.design.designGrid.assign(kGridCells, static_cast<char>(s.design.backColour));
       ResetDesign(app);
     } else {
       RestoreStatusLines(app);

@@ -90,15 +90,15 @@ int ImportLines(App& app, const PcxHeader& h) {
   // Pixels past the end of a short scan line were never decoded: they show
   // the back colour.
   std::array<char, kGridSize> line{};
-  line.fill(static_cast<char>(s.backColour));
+  line.fill(static_cast<char>(s.design.backColour));
   const int keep = std::min(h.width, kGridSize);
   const int lines = std::min(h.height, kGridSize);
   std::size_t next = 0;
   for (int j = 0; j < lines; ++j) {
     ShowLineCountdown(app.console, kGridSize - j);
-    if (!DecodeLine(in, h.bytesPerLine, s.backColour, line)) break;
-    for (int i = 0; i < keep && next < s.designGrid.size(); ++i)
-      s.designGrid[next++] = line[static_cast<std::size_t>(i)];
+    if (!DecodeLine(in, h.bytesPerLine, s.design.backColour, line)) break;
+    for (int i = 0; i < keep && next < s.design.designGrid.size(); ++i)
+      s.design.designGrid[next++] = line[static_cast<std::size_t>(i)];
   }
   return 0;
 }

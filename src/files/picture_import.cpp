@@ -155,12 +155,12 @@ int ImportPicture(App& app, const std::string& name) {
   ProgramState& s = app.state;
   Console& con = app.console;
   ShowRowCountdownLabel(con);
-  s.designSaved = kFalse;
+  s.design.designSaved = false;
   for (int row = 1; row <= fitted.height; ++row) {
     ShowLineCountdown(con, kGridSize + 1 - row);
     for (int stitch = 1; stitch <= fitted.width; ++stitch) {
       const int colour = fitted.cells[static_cast<std::size_t>((row - 1) * fitted.width + stitch - 1)];
-      if (colour >= 0) SetCellColour(s, stitch, row, colour);
+      if (colour >= 0) SetCellColour(s.design, stitch, row, colour);
     }
   }
   ClearRowCountdown(con);

@@ -5,7 +5,7 @@
 #include "core/keys.hpp"
 #include "core/say.hpp"
 #include "frame/status_line.hpp"
-#include "menus/pair_prompt.hpp"
+#include "prompts/pair_prompt.hpp"
 
 namespace vortan {
 
@@ -17,8 +17,8 @@ void RepeatCommand(App& app) {
   std::string count;
   if (AskCharAndNumber(app, "Enter [  ] (command) and [    ] (repeat number), or ", "X", 29, command,
                        count)) {
-    s.repeatCount = count.empty() ? 0 : std::stoi(count);
-    s.commandKey = UpperKey(command);
+    s.prompt.repeatCount = count.empty() ? 0 : std::stoi(count);
+    s.prompt.commandKey = UpperKey(command);
   }
   con.SetTextColour(15);
   RestoreStatusLines(app);

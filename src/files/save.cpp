@@ -1,13 +1,14 @@
 #include "files/save.hpp"
+
 #include "autos/playback.hpp"
 #include "core/error_trap.hpp"
 #include "core/key_reader.hpp"
 #include "core/keys.hpp"
+#include "core/names.hpp"
 #include "core/say.hpp"
 #include "core/work_file.hpp"
 #include "files/design_format.hpp"
 #include "files/load.hpp"
-#include "files/paths.hpp"
 #include "frame/markers.hpp"
 #include "frame/status_line.hpp"
 
@@ -22,14 +23,14 @@ struct SaveNames {
   std::string backup;
 };
 
-SaveNames NamesFor(const ProgramState& s) {
+SaveNames NamesFor(const FileState& files) {
   SaveNames n;
-  const std::string file = TrimBlanks(s.fileBaseName) + ".KD";
-  if (NamesDrive(s.fileBaseName)) {
+  const std::string file = TrimBlanks(files.fileBaseName) + ".KD";
+  if (NamesDrive(files.fileBaseName)) {
     n.full = file;
     n.shortName = file.substr(2);
   } else {
-    n.full = s.designPath + file;
+    n.full = files.designPath + file;
     n.shortName = file;
   }
   const std::string stem = n.full.substr(0, n.full.size() - 2);
@@ -41,16 +42,16 @@ SaveNames NamesFor(const ProgramState& s) {
 // Reads keys straight from the keyboard until one of the choices comes.
 std::string AnswerFromKeyboard(App& app, std::initializer_list<std::string_view> choices) {
   for (;;) {
-    app.state.answerKey = UpperKey(WaitReadKey(app));
+    app.state.prompt.answerKey = UpperKey(WaitReadKey(app));
     for (std::string_view c : choices) {
-      if (app.state.answerKey == c) return app.state.answerKey;
+      if (app.state.prompt.answerKey == c) return app.state.prompt.answerKey;
     }
   }
 }
 
 bool ConfirmReplace(App& app) {
   ClearPromptRow(app.console);
-  if (app.state.autoPlaying == kTrue) StopAuto(app, 1);
+  if (app.state.autos.autoPlaying) StopAuto(app, 1);
   Say(app.console, 25, 12,
       {{15, "File already exists - "}, {14, "R"}, {15, "eplace, or "}, {14, "Esc"}, {15, " to Cancel"}});
   return AnswerFromKeyboard(app, {"R", kEscKey}) == "R";
@@ -61,13 +62,13 @@ bool ConfirmReplace(App& app) {
 SaveOutcome WriteDesignFile(App& app, char saveMode, const std::string& oldName) {
   ProgramState& s = app.state;
   Machine& m = app.machine;
-  const SaveNames n = NamesFor(s);
+  const SaveNames n = NamesFor(s.files);
   ErrorTrap trap(s);
   std::string found;
   trap.step([&] { found = m.FindFirst(n.full); });
   if (trap.failed()) return SaveOutcome::kDone;
   const bool exists = found == n.shortName;
-  if (exists && s.designName != oldName && !ConfirmReplace(app)) return SaveOutcome::kCancelled;
+  if (exists && s.design.designName != oldName && !ConfirmReplace(app)) return SaveOutcome::kCancelled;
 
   // New names too go through the work file, so that no failure leaves a
   // partial design file under the name.
@@ -77,10 +78,10 @@ SaveOutcome WriteDesignFile(App& app, char saveMode, const std::string& oldName)
     ClearPromptRow(app.console);
     Say(app.console, 25, 20, {{15, "Saving design - please wait ..."}});
     const bool block = saveMode == 'M';
-    const int w = block ? s.endMarkerStitch - s.topMarkerStitch + 1 : kGridSize;
-    const int l = block ? s.endMarkerRow - s.topMarkerRow + 1 : kGridSize;
-    const int x = block ? s.topMarkerStitch : 1;
-    const int y = block ? s.topMarkerRow : 1;
+    const int w = block ? s.design.endMarkerStitch - s.design.topMarkerStitch + 1 : kGridSize;
+    const int l = block ? s.design.endMarkerRow - s.design.topMarkerRow + 1 : kGridSize;
+    const int x = block ? s.design.topMarkerStitch : 1;
+    const int y = block ? s.design.topMarkerRow : 1;
     trap.step([&] { WriteDesignHeader(app, 1, w, l, x, y); });
     if (!trap.failed()) trap.step([&] { WriteDesignCells(app, 1, w, l, x, y); });
     if (!trap.failed()) trap.step([&] { CommitWorkFile(m, file, exists); });
@@ -96,9 +97,9 @@ void SaveCommand(App& app) {
   const bool blockMarked = UseMarkedBlock(app);
   con.SetTextColour(15);
   ClearPromptRow(con);
-  const std::string oldName = s.designName;
+  const std::string oldName = s.design.designName;
   AskDesignName(app, "S");
-  if (!TrimBlanks(s.fileBaseName).empty()) {
+  if (!TrimBlanks(s.files.fileBaseName).empty()) {
     s.errorCode = 0;
     char saveMode = 'S';
     bool cancelled = false;
@@ -118,9 +119,9 @@ void SaveCommand(App& app) {
     }
     if (!cancelled && WriteDesignFile(app, saveMode, oldName) == SaveOutcome::kDone) {
       if (s.errorCode != 0) {
-        ReportError(app, "D");
+        ReportError(app, Operation::kDisc);
       } else if (saveMode == 'S') {
-        s.designSaved = kTrue;
+        s.design.designSaved = true;
       }
     }
   }

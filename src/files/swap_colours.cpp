@@ -11,8 +11,8 @@ namespace vortan {
 void SwapColours(App& app) {
   ProgramState& s = app.state;
   Console& con = app.console;
-  const int fore = s.foreColour;
-  const int back = s.backColour;
+  const int fore = s.design.foreColour;
+  const int back = s.design.backColour;
   // The preview shows the two colours exchanged on the whole screen.
   con.SetPalette(fore, back);
   con.SetPalette(back, fore);
@@ -23,30 +23,30 @@ void SwapColours(App& app) {
        {15, "es, or "},
        {14, "any other key"},
        {15, " to Cancel"}});
-  s.answerKey = UpperKey(WaitReadKey(app));
+  s.prompt.answerKey = UpperKey(WaitReadKey(app));
   con.SetPalette(back, back);
   con.SetPalette(fore, fore);
-  if (s.answerKey != "Y") return;
+  if (s.prompt.answerKey != "Y") return;
 
-  s.designSaved = 0;
+  s.design.designSaved = false;
   ClearPromptRow(con);
   Say(con, 25, 17, {{15, "Exchanging colours - please wait ..."}});
   ShowRowCounter(con);
   for (int row = kGridSize; row >= 1; --row) {
     ShowCounterRow(con, row);
     for (int stitch = kGridSize; stitch >= 1; --stitch) {
-      const int k = CellColour(s, stitch, row);
+      const int k = CellColour(s.design, stitch, row);
       if (k == fore) {
-        SetCellColour(s, stitch, row, back);
+        SetCellColour(s.design, stitch, row, back);
       } else if (k == back) {
-        SetCellColour(s, stitch, row, fore);
+        SetCellColour(s.design, stitch, row, fore);
       }
     }
   }
   ClearPromptRow(con);
   Say(con, 25, 22, {{15, "Building design - please wait ..."}});
   DrawOverview(app);
-  if (s.viewMode == 1) {
+  if (s.otherview.viewMode == 1) {
     con.SetPages(1, 0);
     SaveFrameArea(app);
     con.SetPages(0, 0);

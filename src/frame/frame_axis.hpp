@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/state.hpp"
+#include "core/frame_state.hpp"
 
 namespace vortan {
 
@@ -8,32 +8,32 @@ namespace vortan {
 // target's positions along it, the window's cells and ends, and one cell's
 // size on the screen.
 struct FrameAxis {
-  int ProgramState::*needle;
-  int ProgramState::*needleFrame;
-  int ProgramState::*targetFrame;
-  int ProgramState::*target;
-  int ProgramState::*cells;
-  int ProgramState::*first;
-  int ProgramState::*last;
+  int FrameState::*needle;
+  int FrameState::*needleFrame;
+  int FrameState::*targetFrame;
+  int FrameState::*target;
+  int FrameState::*cells;
+  int FrameState::*first;
+  int FrameState::*last;
   int dx, dy;
 };
 
-inline constexpr FrameAxis kStitchAxis{&ProgramState::needleStitch,
-                                       &ProgramState::needleFrameCol,
-                                       &ProgramState::targetFrameCol,
-                                       &ProgramState::targetStitch,
-                                       &ProgramState::frameCols,
-                                       &ProgramState::frameFirstStitch,
-                                       &ProgramState::frameLastStitch,
+inline constexpr FrameAxis kStitchAxis{&FrameState::needleStitch,
+                                       &FrameState::needleFrameCol,
+                                       &FrameState::targetFrameCol,
+                                       &FrameState::targetStitch,
+                                       &FrameState::frameCols,
+                                       &FrameState::frameFirstStitch,
+                                       &FrameState::frameLastStitch,
                                        18,
                                        0};
-inline constexpr FrameAxis kRowAxis{&ProgramState::needleRow,
-                                    &ProgramState::needleFrameRow,
-                                    &ProgramState::targetFrameRow,
-                                    &ProgramState::targetRow,
-                                    &ProgramState::frameRows,
-                                    &ProgramState::frameFirstRow,
-                                    &ProgramState::frameLastRow,
+inline constexpr FrameAxis kRowAxis{&FrameState::needleRow,
+                                    &FrameState::needleFrameRow,
+                                    &FrameState::targetFrameRow,
+                                    &FrameState::targetRow,
+                                    &FrameState::frameRows,
+                                    &FrameState::frameFirstRow,
+                                    &FrameState::frameLastRow,
                                     0,
                                     6};
 

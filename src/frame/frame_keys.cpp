@@ -37,7 +37,7 @@ void EdgeRightAndStep(App& app) {
   StepEast(app);
 }
 void EnterOtherviewInAuto(App& app) {
-  if (app.state.autoPlaying != 0) EnterOtherview(app);
+  if (app.state.autos.autoPlaying) EnterOtherview(app);
 }
 
 // clang-format off

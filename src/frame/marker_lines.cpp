@@ -34,32 +34,33 @@ void ShowMarkerLines(App& app) {
   ProgramState& s = app.state;
   Console& con = app.console;
   ClearPromptRow(con);
-  if (s.topMarkerSet == 0 && s.endMarkerSet == 0) {
+  if (!s.design.topMarkerSet && !s.design.endMarkerSet) {
     Say(con, 25, 16, {{15, "No top or end markers set - press "}, {14, "any key"}});
     WaitNextKey(app);
     RestoreStatusLines(app);
     return;
   }
   std::vector<MarkerLine> lines;  // in drawing order
-  if (s.topMarkerSet != 0 && s.endMarkerSet != 0) {
-    OrderBlockMarkers(s);
-    const int ts = s.topMarkerStitch, tr = s.topMarkerRow, es = s.endMarkerStitch, er = s.endMarkerRow;
+  if (s.design.topMarkerSet && s.design.endMarkerSet) {
+    OrderBlockMarkers(s.design);
+    const int ts = s.design.topMarkerStitch, tr = s.design.topMarkerRow, es = s.design.endMarkerStitch,
+              er = s.design.endMarkerRow;
     lines.push_back(LineBetween(Edge::Top, ts, tr, es, tr));
     lines.push_back(LineBetween(Edge::Left, ts, tr, ts, er));
     lines.push_back(LineBetween(Edge::Bottom, ts, er, es, er));
     lines.push_back(LineBetween(Edge::Right, es, tr, es, er));
-  } else if (s.topMarkerSet != 0) {
-    const int ts = s.topMarkerStitch, tr = s.topMarkerRow;
+  } else if (s.design.topMarkerSet) {
+    const int ts = s.design.topMarkerStitch, tr = s.design.topMarkerRow;
     lines.push_back(LineBetween(Edge::Top, ts, tr, kGridSize, tr));
     lines.push_back(LineBetween(Edge::Left, ts, tr, ts, kGridSize));
   } else {
-    const int es = s.endMarkerStitch, er = s.endMarkerRow;
+    const int es = s.design.endMarkerStitch, er = s.design.endMarkerRow;
     lines.push_back(LineBetween(Edge::Bottom, 1, er, es, er));
     lines.push_back(LineBetween(Edge::Right, es, 1, es, er));
   }
   // Every line's pixels are saved before any is drawn, so crossings come back right.
   for (MarkerLine& l : lines) con.GetImage(l.x1, l.y1, l.x2, l.y2, l.under);
-  for (const MarkerLine& l : lines) con.DrawLine(l.x1, l.y1, l.x2, l.y2, s.windowColour);
+  for (const MarkerLine& l : lines) con.DrawLine(l.x1, l.y1, l.x2, l.y2, s.design.windowColour);
   Say(con, 25, 24, {{15, "Press "}, {14, "any key "}, {15, "to continue"}});
   WaitNextKey(app);
   for (const MarkerLine& l : lines) con.DrawLine(l.x1, l.y1, l.x2, l.y2, 0);

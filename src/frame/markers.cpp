@@ -12,40 +12,41 @@ namespace vortan {
 namespace {
 
 struct Marker {
-  int& set;
+  bool& set;
   int& row;
   int& stitch;
   int menuRow;
   const char* word;
 };
 
-Marker Topmarker(ProgramState& s) {
-  return {s.topMarkerSet, s.topMarkerRow, s.topMarkerStitch, 18, "opmarker"};
+Marker Topmarker(DesignState& d) {
+  return {d.topMarkerSet, d.topMarkerRow, d.topMarkerStitch, 18, "opmarker"};
 }
-Marker Endmarker(ProgramState& s) {
-  return {s.endMarkerSet, s.endMarkerRow, s.endMarkerStitch, 19, "ndmarker"};
+Marker Endmarker(DesignState& d) {
+  return {d.endMarkerSet, d.endMarkerRow, d.endMarkerStitch, 19, "ndmarker"};
 }
 
-bool InWindow(const ProgramState& s, int stitch, int row) {
-  return stitch >= s.frameFirstStitch && stitch <= s.frameLastStitch && row >= s.frameFirstRow &&
-         row <= s.frameLastRow;
+bool InWindow(const FrameState& f, int stitch, int row) {
+  return stitch >= f.frameFirstStitch && stitch <= f.frameLastStitch && row >= f.frameFirstRow &&
+         row <= f.frameLastRow;
 }
 
 void ToggleMarker(App& app, const Marker& m) {
   ProgramState& s = app.state;
-  if (m.set == kTrue) {
-    m.set = 0;
+  if (m.set) {
+    m.set = false;
     Say(app.console, m.menuRow, 72, {{7, m.word}});
-    if (s.viewMode == 0 && InWindow(s, s.needleStitch, s.needleRow) && InWindow(s, m.stitch, m.row)) {
+    if (s.otherview.viewMode == 0 && InWindow(s.frame, s.frame.needleStitch, s.frame.needleRow) &&
+        InWindow(s.frame, m.stitch, m.row)) {
       EraseMarkerCell(app, m.stitch, m.row);
     }
     return;
   }
-  m.set = kTrue;
+  m.set = true;
   Say(app.console, m.menuRow, 72, {{14, m.word}});
-  m.row = s.needleRow;
-  m.stitch = s.needleStitch;
-  if (s.viewMode != 0) {
+  m.row = s.frame.needleRow;
+  m.stitch = s.frame.needleStitch;
+  if (s.otherview.viewMode != 0) {
     ShowMarkerLines(app);
   } else {
     DrawMarkers(app);
@@ -55,26 +56,26 @@ void ToggleMarker(App& app, const Marker& m) {
 }  // namespace
 
 void ToggleTopmarker(App& app) {
-  ToggleMarker(app, Topmarker(app.state));
+  ToggleMarker(app, Topmarker(app.state.design));
 }
 
 void ToggleEndmarker(App& app) {
-  ToggleMarker(app, Endmarker(app.state));
+  ToggleMarker(app, Endmarker(app.state.design));
 }
 
 void EraseMarkerCell(App& app, int stitch, int row) {
   const ProgramState& s = app.state;
-  RedrawCell(app, stitch - s.frameFirstStitch + 1, row - s.frameFirstRow + 1, stitch, row);
-  if (s.needleStitch == stitch && s.needleRow == row) DrawNeedle(app);
+  RedrawCell(app, stitch - s.frame.frameFirstStitch + 1, row - s.frame.frameFirstRow + 1, stitch, row);
+  if (s.frame.needleStitch == stitch && s.frame.needleRow == row) DrawNeedle(app);
   DrawMarkers(app);
 }
 
 bool UseMarkedBlock(App& app) {
   ProgramState& s = app.state;
-  if (s.topMarkerSet != kTrue || s.endMarkerSet != kTrue) return false;
-  Say(app.console, 18, 71, {{s.growthColour, "Topmarker"}});
-  Say(app.console, 19, 71, {{s.growthColour, "Endmarker"}});
-  OrderBlockMarkers(s);
+  if (!s.design.topMarkerSet || !s.design.endMarkerSet) return false;
+  Say(app.console, 18, 71, {{s.design.growthColour, "Topmarker"}});
+  Say(app.console, 19, 71, {{s.design.growthColour, "Endmarker"}});
+  OrderBlockMarkers(s.design);
   return true;
 }
 
@@ -86,13 +87,13 @@ void ReleaseMarkedBlock(App& app) {
 void ResetEditingState(App& app) {
   ProgramState& s = app.state;
   Console& con = app.console;
-  s.endMarkerSet = kTrue;
-  s.topMarkerSet = kTrue;
+  s.design.endMarkerSet = true;
+  s.design.topMarkerSet = true;
   ToggleEndmarker(app);
   ToggleTopmarker(app);
-  s.handUsesBack = 0;
-  if (s.paintOnMove == kTrue) {
-    s.paintOnMove = 0;
+  s.design.handUsesBack = false;
+  if (s.design.paintOnMove) {
+    s.design.paintOnMove = false;
     Say(con, 25, 57, {{14, "and-mode"}});
   }
   Say(con, 25, 37, {{14, "ore:"}});

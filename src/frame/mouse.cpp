@@ -22,13 +22,13 @@ int PointerCell(int pixel, float cellSize, int cells) {
 // A button with an attached key gives that key instead of painting.
 bool TakeAttachedKey(App& app, int buttons) {
   ProgramState& s = app.state;
-  if (s.autoPlaying != 0) return false;
-  if (buttons == 2 && s.rightAttached == kTrue) {
-    s.commandKey = s.rightAttachKey;
+  if (s.autos.autoPlaying) return false;
+  if (buttons == 2 && s.mouse.rightAttached) {
+    s.prompt.commandKey = s.mouse.rightAttachKey;
     return true;
   }
-  if (buttons == 1 && s.leftAttached == kTrue) {
-    s.commandKey = s.leftAttachKey;
+  if (buttons == 1 && s.mouse.leftAttached) {
+    s.prompt.commandKey = s.mouse.leftAttachKey;
     return true;
   }
   return false;
@@ -42,38 +42,40 @@ void PollMouseInFrame(App& app) {
   int y = 0;
   const int b = MouseRead(app, x, y);
   if (TakeAttachedKey(app, b)) return;
-  s.pointerCellCol = PointerCell(x, 18.0F, s.frameCols);
-  s.pointerCellRow = PointerCell(y, 6.0F, s.frameRows);
-  if ((s.pointerCellCol != s.mouseCellCol || s.pointerCellRow != s.mouseCellRow) && s.mouseOff == 0) {
-    if (s.pointerCellCol != s.mouseCellCol) {
-      s.targetFrameCol = s.mouseCellCol = s.pointerCellCol;
-      s.targetStitch = s.pointerCellCol + s.frameFirstStitch - 1;
+  s.mouse.pointerCellCol = PointerCell(x, 18.0F, s.frame.frameCols);
+  s.mouse.pointerCellRow = PointerCell(y, 6.0F, s.frame.frameRows);
+  if ((s.mouse.pointerCellCol != s.mouse.mouseCellCol || s.mouse.pointerCellRow != s.mouse.mouseCellRow) &&
+      !s.mouse.mouseOff) {
+    if (s.mouse.pointerCellCol != s.mouse.mouseCellCol) {
+      s.frame.targetFrameCol = s.mouse.mouseCellCol = s.mouse.pointerCellCol;
+      s.frame.targetStitch = s.mouse.pointerCellCol + s.frame.frameFirstStitch - 1;
     }
-    if (s.pointerCellRow != s.mouseCellRow) {
-      s.targetFrameRow = s.mouseCellRow = s.pointerCellRow;
-      s.targetRow = s.pointerCellRow + s.frameFirstRow - 1;
+    if (s.mouse.pointerCellRow != s.mouse.mouseCellRow) {
+      s.frame.targetFrameRow = s.mouse.mouseCellRow = s.mouse.pointerCellRow;
+      s.frame.targetRow = s.mouse.pointerCellRow + s.frame.frameFirstRow - 1;
     }
     MoveNeedle(app);
   }
-  if (s.mouseOff == kTrue) return;
+  if (s.mouse.mouseOff) return;
   if (b == 1 || b == 2) {
-    SetCellColour(s, s.needleStitch, s.needleRow, b == 1 ? s.foreColour : s.backColour);
-    s.commandKey = "5";
-    s.mousePainted = kTrue;
+    SetCellColour(s.design, s.frame.needleStitch, s.frame.needleRow,
+                  b == 1 ? s.design.foreColour : s.design.backColour);
+    s.prompt.commandKey = "5";
+    s.mouse.mousePainted = true;
   }
 }
 
 void ToggleMouse(App& app) {
   ProgramState& s = app.state;
-  s.mouseOff = s.mouseOff == 0 ? kTrue : 0;
-  Say(app.console, 17, 72, {{s.mouseOff == 0 ? 14 : 7, "ouse"}});
+  s.mouse.mouseOff = !s.mouse.mouseOff;
+  Say(app.console, 17, 72, {{!s.mouse.mouseOff ? 14 : 7, "ouse"}});
   PutPointerOnNeedle(app);
 }
 
 void SetFrameMouseRange(App& app) {
   // The mouse serves the design frame, or Otherview's picture of the design,
   // as far as its range reaches.
-  if (app.state.viewMode == 1) {
+  if (app.state.otherview.viewMode == 1) {
     MouseSetRange(app, kFrameArea.x1 + 1, kFrameArea.y1 + 1, kFrameArea.x2, kFrameArea.y2 + 1);
     MouseSetArea(app, kFrameArea.x1, kFrameArea.y1, kFrameArea.x2, kFrameArea.y2 + 1);
   } else {
@@ -84,14 +86,14 @@ void SetFrameMouseRange(App& app) {
 
 void PutPointerOnNeedle(App& app) {
   ProgramState& s = app.state;
-  if (s.viewMode == 1) {
-    MouseSetPosition(app, OverviewX(s.needleStitch) + 1, OverviewY(s.needleRow) + 1);
+  if (s.otherview.viewMode == 1) {
+    MouseSetPosition(app, OverviewX(s.frame.needleStitch) + 1, OverviewY(s.frame.needleRow) + 1);
     return;
   }
-  s.mouseCellCol = s.needleFrameCol;
-  s.mouseCellRow = s.needleFrameRow;
-  MouseSetPosition(app, Px(static_cast<float>(s.needleFrameCol - 1) * 18.0F + 6.0F),
-                   Px(static_cast<float>(s.needleFrameRow - 1) * 6.0F + 6.0F));
+  s.mouse.mouseCellCol = s.frame.needleFrameCol;
+  s.mouse.mouseCellRow = s.frame.needleFrameRow;
+  MouseSetPosition(app, Px(static_cast<float>(s.frame.needleFrameCol - 1) * 18.0F + 6.0F),
+                   Px(static_cast<float>(s.frame.needleFrameRow - 1) * 6.0F + 6.0F));
 }
 
 }  // namespace vortan

@@ -10,21 +10,21 @@ namespace vortan {
 
 void MoveNeedle(App& app) {
   ProgramState& s = app.state;
-  if (s.paintOnMove == kTrue) {
-    const int colour = CurrentColour(s);
-    SetCellColour(s, s.needleStitch, s.needleRow, colour);
-    s.cellColour = colour;
+  if (s.design.paintOnMove) {
+    const int colour = CurrentColour(s.design);
+    SetCellColour(s.design, s.frame.needleStitch, s.frame.needleRow, colour);
+    s.frame.cellColour = colour;
     PlotOverviewCell(app);
-    s.designSaved = 0;
+    s.design.designSaved = false;
   }
-  RedrawCell(app, s.needleFrameCol, s.needleFrameRow, s.needleStitch, s.needleRow);
-  if (s.needleRow != s.targetRow) {
-    s.needleFrameRow = s.targetFrameRow;
-    s.needleRow = s.targetRow;
+  RedrawCell(app, s.frame.needleFrameCol, s.frame.needleFrameRow, s.frame.needleStitch, s.frame.needleRow);
+  if (s.frame.needleRow != s.frame.targetRow) {
+    s.frame.needleFrameRow = s.frame.targetFrameRow;
+    s.frame.needleRow = s.frame.targetRow;
   }
-  if (s.needleStitch != s.targetStitch) {
-    s.needleFrameCol = s.targetFrameCol;
-    s.needleStitch = s.targetStitch;
+  if (s.frame.needleStitch != s.frame.targetStitch) {
+    s.frame.needleFrameCol = s.frame.targetFrameCol;
+    s.frame.needleStitch = s.frame.targetStitch;
   }
   DrawNeedle(app);
   DrawMarkers(app);
@@ -32,7 +32,7 @@ void MoveNeedle(App& app) {
 }
 
 void FlushKeys(App& app) {
-  if (app.state.autoPlaying != 0) return;
+  if (app.state.autos.autoPlaying) return;
   while (!NextKey(app).empty()) {
   }
 }

@@ -6,11 +6,11 @@ namespace vortan {
 
 namespace {
 
-int SpriteX(const ProgramState& s) {
-  return OverviewX(s.needleStitch) + 3;
+int SpriteX(const FrameState& f) {
+  return OverviewX(f.needleStitch) + 3;
 }
-int SpriteY(const ProgramState& s) {
-  return OverviewY(s.needleRow) + 1;
+int SpriteY(const FrameState& f) {
+  return OverviewY(f.needleRow) + 1;
 }
 
 }  // namespace
@@ -18,22 +18,22 @@ int SpriteY(const ProgramState& s) {
 void DrawSpriteNeedle(App& app) {
   ProgramState& s = app.state;
   Console& con = app.console;
-  s.needleShown = kTrue;
-  const int x = SpriteX(s);
-  const int y = SpriteY(s);
-  con.GetImage(x, y, x + 15, y + 7, s.needleBackground);
-  con.PutImage(x, y, s.needleImageMask, PutMode::And);
-  con.PutImage(x, y, s.needleImage, PutMode::Xor);
+  s.otherview.needleShown = true;
+  const int x = SpriteX(s.frame);
+  const int y = SpriteY(s.frame);
+  con.GetImage(x, y, x + 15, y + 7, s.otherview.needleBackground);
+  con.PutImage(x, y, s.otherview.needleImageMask, PutMode::And);
+  con.PutImage(x, y, s.otherview.needleImage, PutMode::Xor);
 }
 
 void EraseSpriteNeedle(App& app) {
   ProgramState& s = app.state;
-  if (s.needleShown != kTrue) return;
-  s.needleShown = 0;
-  const int x = SpriteX(s);
-  const int y = SpriteY(s);
-  app.console.PutImage(x, y, s.needleImage, PutMode::Xor);
-  app.console.PutImage(x, y, s.needleBackground, PutMode::Or);
+  if (!s.otherview.needleShown) return;
+  s.otherview.needleShown = false;
+  const int x = SpriteX(s.frame);
+  const int y = SpriteY(s.frame);
+  app.console.PutImage(x, y, s.otherview.needleImage, PutMode::Xor);
+  app.console.PutImage(x, y, s.otherview.needleBackground, PutMode::Or);
 }
 
 }  // namespace vortan

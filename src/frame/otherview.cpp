@@ -33,15 +33,15 @@ struct Target {
   int row;
 };
 
-Target StepTarget(const ProgramState& s, int dStitch, int dRow) {
-  const int stitch = s.needleStitch + dStitch;
-  const int row = s.needleRow + dRow;
+Target StepTarget(const FrameState& f, int dStitch, int dRow) {
+  const int stitch = f.needleStitch + dStitch;
+  const int row = f.needleRow + dRow;
   const bool inside = stitch >= 1 && stitch <= kGridSize && row >= 1 && row <= kGridSize;
   return {inside, stitch, row};
 }
 
-Target ClampedTarget(const ProgramState& s, int dStitch, int dRow) {
-  return {true, Clamped(s.needleStitch + dStitch), Clamped(s.needleRow + dRow)};
+Target ClampedTarget(const FrameState& f, int dStitch, int dRow) {
+  return {true, Clamped(f.needleStitch + dStitch), Clamped(f.needleRow + dRow)};
 }
 
 struct OtherviewMove {
@@ -51,36 +51,36 @@ struct OtherviewMove {
 
 // clang-format off
 const std::array kOtherviewMoves = {
-    OtherviewMove{"8",       [](const ProgramState& s) { return StepTarget(s, 0, -1); }},
-    OtherviewMove{"^",       [](const ProgramState& s) { return StepTarget(s, 0, -1); }},
-    OtherviewMove{"2",       [](const ProgramState& s) { return StepTarget(s, 0, 1); }},
-    OtherviewMove{"V",       [](const ProgramState& s) { return StepTarget(s, 0, 1); }},
-    OtherviewMove{"6",       [](const ProgramState& s) { return StepTarget(s, 1, 0); }},
-    OtherviewMove{">",       [](const ProgramState& s) { return StepTarget(s, 1, 0); }},
-    OtherviewMove{"4",       [](const ProgramState& s) { return StepTarget(s, -1, 0); }},
-    OtherviewMove{"<",       [](const ProgramState& s) { return StepTarget(s, -1, 0); }},
-    OtherviewMove{"7",       [](const ProgramState& s) { return StepTarget(s, -1, -1); }},
-    OtherviewMove{"1",       [](const ProgramState& s) { return StepTarget(s, -1, 1); }},
-    OtherviewMove{"9",       [](const ProgramState& s) { return StepTarget(s, 1, -1); }},
-    OtherviewMove{"3",       [](const ProgramState& s) { return StepTarget(s, 1, 1); }},
-    OtherviewMove{"\x11",    [](const ProgramState& s) { return Target{true, 1, s.needleRow}; }},
-    OtherviewMove{kHomeKey,  [](const ProgramState& s) { return Target{true, 1, s.needleRow}; }},
-    OtherviewMove{"\x10",    [](const ProgramState& s) { return Target{true, kGridSize, s.needleRow}; }},
-    OtherviewMove{kEndKey,   [](const ProgramState& s) { return Target{true, kGridSize, s.needleRow}; }},
-    OtherviewMove{"\x1e",    [](const ProgramState& s) { return Target{true, s.needleStitch, 1}; }},
-    OtherviewMove{kPgUpKey,  [](const ProgramState& s) { return Target{true, s.needleStitch, 1}; }},
-    OtherviewMove{"\x1f",    [](const ProgramState& s) { return Target{true, s.needleStitch, kGridSize}; }},
-    OtherviewMove{kPgDnKey,  [](const ProgramState& s) { return Target{true, s.needleStitch, kGridSize}; }},
+    OtherviewMove{"8",       [](const ProgramState& s) { return StepTarget(s.frame, 0, -1); }},
+    OtherviewMove{"^",       [](const ProgramState& s) { return StepTarget(s.frame, 0, -1); }},
+    OtherviewMove{"2",       [](const ProgramState& s) { return StepTarget(s.frame, 0, 1); }},
+    OtherviewMove{"V",       [](const ProgramState& s) { return StepTarget(s.frame, 0, 1); }},
+    OtherviewMove{"6",       [](const ProgramState& s) { return StepTarget(s.frame, 1, 0); }},
+    OtherviewMove{">",       [](const ProgramState& s) { return StepTarget(s.frame, 1, 0); }},
+    OtherviewMove{"4",       [](const ProgramState& s) { return StepTarget(s.frame, -1, 0); }},
+    OtherviewMove{"<",       [](const ProgramState& s) { return StepTarget(s.frame, -1, 0); }},
+    OtherviewMove{"7",       [](const ProgramState& s) { return StepTarget(s.frame, -1, -1); }},
+    OtherviewMove{"1",       [](const ProgramState& s) { return StepTarget(s.frame, -1, 1); }},
+    OtherviewMove{"9",       [](const ProgramState& s) { return StepTarget(s.frame, 1, -1); }},
+    OtherviewMove{"3",       [](const ProgramState& s) { return StepTarget(s.frame, 1, 1); }},
+    OtherviewMove{"\x11",    [](const ProgramState& s) { return Target{true, 1, s.frame.needleRow}; }},
+    OtherviewMove{kHomeKey,  [](const ProgramState& s) { return Target{true, 1, s.frame.needleRow}; }},
+    OtherviewMove{"\x10",    [](const ProgramState& s) { return Target{true, kGridSize, s.frame.needleRow}; }},
+    OtherviewMove{kEndKey,   [](const ProgramState& s) { return Target{true, kGridSize, s.frame.needleRow}; }},
+    OtherviewMove{"\x1e",    [](const ProgramState& s) { return Target{true, s.frame.needleStitch, 1}; }},
+    OtherviewMove{kPgUpKey,  [](const ProgramState& s) { return Target{true, s.frame.needleStitch, 1}; }},
+    OtherviewMove{"\x1f",    [](const ProgramState& s) { return Target{true, s.frame.needleStitch, kGridSize}; }},
+    OtherviewMove{kPgDnKey,  [](const ProgramState& s) { return Target{true, s.frame.needleStitch, kGridSize}; }},
     OtherviewMove{".",       [](const ProgramState&) { return Target{true, kMidDesign, kMidDesign}; }},
-    OtherviewMove{kLeftKey,  [](const ProgramState& s) { return ClampedTarget(s, -kOtherviewTab, 0); }},
-    OtherviewMove{kRightKey, [](const ProgramState& s) { return ClampedTarget(s, kOtherviewTab, 0); }},
-    OtherviewMove{kUpKey,    [](const ProgramState& s) { return ClampedTarget(s, 0, -kOtherviewTab); }},
-    OtherviewMove{kDownKey,  [](const ProgramState& s) { return ClampedTarget(s, 0, kOtherviewTab); }},
+    OtherviewMove{kLeftKey,  [](const ProgramState& s) { return ClampedTarget(s.frame, -kOtherviewTab, 0); }},
+    OtherviewMove{kRightKey, [](const ProgramState& s) { return ClampedTarget(s.frame, kOtherviewTab, 0); }},
+    OtherviewMove{kUpKey,    [](const ProgramState& s) { return ClampedTarget(s.frame, 0, -kOtherviewTab); }},
+    OtherviewMove{kDownKey,  [](const ProgramState& s) { return ClampedTarget(s.frame, 0, kOtherviewTab); }},
     // The tab moves of a playing auto; without one they do nothing.
-    OtherviewMove{"\t",      [](const ProgramState& s) { return ClampedTarget(s, s.tabStep, 0); }},
-    OtherviewMove{"\b",      [](const ProgramState& s) { return ClampedTarget(s, -s.tabStep, 0); }},
-    OtherviewMove{"\x19",    [](const ProgramState& s) { return ClampedTarget(s, 0, s.tabStep); }},
-    OtherviewMove{"\x18",    [](const ProgramState& s) { return ClampedTarget(s, 0, -s.tabStep); }},
+    OtherviewMove{"\t",      [](const ProgramState& s) { return ClampedTarget(s.frame, s.autos.tabStep, 0); }},
+    OtherviewMove{"\b",      [](const ProgramState& s) { return ClampedTarget(s.frame, -s.autos.tabStep, 0); }},
+    OtherviewMove{"\x19",    [](const ProgramState& s) { return ClampedTarget(s.frame, 0, s.autos.tabStep); }},
+    OtherviewMove{"\x18",    [](const ProgramState& s) { return ClampedTarget(s.frame, 0, -s.autos.tabStep); }},
 };
 // clang-format on
 
@@ -90,8 +90,8 @@ bool IsAutoTabKey(const std::string& key) {
 
 void MoveSprite(App& app, int stitch, int row) {
   EraseSpriteNeedle(app);
-  app.state.needleStitch = stitch;
-  app.state.needleRow = row;
+  app.state.frame.needleStitch = stitch;
+  app.state.frame.needleRow = row;
   DrawSpriteNeedle(app);
   ShowNeedlePosition(app);
 }
@@ -99,8 +99,8 @@ void MoveSprite(App& app, int stitch, int row) {
 void PaintInOtherview(App& app, char paintKey) {
   ProgramState& s = app.state;
   if (PlayAttachedKey(app, paintKey)) return;
-  s.cellColour = paintKey == '+' ? s.backColour : s.foreColour;
-  SetCellColour(s, s.needleStitch, s.needleRow, s.cellColour);
+  s.frame.cellColour = paintKey == '+' ? s.design.backColour : s.design.foreColour;
+  SetCellColour(s.design, s.frame.needleStitch, s.frame.needleRow, s.frame.cellColour);
   PlotOtherviewCell(app);
 }
 
@@ -108,21 +108,21 @@ void PaintInOtherview(App& app, char paintKey) {
 
 void PlotOtherviewCell(App& app) {
   ProgramState& s = app.state;
-  s.designSaved = 0;
-  const int x = OverviewX(s.needleStitch);
-  const int y = OverviewY(s.needleRow);
-  app.console.DrawLine(x, y, x + 2, y, s.cellColour);
+  s.design.designSaved = false;
+  const int x = OverviewX(s.frame.needleStitch);
+  const int y = OverviewY(s.frame.needleRow);
+  app.console.DrawLine(x, y, x + 2, y, s.frame.cellColour);
 }
 
 void OtherviewMoveTo(App& app, int stitch, int row) {
   ProgramState& s = app.state;
-  if (s.paintOnMove == kTrue) {
-    s.cellColour = CurrentColour(s);
-    SetCellColour(s, s.needleStitch, s.needleRow, s.cellColour);
+  if (s.design.paintOnMove) {
+    s.frame.cellColour = CurrentColour(s.design);
+    SetCellColour(s.design, s.frame.needleStitch, s.frame.needleRow, s.frame.cellColour);
     PlotOtherviewCell(app);
   }
   MoveSprite(app, stitch, row);
-  if (s.mousePresent != 0 && s.mouseOff == 0) PutPointerOnNeedle(app);
+  if (s.mouse.mousePresent && !s.mouse.mouseOff) PutPointerOnNeedle(app);
 }
 
 bool OtherviewKey(App& app, const std::string& key) {
@@ -137,7 +137,7 @@ bool OtherviewKey(App& app, const std::string& key) {
   }
   for (const OtherviewMove& m : kOtherviewMoves) {
     if (m.key != key) continue;
-    if (IsAutoTabKey(key) && s.autoPlaying == 0) return true;
+    if (IsAutoTabKey(key) && !s.autos.autoPlaying) return true;
     const Target t = m.target(s);
     if (t.move) OtherviewMoveTo(app, t.stitch, t.row);
     return true;
@@ -155,10 +155,10 @@ void EnterOtherview(App& app) {
   ProgramState& s = app.state;
   Say(app.console, 20, 71, {{15, "        "}});
   ShowOverviewInFrame(app);
-  s.viewMode = 1;
-  s.needleShown = 0;
+  s.otherview.viewMode = 1;
+  s.otherview.needleShown = false;
   DrawSpriteNeedle(app);
-  if (s.mousePresent != 0) {
+  if (s.mouse.mousePresent) {
     SetFrameMouseRange(app);
     PutPointerOnNeedle(app);
   }
@@ -168,7 +168,7 @@ void LeaveOtherview(App& app) {
   ProgramState& s = app.state;
   Console& con = app.console;
   Say(con, 20, 71, {{15, "\x11\xd9"}, {7, " peek"}});
-  s.viewMode = 0;
+  s.otherview.viewMode = 0;
   EraseSpriteNeedle(app);
   SaveFrameArea(app);
   con.SetPages(1, 0);
@@ -177,9 +177,9 @@ void LeaveOtherview(App& app) {
   CentreWindowOnNeedle(app);
   con.SetPages(0, 0);
   BuildDesignFrame(app, 1);
-  if (s.mousePresent != 0) {
+  if (s.mouse.mousePresent) {
     SetFrameMouseRange(app);
-    if (s.mouseOff == 0) PutPointerOnNeedle(app);
+    if (!s.mouse.mouseOff) PutPointerOnNeedle(app);
   }
 }
 
@@ -188,23 +188,23 @@ void PollMouseInOtherview(App& app) {
   int x = 0;
   int y = 0;
   const int b = MouseRead(app, x, y);
-  if (s.autoPlaying == 0 && b == 2 && s.rightAttached == kTrue) {
-    s.commandKey = s.rightAttachKey;
+  if (!s.autos.autoPlaying && b == 2 && s.mouse.rightAttached) {
+    s.prompt.commandKey = s.mouse.rightAttachKey;
     PutPointerOnNeedle(app);
     return;
   }
-  if (s.autoPlaying == 0 && b == 1 && s.leftAttached == kTrue) {
-    s.commandKey = s.leftAttachKey;
+  if (!s.autos.autoPlaying && b == 1 && s.mouse.leftAttached) {
+    s.prompt.commandKey = s.mouse.leftAttachKey;
     PutPointerOnNeedle(app);
     return;
   }
   const int stitch = Clamped((x - 7) / 3 + 1);
   const int row = Clamped(y - 6);
-  if ((stitch == s.needleStitch && row == s.needleRow && b == 0) || s.mouseOff == kTrue) return;
-  if (s.paintOnMove == kTrue || b == 1 || b == 2) {
-    const bool fore = b == 1 || (s.paintOnMove == kTrue && s.handUsesBack == 0);
-    s.cellColour = fore ? s.foreColour : s.backColour;
-    SetCellColour(s, s.needleStitch, s.needleRow, s.cellColour);
+  if ((stitch == s.frame.needleStitch && row == s.frame.needleRow && b == 0) || s.mouse.mouseOff) return;
+  if (s.design.paintOnMove || b == 1 || b == 2) {
+    const bool fore = b == 1 || (s.design.paintOnMove && !s.design.handUsesBack);
+    s.frame.cellColour = fore ? s.design.foreColour : s.design.backColour;
+    SetCellColour(s.design, s.frame.needleStitch, s.frame.needleRow, s.frame.cellColour);
     PlotOtherviewCell(app);
   }
   MoveSprite(app, stitch, row);

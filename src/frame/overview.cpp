@@ -7,8 +7,8 @@ namespace vortan {
 void PlotOverviewCell(App& app) {
   const ProgramState& s = app.state;
   app.console.SetPages(1, 0);
-  app.console.DrawLine(OverviewX(s.needleStitch), OverviewY(s.needleRow), OverviewX(s.needleStitch) + 2,
-                       OverviewY(s.needleRow), s.cellColour);
+  app.console.DrawLine(OverviewX(s.frame.needleStitch), OverviewY(s.frame.needleRow),
+                       OverviewX(s.frame.needleStitch) + 2, OverviewY(s.frame.needleRow), s.frame.cellColour);
   app.console.SetPages(0, 0);
 }
 
@@ -23,7 +23,7 @@ void DrawOverview(App& app) {
   std::uint8_t* out = picture.pixels.data();
   for (int row = 1; row <= kGridSize; ++row) {
     for (int stitch = 1; stitch <= kGridSize; ++stitch) {
-      const auto colour = static_cast<std::uint8_t>(CellColour(s, stitch, row));
+      const auto colour = static_cast<std::uint8_t>(CellColour(s.design, stitch, row));
       *out++ = colour;
       *out++ = colour;
       *out++ = colour;

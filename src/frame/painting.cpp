@@ -12,11 +12,11 @@ namespace vortan {
 
 bool PlayAttachedKey(App& app, char paintKey) {
   const ProgramState& s = app.state;
-  if (s.autoPlaying != 0) return false;
+  if (s.autos.autoPlaying) return false;
   const bool left = paintKey == '5';
-  if ((left ? s.leftAttached : s.rightAttached) != kTrue) return false;
-  const std::string& attached = left ? s.leftAttachKey : s.rightAttachKey;
-  if (attached.empty() || attached == std::string(1, paintKey) || s.mousePainted == kTrue) return false;
+  if (!(left ? s.mouse.leftAttached : s.mouse.rightAttached)) return false;
+  const std::string& attached = left ? s.mouse.leftAttachKey : s.mouse.rightAttachKey;
+  if (attached.empty() || attached == std::string(1, paintKey) || s.mouse.mousePainted) return false;
   PushKey(app, attached);
   return true;
 }
@@ -24,31 +24,32 @@ bool PlayAttachedKey(App& app, char paintKey) {
 void PaintCell(App& app, char paintKey) {
   ProgramState& s = app.state;
   Console& con = app.console;
-  s.designSaved = 0;
-  if (s.mousePainted == 0) {
-    s.cellColour = paintKey == '+' ? s.backColour : s.foreColour;
-    SetCellColour(s, s.needleStitch, s.needleRow, s.cellColour);
+  s.design.designSaved = false;
+  if (!s.mouse.mousePainted) {
+    s.frame.cellColour = paintKey == '+' ? s.design.backColour : s.design.foreColour;
+    SetCellColour(s.design, s.frame.needleStitch, s.frame.needleRow, s.frame.cellColour);
   } else {
-    s.cellColour = CellColour(s, s.needleStitch, s.needleRow);
+    s.frame.cellColour = CellColour(s.design, s.frame.needleStitch, s.frame.needleRow);
   }
   PlotOverviewCell(app);
-  con.FillBox(Px(s.cellX1), Px(s.cellY1), Px(s.cellX2), Px(s.cellY2), s.cellColour);
+  con.FillBox(Px(s.frame.cellX1), Px(s.frame.cellY1), Px(s.frame.cellX2), Px(s.frame.cellY2),
+              s.frame.cellColour);
   DrawNeedle(app);
   DrawMarkers(app);
 }
 
 void ToggleHandMode(App& app) {
   ProgramState& s = app.state;
-  s.paintOnMove = s.paintOnMove == kTrue ? 0 : kTrue;
-  Say(app.console, 25, 57, {{s.paintOnMove == 0 ? 14 : 7, "and-mode"}});
+  s.design.paintOnMove = !s.design.paintOnMove;
+  Say(app.console, 25, 57, {{!s.design.paintOnMove ? 14 : 7, "and-mode"}});
 }
 
 void SelectFore(App& app) {
-  if (app.state.handUsesBack != 0) ShowCurrentColour(app, -1);
+  if (app.state.design.handUsesBack) ShowCurrentColour(app, -1);
 }
 
 void SelectBack(App& app) {
-  if (app.state.handUsesBack == 0) ShowCurrentColour(app, -1);
+  if (!app.state.design.handUsesBack) ShowCurrentColour(app, -1);
 }
 
 void SwitchColour(App& app) {
@@ -58,9 +59,9 @@ void SwitchColour(App& app) {
 void CycleWindowColour(App& app) {
   ProgramState& s = app.state;
   Console& con = app.console;
-  s.windowColour = (s.windowColour + 1) % 16;
+  s.design.windowColour = (s.design.windowColour + 1) % 16;
   DrawFrameBorder(app);
-  Say(con, 25, 32, {{s.windowColour, "\xdb"}});
+  Say(con, 25, 32, {{s.design.windowColour, "\xdb"}});
   con.SetPages(1, 0);
   DrawFrameBorder(app);
   con.SetPages(0, 0);

@@ -9,20 +9,20 @@ namespace vortan {
 void ShowProgressView(App& app) {
   ProgramState& s = app.state;
   Console& con = app.console;
-  s.viewMode = -1;
+  s.otherview.viewMode = -1;
   con.SetPages(1, 1);
-  s.boxX1 = static_cast<float>(OverviewX(s.frameFirstStitch));
-  s.boxX2 = static_cast<float>(OverviewX(s.frameLastStitch) + 2);
-  s.boxY1 = static_cast<float>(OverviewY(s.frameFirstRow));
-  s.boxY2 = static_cast<float>(OverviewY(s.frameLastRow));
-  SaveScreenRect(app, s.boxX1, s.boxY1, s.boxX2, s.boxY2);
-  con.DrawBox(Px(s.boxX1), Px(s.boxY1), Px(s.boxX2), Px(s.boxY2), s.windowColour);
+  const float boxX1 = static_cast<float>(OverviewX(s.frame.frameFirstStitch));
+  const float boxX2 = static_cast<float>(OverviewX(s.frame.frameLastStitch) + 2);
+  const float boxY1 = static_cast<float>(OverviewY(s.frame.frameFirstRow));
+  const float boxY2 = static_cast<float>(OverviewY(s.frame.frameLastRow));
+  SaveScreenRect(app, boxX1, boxY1, boxX2, boxY2);
+  con.DrawBox(Px(boxX1), Px(boxY1), Px(boxX2), Px(boxY2), s.design.windowColour);
   WaitNextKey(app);
   con.SetPages(1, 0);
-  con.FillBox(Px(s.boxX1), Px(s.boxY1), Px(s.boxX2), Px(s.boxY2), 0);
-  RestoreScreenRect(app, s.boxX1, s.boxY1, 0);
+  con.FillBox(Px(boxX1), Px(boxY1), Px(boxX2), Px(boxY2), 0);
+  RestoreScreenRect(app, boxX1, boxY1, 0);
   con.SetPages(0, 0);
-  s.viewMode = 0;
+  s.otherview.viewMode = 0;
 }
 
 }  // namespace vortan

@@ -18,15 +18,17 @@ void ShiftFramePicture(App& app, int x1, int y1, int x2, int y2, int toX, int to
 
 void DrawFrameColumn(App& app, int frameCol, int stitch) {
   const ProgramState& s = app.state;
-  for (int fr = 1; fr <= s.frameRows; ++fr) {
-    DrawCell(app.console, FrameCellBox(s, frameCol, fr), CellColour(s, stitch, s.frameFirstRow + fr - 1));
+  for (int fr = 1; fr <= s.frame.frameRows; ++fr) {
+    DrawCell(app.console, FrameCellBox(s.frame, frameCol, fr),
+             CellColour(s.design, stitch, s.frame.frameFirstRow + fr - 1));
   }
 }
 
 void DrawFrameRow(App& app, int frameRow, int row) {
   const ProgramState& s = app.state;
-  for (int fc = 1; fc <= s.frameCols; ++fc) {
-    DrawCell(app.console, FrameCellBox(s, fc, frameRow), CellColour(s, s.frameFirstStitch + fc - 1, row));
+  for (int fc = 1; fc <= s.frame.frameCols; ++fc) {
+    DrawCell(app.console, FrameCellBox(s.frame, fc, frameRow),
+             CellColour(s.design, s.frame.frameFirstStitch + fc - 1, row));
   }
 }
 
@@ -34,18 +36,18 @@ void DrawFrameRow(App& app, int frameRow, int row) {
 
 void ScrollWindow(App& app, const FrameAxis& a, int d) {
   ProgramState& s = app.state;
-  s.*a.target += d;
-  s.*a.needleFrame -= d;
-  s.*a.first += d;
-  s.*a.last += d;
+  s.frame.*a.target += d;
+  s.frame.*a.needleFrame -= d;
+  s.frame.*a.first += d;
+  s.frame.*a.last += d;
   const CellBox& f = kFrameArea;
   if (d > 0) {
     ShiftFramePicture(app, f.x1 + a.dx, f.y1 + a.dy, f.x2, f.y2, f.x1, f.y1);
   } else {
     ShiftFramePicture(app, f.x1, f.y1, f.x2 - a.dx, f.y2 - a.dy, f.x1 + a.dx, f.y1 + a.dy);
   }
-  const int frameLine = d > 0 ? s.*a.cells : 1;
-  const int gridLine = d > 0 ? s.*a.last : s.*a.first;
+  const int frameLine = d > 0 ? s.frame.*a.cells : 1;
+  const int gridLine = d > 0 ? s.frame.*a.last : s.frame.*a.first;
   if (a.dx != 0) {
     DrawFrameColumn(app, frameLine, gridLine);
   } else {
@@ -69,24 +71,24 @@ void ScrollUp(App& app) {
   ScrollWindow(app, kRowAxis, -1);
 }
 
-void PlaceNeedle(ProgramState& s, int stitch, int row) {
+void PlaceNeedle(FrameState& f, int stitch, int row) {
   const int lastFirst = kGridSize - kFrameCells + 1;
-  s.needleStitch = stitch;
-  s.needleRow = row;
-  s.frameFirstStitch = std::clamp(stitch - 15, 1, lastFirst);
-  s.frameFirstRow = std::clamp(row - 15, 1, lastFirst);
-  s.frameLastStitch = s.frameFirstStitch + kFrameCells - 1;
-  s.frameLastRow = s.frameFirstRow + kFrameCells - 1;
-  s.needleFrameCol = s.needleStitch - s.frameFirstStitch + 1;
-  s.needleFrameRow = s.needleRow - s.frameFirstRow + 1;
-  s.targetStitch = s.needleStitch;
-  s.targetRow = s.needleRow;
-  s.targetFrameCol = s.needleFrameCol;
-  s.targetFrameRow = s.needleFrameRow;
+  f.needleStitch = stitch;
+  f.needleRow = row;
+  f.frameFirstStitch = std::clamp(stitch - 15, 1, lastFirst);
+  f.frameFirstRow = std::clamp(row - 15, 1, lastFirst);
+  f.frameLastStitch = f.frameFirstStitch + kFrameCells - 1;
+  f.frameLastRow = f.frameFirstRow + kFrameCells - 1;
+  f.needleFrameCol = f.needleStitch - f.frameFirstStitch + 1;
+  f.needleFrameRow = f.needleRow - f.frameFirstRow + 1;
+  f.targetStitch = f.needleStitch;
+  f.targetRow = f.needleRow;
+  f.targetFrameCol = f.needleFrameCol;
+  f.targetFrameRow = f.needleFrameRow;
 }
 
 void CentreWindowOnNeedle(App& app) {
-  PlaceNeedle(app.state, app.state.needleStitch, app.state.needleRow);
+  PlaceNeedle(app.state.frame, app.state.frame.needleStitch, app.state.frame.needleRow);
 }
 
 }  // namespace vortan

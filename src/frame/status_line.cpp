@@ -9,7 +9,9 @@ namespace vortan {
 namespace {
 constexpr std::string_view kBlock = "\xdb";
 
-int CurrentColour(const ProgramState& s) { return s.handUsesBack == 0 ? s.foreColour : s.backColour; }
+int CurrentColour(const DesignState& d) {
+  return !d.handUsesBack ? d.foreColour : d.backColour;
+}
 
 void PrintPositionField(Console& con, int col, int colour, int value) {
   con.MoveTextCursor(25, col);
@@ -23,27 +25,27 @@ void PrintPositionField(Console& con, int col, int colour, int value) {
 
 void ShowNeedlePosition(App& app) {
   const ProgramState& s = app.state;
-  const int colour = s.needleRow <= 30 ? s.growthColour : 7;
-  PrintPositionField(app.console, 8, colour, 181 - s.needleRow);
-  PrintPositionField(app.console, 18, colour, s.needleStitch);
+  const int colour = s.frame.needleRow <= 30 ? s.design.growthColour : 7;
+  PrintPositionField(app.console, 8, colour, 181 - s.frame.needleRow);
+  PrintPositionField(app.console, 18, colour, s.frame.needleStitch);
   app.console.SetTextColour(15);
 }
 
 void ShowColourSwatches(App& app) {
   const ProgramState& s = app.state;
   Console& con = app.console;
-  Say(con, 25, 42, {{s.foreColour, kBlock}});
-  Say(con, 25, 52, {{s.backColour, kBlock}});
-  Say(con, 25, 66, {{CurrentColour(s), "/"}});
+  Say(con, 25, 42, {{s.design.foreColour, kBlock}});
+  Say(con, 25, 52, {{s.design.backColour, kBlock}});
+  Say(con, 25, 66, {{CurrentColour(s.design), "/"}});
 }
 
 void ShowCurrentColour(App& app, int switchIt) {
   ProgramState& s = app.state;
   Console& con = app.console;
-  if (switchIt == -1) s.handUsesBack = s.handUsesBack == 0 ? -1 : 0;
-  Say(con, 25, 36, {{15, "F"}, {s.handUsesBack == 0 ? 14 : 7, "ore:"}});
-  Say(con, 25, 46, {{15, "B"}, {s.handUsesBack == -1 ? 14 : 7, "ack:"}});
-  if (switchIt == -1) Say(con, 25, 66, {{CurrentColour(s), "/"}});
+  if (switchIt == -1) s.design.handUsesBack = !s.design.handUsesBack;
+  Say(con, 25, 36, {{15, "F"}, {!s.design.handUsesBack ? 14 : 7, "ore:"}});
+  Say(con, 25, 46, {{15, "B"}, {s.design.handUsesBack ? 14 : 7, "ack:"}});
+  if (switchIt == -1) Say(con, 25, 66, {{CurrentColour(s.design), "/"}});
 }
 
 void DrawStatusLine(App& app) {
@@ -53,9 +55,15 @@ void DrawStatusLine(App& app) {
   ClearPromptRow(con);
   const std::string six(6, ' ');
   Say(con, 25, 4,
-      {{15, "Row:"}, {15, six}, {15, "Col:"}, {15, six}, {15, "W"}, {7, "indow: "}, {s.windowColour, kBlock}});
+      {{15, "Row:"},
+       {15, six},
+       {15, "Col:"},
+       {15, six},
+       {15, "W"},
+       {7, "indow: "},
+       {s.design.windowColour, kBlock}});
   ShowCurrentColour(app, 0);
-  Say(con, 25, 56, {{15, "H"}, {s.paintOnMove == 0 ? 14 : 7, "and-mode"}});
+  Say(con, 25, 56, {{15, "H"}, {!s.design.paintOnMove ? 14 : 7, "and-mode"}});
   ShowNeedlePosition(app);
 }
 

@@ -9,22 +9,22 @@ namespace vortan {
 namespace {
 
 // The target moves d stitches or rows from the needle, in the grid and in the frame alike.
-void TargetBy(ProgramState& s, const FrameAxis& a, int d) {
-  s.*a.targetFrame = s.*a.needleFrame + d;
-  s.*a.target = s.*a.needle + d;
+void TargetBy(FrameState& f, const FrameAxis& a, int d) {
+  f.*a.targetFrame = f.*a.needleFrame + d;
+  f.*a.target = f.*a.needle + d;
 }
 
-bool InWindow(const ProgramState& s, const FrameAxis& a, int frameCell) {
-  return frameCell >= 1 && frameCell <= s.*a.cells;
+bool InWindow(const FrameState& f, const FrameAxis& a, int frameCell) {
+  return frameCell >= 1 && frameCell <= f.*a.cells;
 }
 
 // To the window's first or last cell along the axis; nothing when already there.
 void MoveToWindowEdge(App& app, const FrameAxis& a, bool toLast) {
   ProgramState& s = app.state;
-  const int edge = toLast ? s.*a.cells : 1;
-  if (toLast ? s.*a.needleFrame >= edge : s.*a.needleFrame <= edge) return;
-  s.*a.targetFrame = edge;
-  s.*a.target = toLast ? s.*a.last : s.*a.first;
+  const int edge = toLast ? s.frame.*a.cells : 1;
+  if (toLast ? s.frame.*a.needleFrame >= edge : s.frame.*a.needleFrame <= edge) return;
+  s.frame.*a.targetFrame = edge;
+  s.frame.*a.target = toLast ? s.frame.*a.last : s.frame.*a.first;
   MoveNeedle(app);
 }
 
@@ -37,10 +37,10 @@ void ScrolledMove(App& app, const FrameAxis& a, int d) {
 // One cell along the axis, scrolling at the window's edge as far as the grid goes.
 void StepAlong(App& app, const FrameAxis& a, int d) {
   ProgramState& s = app.state;
-  if (InWindow(s, a, s.*a.needleFrame + d)) {
-    TargetBy(s, a, d);
+  if (InWindow(s.frame, a, s.frame.*a.needleFrame + d)) {
+    TargetBy(s.frame, a, d);
     MoveNeedle(app);
-  } else if (d > 0 ? s.*a.needle < kGridSize : s.*a.needle > 1) {
+  } else if (d > 0 ? s.frame.*a.needle < kGridSize : s.frame.*a.needle > 1) {
     ScrolledMove(app, a, d);
   }
 }
@@ -48,8 +48,8 @@ void StepAlong(App& app, const FrameAxis& a, int d) {
 // d cells along the axis inside the window, else to its edge.
 void TabAlong(App& app, const FrameAxis& a, int d) {
   ProgramState& s = app.state;
-  if (InWindow(s, a, s.*a.needleFrame + d)) {
-    TargetBy(s, a, d);
+  if (InWindow(s.frame, a, s.frame.*a.needleFrame + d)) {
+    TargetBy(s.frame, a, d);
     MoveNeedle(app);
   } else {
     MoveToWindowEdge(app, a, d > 0);
@@ -76,15 +76,15 @@ void StepSouth(App& app) {
 
 void StepDiagonal(App& app, int dStitch, int dRow) {
   ProgramState& s = app.state;
-  if (InWindow(s, kStitchAxis, s.needleFrameCol + dStitch) &&
-      InWindow(s, kRowAxis, s.needleFrameRow + dRow)) {
-    TargetBy(s, kStitchAxis, dStitch);
-    TargetBy(s, kRowAxis, dRow);
+  if (InWindow(s.frame, kStitchAxis, s.frame.needleFrameCol + dStitch) &&
+      InWindow(s.frame, kRowAxis, s.frame.needleFrameRow + dRow)) {
+    TargetBy(s.frame, kStitchAxis, dStitch);
+    TargetBy(s.frame, kRowAxis, dRow);
     MoveNeedle(app);
     return;
   }
-  const bool canScrollCol = dStitch < 0 ? s.frameFirstStitch > 1 : s.frameLastStitch < kGridSize;
-  const bool canScrollRow = dRow < 0 ? s.frameFirstRow > 1 : s.frameLastRow < kGridSize;
+  const bool canScrollCol = dStitch < 0 ? s.frame.frameFirstStitch > 1 : s.frame.frameLastStitch < kGridSize;
+  const bool canScrollRow = dRow < 0 ? s.frame.frameFirstRow > 1 : s.frame.frameLastRow < kGridSize;
   if (!(canScrollCol && canScrollRow)) return;
   ScrollWindow(app, kStitchAxis, dStitch);
   ScrolledMove(app, kRowAxis, dRow);
@@ -108,13 +108,13 @@ void MoveToWindowRight(App& app) {
 
 void MoveToMidFrame(App& app) {
   ProgramState& s = app.state;
-  const int midCol = s.frameCols / 2 + 1;
-  const int midRow = s.frameRows / 2 + 1;
-  if (s.needleFrameCol == midCol && s.needleFrameRow == midRow) return;
-  s.targetFrameCol = midCol;
-  s.targetFrameRow = midRow;
-  s.targetStitch = s.frameFirstStitch + midCol - 1;
-  s.targetRow = s.frameFirstRow + midRow - 1;
+  const int midCol = s.frame.frameCols / 2 + 1;
+  const int midRow = s.frame.frameRows / 2 + 1;
+  if (s.frame.needleFrameCol == midCol && s.frame.needleFrameRow == midRow) return;
+  s.frame.targetFrameCol = midCol;
+  s.frame.targetFrameRow = midRow;
+  s.frame.targetStitch = s.frame.frameFirstStitch + midCol - 1;
+  s.frame.targetRow = s.frame.frameFirstRow + midRow - 1;
   MoveNeedle(app);
 }
 

@@ -30,13 +30,21 @@ class RenderingPrinter : public PrinterSink {
   RenderingPrinter& operator=(const RenderingPrinter&) = delete;
 
   void Write(std::string_view bytes) override { job_.append(bytes); }
+  // A PDF printout of a punch card chart gets its card beside it: NAME-card.pdf
+  // and NAME-card.svg, when the chart's width fits a card.
+  void AttachCard(const std::vector<std::vector<bool>>& motif) override { card_ = motif; }
   void EndJob() override;
   std::vector<std::string> JobPlaces() const override { return written_; }
   // Forgets the open printout, as when it failed on the way.
-  void DiscardJob() { job_.clear(); }
+  void DiscardJob() {
+    job_.clear();
+    card_.clear();
+  }
 
  private:
-  void WriteNextFile(const std::function<bool(const ByteSink&)>& produce);
+  // The name the file took.
+  std::string WriteNextFile(const std::function<bool(const ByteSink&)>& produce);
+  void WriteCardBeside(const std::string& path, const std::vector<std::vector<bool>>& motif);
 
   Glyphs glyphs_;
   NameSeries names_;
@@ -45,6 +53,7 @@ class RenderingPrinter : public PrinterSink {
   int dotsPerInch_;
   std::string job_;
   std::vector<std::string> written_;
+  std::vector<std::vector<bool>> card_;
   int next_ = 1;
 };
 
@@ -77,6 +86,7 @@ class TeePrinter : public PrinterSink {
   void EndJob() override;
   // The rendered files: the raw bytes only add to a running record.
   std::vector<std::string> JobPlaces() const override { return rendered_->JobPlaces(); }
+  void AttachCard(const std::vector<std::vector<bool>>& motif) override { rendered_->AttachCard(motif); }
 
  private:
   std::unique_ptr<PrinterSink> raw_;

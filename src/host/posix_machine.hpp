@@ -58,6 +58,7 @@ class PosixMachine : public Machine {
   // Also tells a terminal the program was started from where the printout went.
   void PrinterJobEnd() override;
   std::vector<std::string> PrintedTo() override;
+  void PrinterCard(const std::vector<std::vector<bool>>& motif) override { printer_.AttachCard(motif); }
 
   float Clock() override;
   std::string TimeText() override;

@@ -22,6 +22,8 @@ class PrinterSink {
   virtual void EndJob() {}
   // The host paths (or the print queue) the last printout went to.
   virtual std::vector<std::string> JobPlaces() const { return {}; }
+  // The card of the open printout's punch card chart (Machine::PrinterCard).
+  virtual void AttachCard(const std::vector<std::vector<bool>>&) {}
 
  protected:
   // The status after a byte was taken.

@@ -9,8 +9,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "host/dos_names.hpp"
-
 namespace vortan {
 
 namespace {
@@ -63,12 +61,6 @@ FileInFolder SplitFolder(const std::string& path) {
   return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
 }
 
-std::string DesignNameOf(const std::string& fileName) {
-  std::string name = UpperAscii(fileName);
-  if (name.size() > 3 && name.ends_with(".KD")) name.resize(name.size() - 3);
-  return name;
-}
-
 std::string EnterStartFolder(bool desktop, const std::string& openFile, std::ostream& messages) {
   std::string error;
   if (desktop) {
@@ -86,7 +78,7 @@ std::string EnterStartFolder(bool desktop, const std::string& openFile, std::ost
     messages << "vortan: " << file.folder << ": " << std::strerror(errno) << '\n';
     return "";
   }
-  return DesignNameOf(file.name);
+  return file.name;
 }
 
 }  // namespace vortan

@@ -25,13 +25,9 @@ struct FileInFolder {
 };
 FileInFolder SplitFolder(const std::string& path);
 
-// The design name Load would be given for the file: without ".KD" in any
-// case, in capitals as the name prompt takes it.
-std::string DesignNameOf(const std::string& fileName);
-
 // Makes the folder the program works in the current one: the launcher's
 // folder with desktop, then the folder of the file to open, if any. Returns
-// the design name to load at start ("" for none); what fails is told on
+// the name of the file to open in its folder ("" for none); what fails is told on
 // messages, and the program goes on in the folder it has.
 std::string EnterStartFolder(bool desktop, const std::string& openFile, std::ostream& messages);
 

@@ -23,8 +23,8 @@ constexpr char kArrowGlyphs[] = {27, 24, 25, 26};
 
 enum class Becomes { Current, Fore, Back };
 
-bool MouseInUse(const ProgramState& s) {
-  return s.mousePresent == kTrue && s.mouseOff == 0;
+bool MouseInUse(const MouseState& m) {
+  return m.mousePresent && !m.mouseOff;
 }
 
 // The columns of the "<" and ">" around an item.
@@ -80,7 +80,7 @@ class Chooser {
     DrawMark(app_.console, item_, " ", " ");
     item_ = item;
     DrawMark(app_.console, item_, "<", ">");
-    if (pointerFollows && MouseInUse(app_.state)) PointAtItem(app_, item_);
+    if (pointerFollows && MouseInUse(app_.state.mouse)) PointAtItem(app_, item_);
   }
 
  private:
@@ -91,7 +91,7 @@ class Chooser {
 // The next key of the menu: typed, played, or a mouse button; "" for none.
 std::string MenuKey(App& app, Chooser& chooser) {
   std::string key = UpperKey(NextKey(app));
-  if (!key.empty() || !MouseInUse(app.state)) return key;
+  if (!key.empty() || !MouseInUse(app.state.mouse)) return key;
   int x = 0;
   int y = 0;
   const int buttons = MouseRead(app, x, y);
@@ -121,9 +121,9 @@ void ColourMenu(App& app) {
   ShowMenuWordBusy(con, 10, "Colour");
   DrawMenuLine(con);
   con.SetTextColour(15);
-  const int initial = s.handUsesBack == kTrue ? s.backColour : s.foreColour;
+  const int initial = s.design.handUsesBack ? s.design.backColour : s.design.foreColour;
   Chooser chooser(app, initial);
-  if (MouseInUse(s)) {
+  if (MouseInUse(s.mouse)) {
     WaitForNoButton(app);
     ShortPause(app);
     MouseSetRange(app, 0, 186, 639, 199);
@@ -163,16 +163,16 @@ void ColourMenu(App& app) {
     }
   }
   if (chosen >= 0) {
-    if (becomes == Becomes::Fore || (becomes == Becomes::Current && s.handUsesBack != kTrue)) {
-      s.foreColour = chosen;
+    if (becomes == Becomes::Fore || (becomes == Becomes::Current && !s.design.handUsesBack)) {
+      s.design.foreColour = chosen;
     } else {
-      s.backColour = chosen;
+      s.design.backColour = chosen;
     }
   }
   RestoreStatusLines(app);
   RestoreMenuWord(con, 10, "Colour");
   con.SetTextColour(15);
-  if (MouseInUse(s)) PointerBackOnNeedle(app);
+  if (MouseInUse(s.mouse)) PointerBackOnNeedle(app);
 }
 
 }  // namespace vortan

@@ -26,7 +26,7 @@ constexpr const char* kReaderCommand = "READ.EXE /c /g /s /l VEZUDERA.ROD";
 
 void ShowMenuLine(App& app) {
   Console& con = app.console;
-  const bool otherview = app.state.viewMode == 1;
+  const bool otherview = app.state.otherview.viewMode == 1;
   ClearPromptRow(con);
   Say(con, 25, 3,
       {{14, "A"},
@@ -48,13 +48,13 @@ std::string ReadChoice(App& app) {
   for (;;) {
     const std::string key = UpperKey(WaitNextKey(app));
     if (key == "A" || key == "D" || key == "R" || key == "S" || key == "T" || IsEsc(key)) return key;
-    if (key == "M" && app.state.viewMode == 1) return key;
+    if (key == "M" && app.state.otherview.viewMode == 1) return key;
   }
 }
 
 void ShowDate(App& app) {
   ShowDateOrTimeLine(app, "date");
-  const std::string date = app.machine.FormatNow(app.state.usaDate == kTrue ? "mm/dd/yy" : "dd/mm/yy");
+  const std::string date = app.machine.FormatNow(app.state.autos.usaDate ? "mm/dd/yy" : "dd/mm/yy");
   Say(app.console, 25, 28, {{10, date}});
   WaitNextKey(app);
 }
@@ -69,7 +69,7 @@ void ShowTime(App& app) {
     Say(con, 25, 28, {{10, app.machine.TimeText()}});
     // A playing auto's next key is not waited for as the keyboard's is.
     const ProgramState& s = app.state;
-    if (s.autoPlaying == kTrue && s.autoWaiting == 0) {
+    if (s.autos.autoPlaying && !s.autos.autoWaiting) {
       con.Sleep(1);
     } else {
       con.IdleUpTo(1);
@@ -112,10 +112,10 @@ void ReadManual(App& app) {
   DrawFrameBorder(app);
   DrawOptionsMenu(app);
   // Otherview mode keeps the peek entry blank.
-  if (s.viewMode == 1) Say(con, 20, 71, {{15, "        "}});
+  if (s.otherview.viewMode == 1) Say(con, 20, 71, {{15, "        "}});
   ShowMenuWordBusy(con, 23, "X extras");
   RestoreScreenRect(app, kFrameArea.x1, kFrameArea.y1, 0);
-  if (s.errorCode != 0) ReportError(app, "D");
+  if (s.errorCode != 0) ReportError(app, Operation::kDisc);
 }
 
 }  // namespace
@@ -137,7 +137,7 @@ void ExtrasCommand(App& app) {
   if (choice == "A") {
     s.errorCode = 0;
     AutoSaveBlock(app);
-    if (s.errorCode != 0) ReportError(app, "D");
+    if (s.errorCode != 0) ReportError(app, Operation::kDisc);
   } else if (choice == "D") {
     ShowDate(app);
   } else if (choice == "T") {

@@ -3,11 +3,11 @@
 #include <iterator>
 #include <string>
 
-#include "autos/frame_area.hpp"
 #include "core/key_reader.hpp"
 #include "core/say.hpp"
 #include "frame/design_frame.hpp"
 #include "frame/status_line.hpp"
+#include "prompts/frame_area.hpp"
 
 namespace vortan {
 
@@ -54,9 +54,9 @@ void DrawOptionsMenu(App& app) {
   Say(con, 2, 71, {{15, "OPTIONS"}});
   int row = kFirstWordRow;
   for (const char* word : kMenuWords) Say(con, row++, kMenuColumn, {{7, word}});
-  Say(con, 17, 71, {{s.mousePresent != 0 && s.mouseOff == 0 ? 14 : 7, "Mouse"}});
-  Say(con, 18, 71, {{s.topMarkerSet == kTrue ? 14 : 7, "Topmarker"}});
-  Say(con, 19, 71, {{s.endMarkerSet == kTrue ? 14 : 7, "Endmarker"}});
+  Say(con, 17, 71, {{s.mouse.mousePresent && !s.mouse.mouseOff ? 14 : 7, "Mouse"}});
+  Say(con, 18, 71, {{s.design.topMarkerSet ? 14 : 7, "Topmarker"}});
+  Say(con, 19, 71, {{s.design.endMarkerSet ? 14 : 7, "Endmarker"}});
   Say(con, 20, 74, {{7, "peek"}});
   Say(con, 21, 73, {{7, "files"}});
   Say(con, 22, 73, {{7, "autoval"}});
@@ -83,7 +83,7 @@ std::string OptionsMenuKeyAt(const ProgramState& s, int x, int y) {
   }
   for (const LowerEntry& e : kLowerEntries) {
     // Otherview mode blanks the peek entry.
-    if (e.row != row || column > e.lastColumn || (row == kPeekRow && s.viewMode == 1)) continue;
+    if (e.row != row || column > e.lastColumn || (row == kPeekRow && s.otherview.viewMode == 1)) continue;
     return e.key;
   }
   return "";

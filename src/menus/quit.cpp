@@ -6,7 +6,7 @@
 #include "core/key_reader.hpp"
 #include "core/say.hpp"
 #include "frame/status_line.hpp"
-#include "menus/yes_no.hpp"
+#include "prompts/yes_no.hpp"
 
 namespace vortan {
 
@@ -18,7 +18,7 @@ constexpr const char* kCompanion = "DEDAVIZA.EXE";
 
 bool UserConfirms(App& app) {
   ProgramState& s = app.state;
-  if (s.designSaved == 0) return OfferSaveFirst(app) == 0;
+  if (!s.design.designSaved) return OfferSaveFirst(app) == 0;
   ClearPromptRow(app.console);
   app.console.MoveTextCursor(25, 8);
   app.console.PrintText("Quit program?");
@@ -44,11 +44,11 @@ bool UserConfirms(App& app) {
     if (s.errorCode == 0 || s.errorCode == kFileNotFound) break;
     con.MoveTextCursor(24, 10);
     con.PrintText("Unable to exit to system - make sure disc is in drive");
-    ReportError(app, "D");
+    ReportError(app, Operation::kDisc);
   }
   con.ClearScreen();
   if (!found.empty())
-    trap.step([&] { app.machine.RunProgram(std::string(kCompanion) + " " + s.designName); });
+    trap.step([&] { app.machine.RunProgram(std::string(kCompanion) + " " + s.design.designName); });
   throw ProgramEnd{0};
 }
 
@@ -57,11 +57,11 @@ bool UserConfirms(App& app) {
 void QuitCommand(App& app) {
   ProgramState& s = app.state;
   Console& con = app.console;
-  ShowMenuWordBusy(con, 15, "Quit", s.designSaved == 0 ? 12 : 10);
+  ShowMenuWordBusy(con, 15, "Quit", !s.design.designSaved ? 12 : 10);
   if (UserConfirms(app)) LeaveProgram(app);
   // A close of the window while the question was shown is answered by it.
   con.Host().TakeCloseRequest();
-  s.commandKey = "";
+  s.prompt.commandKey = "";
   RestoreMenuWord(con, 15, "Quit");
   con.SetTextColour(15);
 }

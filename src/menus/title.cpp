@@ -10,7 +10,7 @@ namespace vortan {
 
 namespace {
 
-constexpr int kPictureWidth = 456;   // (92, 22) to (547, 170)
+constexpr int kPictureWidth = 456;  // (92, 22) to (547, 170)
 constexpr int kPictureHeight = 149;
 
 int Word(const std::string& bytes, std::size_t at) {
@@ -26,7 +26,7 @@ void ReadPicture(App& app, const std::string& name) {
     const int h = Word(head, 2);
     if (w < 1 || h < 1 || w > kPictureWidth || h > kPictureHeight) throw MachineError{kInputPastEnd};
     const std::string pixels = m.ReadBytes(1, w * h);
-    ImageBuffer& buf = app.state.frameBuffer;
+    ImageBuffer& buf = app.state.frame.frameBuffer;
     buf.width = w;
     buf.height = h;
     buf.pixels.assign(pixels.begin(), pixels.end());
@@ -61,8 +61,18 @@ void TextTitle(App& app) {
   Say(con, 12, 41, {{15, std::string(40, '\xb2')}});
   for (int row = 13; row <= 25; ++row) Say(con, row, 37 - 3 * (row - 13), {{15, dark4}});
   Say(con, 4, 3,
-      {{15, "V"}, {14, "ortan "}, {15, "K"}, {14, "nit "}, {15, "C"}, {14, "olour "},
-       {15, "P"}, {14, "attern "}, {15, "D"}, {14, "esign "}, {15, "T"}, {14, "ool"}});
+      {{15, "V"},
+       {14, "ortan "},
+       {15, "K"},
+       {14, "nit "},
+       {15, "C"},
+       {14, "olour "},
+       {15, "P"},
+       {14, "attern "},
+       {15, "D"},
+       {14, "esign "},
+       {15, "T"},
+       {14, "ool"}});
   Say(con, 6, 5, {{12, "(REVISED) "}, {7, "Version " VORTAN_VERSION}});
   Say(con, 8, 5, {{7, "Stitch patterns in 16 colours"}});
   Say(con, 9, 5, {{7, "for punch cards and mylar sheets"}});

@@ -20,8 +20,8 @@ namespace {
 // a prompt in progress has finished by then.
 bool TakeClose(App& app) {
   if (!app.console.Host().TakeCloseRequest()) return false;
-  app.state.repeatCount = 0;
-  app.state.commandKey = "Q";
+  app.state.prompt.repeatCount = 0;
+  app.state.prompt.commandKey = "Q";
   return true;
 }
 
@@ -36,41 +36,41 @@ std::string MenuClickKey(App& app) {
 void GetCommandKey(App& app) {
   ProgramState& s = app.state;
   if (TakeClose(app)) return;
-  if (s.repeatCount == 0) {
-    s.commandKey = "";
+  if (s.prompt.repeatCount == 0) {
+    s.prompt.commandKey = "";
     // A click while the last command ran (in a prompt, say) is no command.
-    if (s.mousePresent == kTrue) MenuClickKey(app);
+    if (s.mouse.mousePresent) MenuClickKey(app);
     for (;;) {
-      s.commandKey = NextKey(app);
-      if (!s.commandKey.empty()) break;
-      if (s.mousePresent == kTrue && s.autoPlaying == 0) {
-        if (s.viewMode == 0) {
+      s.prompt.commandKey = NextKey(app);
+      if (!s.prompt.commandKey.empty()) break;
+      if (s.mouse.mousePresent && !s.autos.autoPlaying) {
+        if (s.otherview.viewMode == 0) {
           PollMouseInFrame(app);
         } else {
           PollMouseInOtherview(app);
         }
-        if (s.commandKey.empty()) s.commandKey = MenuClickKey(app);
-        if (!s.commandKey.empty()) break;
+        if (s.prompt.commandKey.empty()) s.prompt.commandKey = MenuClickKey(app);
+        if (!s.prompt.commandKey.empty()) break;
       }
       // A stroke ends when the buttons are up, an auto run when it has stopped;
       // what the user does next is a step of its own.
-      if (s.mouseButtons == 0 && s.autoPlaying == 0) NextUndoStep(app);
+      if (s.mouse.mouseButtons == 0 && !s.autos.autoPlaying) NextUndoStep(app);
       IdleBetweenPolls(app);
       if (TakeClose(app)) return;
     }
-    s.commandKey = UpperKey(s.commandKey);
+    s.prompt.commandKey = UpperKey(s.prompt.commandKey);
     return;
   }
-  if (s.autoPlaying == kTrue) {
-    s.autoPlaying = 0;
+  if (s.autos.autoPlaying) {
+    s.autos.autoPlaying = false;
     const std::string k = NextKey(app);
     if (IsEsc(k)) {
       StopAuto(app, 1);
     } else {
-      s.autoPlaying = kTrue;
+      s.autos.autoPlaying = true;
     }
   } else if (IsEsc(NextKey(app))) {
-    s.repeatCount = 0;
+    s.prompt.repeatCount = 0;
   }
 }
 
@@ -78,12 +78,12 @@ void ShowPlaybackError(App& app) {
   ProgramState& s = app.state;
   Console& con = app.console;
   con.MoveTextCursor(1, 71);
-  if (s.autoError != 0) {
+  if (s.autos.autoError != 0) {
     con.Beep();
     con.SetTextColour(12);
-    con.PrintText("AErr: " + std::to_string(s.autoError));
+    con.PrintText("AErr: " + std::to_string(s.autos.autoError));
     con.SetTextColour(15);
-    s.autoError = 0;
+    s.autos.autoError = 0;
   } else {
     con.PrintText(std::string(9, ' '));
   }
@@ -93,35 +93,35 @@ void ShowPlaybackError(App& app) {
 
 void BeginCommandLoop(App& app) {
   ProgramState& s = app.state;
-  s.viewMode = 0;
-  s.commandKey = "";
+  s.otherview.viewMode = 0;
+  s.prompt.commandKey = "";
   const std::string tail = app.machine.CommandTail();
   if (!tail.empty()) {
-    s.autoPlaying = kTrue;
-    s.playLen = static_cast<int>(tail.size());
-    s.playText = UpperKey(tail);
+    s.autos.autoPlaying = true;
+    s.autos.playLen = static_cast<int>(tail.size());
+    s.autos.playText = UpperKey(tail);
   }
   ShowWindowTitle(app);
 }
 
 bool CommandPass(App& app) {
   ProgramState& s = app.state;
-  if (s.commandKey == "Q") return false;
-  s.mousePainted = 0;
+  if (s.prompt.commandKey == "Q") return false;
+  s.mouse.mousePainted = false;
   // A Repeat, an auto run and a mouse stroke are one step each, however many
   // passes they take.
-  const bool sameStep = s.repeatCount != 0 || s.autoPlaying != 0 || s.mouseButtons != 0;
+  const bool sameStep = s.prompt.repeatCount != 0 || s.autos.autoPlaying || s.mouse.mouseButtons != 0;
   if (!sameStep) NextUndoStep(app);
-  s.undoHistory.Open(s);
-  const bool repeating = s.repeatCount != 0;
+  s.design.undoHistory.Open(s);
+  const bool repeating = s.prompt.repeatCount != 0;
   GetCommandKey(app);
-  const std::string key = s.commandKey;
+  const std::string key = s.prompt.commandKey;
   bool handled = false;
   // Ctrl+Z and Ctrl+Y typed at the keyboard; from an auto they keep their
   // classic meaning. A key read after the auto stopped is the user's.
-  if (!repeating && s.autoPlaying == 0 && key.size() == 1 && (key[0] == kUndoKey || key[0] == kRedoKey)) {
+  if (!repeating && !s.autos.autoPlaying && key.size() == 1 && (key[0] == kUndoKey || key[0] == kRedoKey)) {
     const CommandFn run = key[0] == kUndoKey ? UndoCommand : RedoCommand;
-    if (s.viewMode == 1) {
+    if (s.otherview.viewMode == 1) {
       RunFromOtherview(app, run);
     } else {
       run(app);
@@ -132,20 +132,20 @@ bool CommandPass(App& app) {
     StartAuto(app, FunctionKeyNumber(key));
     handled = true;
   }
-  if (!handled) handled = s.viewMode == 0 ? FrameKey(app, key) : OtherviewKey(app, key);
+  if (!handled) handled = s.otherview.viewMode == 0 ? FrameKey(app, key) : OtherviewKey(app, key);
   if ((key == " " && !handled) || key == "}") handled = true;
   if (!handled) {
     const Command* command = FindCommand(key);
     if (command != nullptr && (command->allowed == nullptr || command->allowed(s))) {
-      if (s.viewMode == 1) {
+      if (s.otherview.viewMode == 1) {
         RunFromOtherview(app, command->run);
       } else {
         command->run(app);
       }
-      if (key == "R" && s.repeatCount != 0) s.repeatCount += 1;
+      if (key == "R" && s.prompt.repeatCount != 0) s.prompt.repeatCount += 1;
     }
   }
-  if (s.repeatCount != 0) s.repeatCount -= 1;
+  if (s.prompt.repeatCount != 0) s.prompt.repeatCount -= 1;
   ShowPlaybackError(app);
   ShowWindowTitle(app);
   return true;

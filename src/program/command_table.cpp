@@ -24,10 +24,10 @@ namespace vortan {
 namespace {
 
 bool AutoIsPlaying(const ProgramState& s) {
-  return s.autoPlaying != 0;
+  return s.autos.autoPlaying;
 }
 bool MouseIsPresent(const ProgramState& s) {
-  return s.mousePresent == kTrue;
+  return s.mouse.mousePresent;
 }
 void NewAsking(App& app) {
   NewDesign(app, 1);

@@ -37,7 +37,7 @@ int LoadDesign(App& app) {
     h = ReadDesignHeader(app, 1);
   });
   if (!trap.failed()) {
-    s.loadMethod = "D";
+    s.files.loadMethod = "D";
     trap.step([&] { LoadDesignCells(app, h); });
   }
   const int code = s.errorCode;
@@ -57,14 +57,14 @@ int LoadInput(App& app) {
   } catch (const MachineError& e) {
     return e.number;
   }
-  if (head.rfind(app.state.fileSignature, 0) == 0) return LoadDesign(app);
+  if (head.rfind(app.state.files.fileSignature, 0) == 0) return LoadDesign(app);
   if (SniffPicture(head) != PictureKind::kNone) return ImportPicture(app, kConvertInput);
   if (head.rfind(std::string(1, static_cast<char>(kPcxManufacturer)), 0) == 0)
     return ImportPcx(app, kConvertInput);
   return kNotAnInput;
 }
 
-std::string CellsPng(const ProgramState& s, int cell, bool grid) {
+std::string CellsPng(const DesignState& d, int cell, bool grid) {
   const int side = kGridSize * cell;
   const std::size_t width = static_cast<std::size_t>(side);
   // One picture row a grid row, each repeated cell times, and the grid's line.
@@ -72,7 +72,7 @@ std::string CellsPng(const ProgramState& s, int cell, bool grid) {
   for (int row = 0; row < kGridSize; ++row) {
     std::uint8_t* line = &rows[static_cast<std::size_t>(row) * width];
     for (int stitch = 0; stitch < kGridSize; ++stitch)
-      std::fill_n(line + stitch * cell, cell, static_cast<std::uint8_t>(CellColour(s, stitch + 1, row + 1)));
+      std::fill_n(line + stitch * cell, cell, static_cast<std::uint8_t>(CellColour(d, stitch + 1, row + 1)));
   }
   std::uint8_t* gridLine = &rows[kGridSize * width];
   std::fill_n(gridLine, width, static_cast<std::uint8_t>(kGridLineColour));
@@ -99,8 +99,15 @@ std::string LoadBatchInput(App& app, const std::string& shownName) {
   s.errorCode = LoadInput(app);
   if (s.errorCode == kNotAnInput)
     return shownName + ": not a design file, a PCX or a PNG, GIF, BMP or JPEG picture";
-  if (s.errorCode != 0) return shownName + ": " + MessageFor(s, "D").text;
+  if (s.errorCode != 0) return shownName + ": " + MessageFor(s, Operation::kDisc).text;
   return "";
+}
+
+std::string DesignNameOf(const std::string& shownName) {
+  std::string name = shownName.substr(shownName.find_last_of("/\\") + 1);
+  name = name.substr(0, name.find('.'));
+  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
+  return name;
 }
 
 bool WriteHostFile(const std::string& path, const std::string& bytes) {
@@ -127,8 +134,8 @@ std::string ConvertFiles(App& app, const ConvertRequest& r) {
   if (!design && !EndsWith(r.out, ".PNG")) return r.out + ": the output must end in .KD or .PNG";
   if (r.cell < 1 || r.cell > 32) return "--cell takes 1 to 32 pixels";
   if (std::string error = LoadBatchInput(app, r.in); !error.empty()) return error;
-  const std::string bytes =
-      design ? DesignHeaderBytes(s, kGridSize, kGridSize, 1, 1) + s.designGrid : CellsPng(s, r.cell, r.grid);
+  const std::string bytes = design ? DesignHeaderBytes(s, kGridSize, kGridSize, 1, 1) + s.design.designGrid
+                                   : CellsPng(s.design, r.cell, r.grid);
   if (bytes.empty() || !WriteHostFile(r.out, bytes)) return r.out + ": cannot be written";
   return "";
 }

@@ -23,7 +23,7 @@ namespace vortan {
 namespace {
 
 void EndWithStartupMessage(App& app) {
-  ReportError(app, "I");
+  ReportError(app, Operation::kStartUp);
   app.console.SetTextColour(7);
   app.console.PrintLine("");
   throw ProgramEnd{1};
@@ -51,11 +51,11 @@ void Lines(Console& con, int colour, std::initializer_list<std::array<int, 4>> l
 void InitialiseState(App& app) {
   ProgramState& s = app.state;
   PushKey(app, "");
-  ClearAllAutos(s);
+  ClearAllAutos(s.autos);
   if (s.errorCode != 0) return;
   LoadAutoFile(app, "VORTAN20.DAT");
   s.errorCode = 0;
-  s.playText = std::string(255, ' ');
+  s.autos.playText = std::string(255, ' ');
   StopAuto(app, 0);
 }
 
@@ -64,15 +64,15 @@ void BuildFrameScreen(App& app) {
   con.SetTextColour(15, 0);
   con.FillBox(0, 0, 639, 199, 0);
   DrawFrameBorder(app);
-  FillFrameArea(con, app.state.backColour);
+  FillFrameArea(con, app.state.design.backColour);
   DrawOptionsMenu(app);
   DrawStatusLine(app);
   ShowColourSwatches(app);
   ProgramState& s = app.state;
-  s.targetRow = s.needleRow;
-  s.targetStitch = s.needleStitch;
-  s.targetFrameRow = s.needleFrameRow;
-  s.targetFrameCol = s.needleFrameCol;
+  s.frame.targetRow = s.frame.needleRow;
+  s.frame.targetStitch = s.frame.needleStitch;
+  s.frame.targetFrameRow = s.frame.needleFrameRow;
+  s.frame.targetFrameCol = s.frame.needleFrameCol;
   MoveNeedle(app);
 }
 
@@ -81,7 +81,7 @@ void BuildNeedleImages(App& app) {
   ProgramState& s = app.state;
   con.FillBox(0, 0, 15, 7, 0);
   Lines(con, 15, {{4, 7, 9, 7}, {6, 6, 7, 6}, {15, 2, 14, 2}, {15, 3, 12, 3}, {15, 4, 14, 4}});
-  con.GetImage(0, 0, 15, 7, s.needleImageMask);
+  con.GetImage(0, 0, 15, 7, s.otherview.needleImageMask);
   con.FillBox(0, 0, 15, 7, 0);
   con.FillBox(1, 1, 14, 6, 15);
   Lines(con, 0,
@@ -96,7 +96,7 @@ void BuildNeedleImages(App& app) {
          {15, 2, 14, 2},
          {15, 3, 12, 3},
          {15, 4, 14, 4}});
-  con.GetImage(0, 0, 15, 7, s.needleImage);
+  con.GetImage(0, 0, 15, 7, s.otherview.needleImage);
   con.FillBox(0, 0, 15, 7, 0);
 }
 
@@ -107,14 +107,14 @@ void BuildOtherviewPage(App& app) {
   BuildNeedleImages(app);
   con.SetTextColour(15);
   DrawFrameBorder(app);
-  con.FillBox(0, 6, 1, 35, s.growthColour);
-  con.FillBox(550, 6, 551, 35, s.growthColour);
-  FillFrameArea(con, s.backColour);
+  con.FillBox(0, 6, 1, 35, s.design.growthColour);
+  con.FillBox(550, 6, 551, 35, s.design.growthColour);
+  FillFrameArea(con, s.design.backColour);
   Say(con, 2, 71, {{7, "Design"}});
   Say(con, 3, 71, {{7, "growth"}});
   Say(con, 4, 71, {{7, "area"}});
   Say(con, 25, 23, {{15, "Press "}, {14, "any key "}, {15, "to continue"}});
-  s.windowColour = 15;
+  s.design.windowColour = 15;
 }
 
 void StartUp(App& app) {
@@ -123,13 +123,13 @@ void StartUp(App& app) {
   s.errorCode = 0;
   {
     ErrorTrap startTrap(s);
-    PreparePrinter(s);
+    PreparePrinter(s.printer);
     startTrap.step([&] { InitialiseState(app); });
     if (s.errorCode != 0) {
       con.ClearScreen();
       EndWithStartupMessage(app);
     }
-    startTrap.step([&] { s.mousePresent = MouseDetect(app); });
+    startTrap.step([&] { s.mouse.mousePresent = MouseDetect(app); });
     if (s.errorCode != 0) EndWithStartupMessage(app);
   }
   try {
@@ -147,8 +147,8 @@ void StartUp(App& app) {
     MonitorMessage(app);
   }
   con.SetPages(0, 0);
-  s.commandKey = "";
-  if (s.mousePresent == kTrue) {
+  s.prompt.commandKey = "";
+  if (s.mouse.mousePresent) {
     SetFrameMouseRange(app);
     MouseSetPosition(app, 275, 95);
   }

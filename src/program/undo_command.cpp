@@ -9,26 +9,26 @@ namespace vortan {
 
 namespace {
 
-bool InWindow(const ProgramState& s, int stitch, int row) {
-  return stitch >= s.frameFirstStitch && stitch <= s.frameLastStitch && row >= s.frameFirstRow &&
-         row <= s.frameLastRow;
+bool InWindow(const FrameState& f, int stitch, int row) {
+  return stitch >= f.frameFirstStitch && stitch <= f.frameLastStitch && row >= f.frameFirstRow &&
+         row <= f.frameLastRow;
 }
 
 // The cells, the markers and their menu words as the history left them;
 // the needle goes to the change when the window does not show it.
 void ShowChange(App& app, int stitch, int row) {
   ProgramState& s = app.state;
-  Say(app.console, 18, 72, {{s.topMarkerSet == kTrue ? 14 : 7, "opmarker"}});
-  Say(app.console, 19, 72, {{s.endMarkerSet == kTrue ? 14 : 7, "ndmarker"}});
+  Say(app.console, 18, 72, {{s.design.topMarkerSet ? 14 : 7, "opmarker"}});
+  Say(app.console, 19, 72, {{s.design.endMarkerSet ? 14 : 7, "ndmarker"}});
   app.console.SetTextColour(15);
   DrawOverview(app);
-  if (s.viewMode == 1) {
+  if (s.otherview.viewMode == 1) {
     ShowOverviewInFrame(app);
     return;
   }
-  if (!InWindow(s, stitch, row)) {
-    s.needleStitch = stitch;
-    s.needleRow = row;
+  if (!InWindow(s.frame, stitch, row)) {
+    s.frame.needleStitch = stitch;
+    s.frame.needleRow = row;
     CentreWindowOnNeedle(app);
   }
   BuildDesignFrame(app, 0);
@@ -36,7 +36,7 @@ void ShowChange(App& app, int stitch, int row) {
 
 void Step(App& app, bool redo) {
   ProgramState& s = app.state;
-  UndoHistory& history = s.undoHistory;
+  UndoHistory& history = s.design.undoHistory;
   history.Close(s);
   int stitch = 0, row = 0;
   const bool done = redo ? history.Redo(s, stitch, row) : history.Undo(s, stitch, row);
@@ -46,15 +46,15 @@ void Step(App& app, bool redo) {
     app.console.Beep();
     return;
   }
-  s.designSaved = kFalse;
+  s.design.designSaved = false;
   ShowChange(app, stitch, row);
 }
 
 }  // namespace
 
 void NextUndoStep(App& app) {
-  app.state.undoHistory.Close(app.state);
-  app.state.undoHistory.Open(app.state);
+  app.state.design.undoHistory.Close(app.state);
+  app.state.design.undoHistory.Open(app.state);
 }
 
 void UndoCommand(App& app) {

@@ -88,8 +88,8 @@ TEST(AutoList, ShowsEveryAutoInTheColourOfItsState) {
 TEST(AutoList, AnUndefinedOrInnerAutoCannotBeAttachedAndEscKeepsTheOldAttachment) {
   Session s;
   StartWithAutos(s, kFourAutos);
-  s.state().leftAttached = kTrue;
-  s.state().leftAttachKey = "Q";
+  s.state().mouse.leftAttached = true;
+  s.state().mouse.leftAttachKey = "Q";
   Shots shots(s);
   TypeThenPause(s, "AL");
   TypeThenPause(s, "\\5");
@@ -106,35 +106,35 @@ TEST(AutoList, AnUndefinedOrInnerAutoCannotBeAttachedAndEscKeepsTheOldAttachment
     EXPECT_EQ(shots.screen(i).colourAt(25, 48), 14) << i;
   }
   EXPECT_EQ(shots.screen(2).text(25, 3, 6), "F1-F10");
-  EXPECT_EQ(s.state().leftAttached, kTrue);
-  EXPECT_EQ(s.state().leftAttachKey, "Q");
+  EXPECT_TRUE(s.state().mouse.leftAttached);
+  EXPECT_EQ(s.state().mouse.leftAttachKey, "Q");
 }
 
 TEST(AutoList, AttachedKeysComeFromTheButtonKeysUntilUnattached) {
   Session s;
   StartWithAutos(s, kFourAutos);
   s.type("ARx\\[").run();
-  EXPECT_EQ(s.state().rightAttached, kTrue);
-  EXPECT_EQ(s.state().rightAttachKey, "X");
+  EXPECT_TRUE(s.state().mouse.rightAttached);
+  EXPECT_EQ(s.state().mouse.rightAttachKey, "X");
   Shots shots(s);
   s.type("+").run();
   EXPECT_EQ(shots.screen(0).text(25, 3, 8), "Auto-sav");
 
   s.type("\\[AL\\1\\[").run();
-  EXPECT_EQ(s.state().leftAttachKey, std::string("\0;", 2));
-  const int stitch = s.state().needleStitch;
+  EXPECT_EQ(s.state().mouse.leftAttachKey, std::string("\0;", 2));
+  const int stitch = s.state().frame.needleStitch;
   s.type("5").run();
-  EXPECT_EQ(CellColour(s.state(), stitch, 166), 7);
-  EXPECT_EQ(CellColour(s.state(), stitch + 1, 166), 7);
-  EXPECT_EQ(s.state().needleStitch, stitch + 2);
+  EXPECT_EQ(CellColour(s.state().design, stitch, 166), 7);
+  EXPECT_EQ(CellColour(s.state().design, stitch + 1, 166), 7);
+  EXPECT_EQ(s.state().frame.needleStitch, stitch + 2);
 
   s.type("AU\\[+").run();
-  EXPECT_EQ(s.state().leftAttached, 0);
-  EXPECT_EQ(s.state().rightAttached, 0);
-  s.state().backColour = 4;
+  EXPECT_FALSE(s.state().mouse.leftAttached);
+  EXPECT_FALSE(s.state().mouse.rightAttached);
+  s.state().design.backColour = 4;
   s.type("+").run();
-  EXPECT_EQ(CellColour(s.state(), stitch + 2, 166), 4);
-  EXPECT_EQ(s.state().needleStitch, stitch + 2);
+  EXPECT_EQ(CellColour(s.state().design, stitch + 2, 166), 4);
+  EXPECT_EQ(s.state().frame.needleStitch, stitch + 2);
 }
 
 TEST(AutoList, ClearAsksTheKeyboardAndRestoresTheFrame) {
@@ -150,12 +150,13 @@ TEST(AutoList, ClearAsksTheKeyboardAndRestoresTheFrame) {
   EXPECT_EQ(asked.text(25, 7, 55), "Clear autos? - press Y for Yes, or any other key for No");
   EXPECT_EQ(asked.colourAt(25, 28), 14);
   EXPECT_EQ(asked.colourAt(25, 42), 14);
-  EXPECT_EQ(s.state().autoDefined[1], kTrue);
+  EXPECT_TRUE(s.state().autos.autoDefined[1]);
 
   s.type("AC-Y\\[").run();
-  EXPECT_EQ(s.state().autoDefined[1], kTrue);
+  EXPECT_TRUE(s.state().autos.autoDefined[1]);
   s.type("ACY").run();
-  for (int n = 1; n <= kAutoCount; ++n) EXPECT_EQ(s.state().autoDefined[static_cast<std::size_t>(n)], 0);
+  for (int n = 1; n <= kAutoCount; ++n)
+    EXPECT_FALSE(s.state().autos.autoDefined[static_cast<std::size_t>(n)]);
   testing::ExpectSamePixels(testing::WholePage(s.console(), 0), before, "page");
   testing::ExpectMenuWordAtRest(s.screen(), 9, "Auto");
 }

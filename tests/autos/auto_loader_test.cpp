@@ -46,13 +46,13 @@ void CheckCases(const std::vector<LoaderCase>& cases) {
 }
 
 const std::string& Text(const ProgramState& s, int n) {
-  return s.autoTexts[static_cast<std::size_t>(n)];
+  return s.autos.autoTexts[static_cast<std::size_t>(n)];
 }
 const std::string& Comment(const ProgramState& s, int n) {
-  return s.autoComments[static_cast<std::size_t>(n)];
+  return s.autos.autoComments[static_cast<std::size_t>(n)];
 }
-int Defined(const ProgramState& s, int n) {
-  return s.autoDefined[static_cast<std::size_t>(n)];
+bool Defined(const ProgramState& s, int n) {
+  return s.autos.autoDefined[static_cast<std::size_t>(n)];
 }
 
 TEST(AutoLoader, AutosAndTheirComments) {
@@ -61,17 +61,17 @@ TEST(AutoLoader, AutosAndTheirComments) {
         "!AUTO-END"},
        0,
        [](const ProgramState& s) {
-         EXPECT_EQ(Defined(s, 2), -1);
+         EXPECT_TRUE(Defined(s, 2));
          EXPECT_EQ(Comment(s, 2), "fill a row (demo)");
          EXPECT_EQ(Text(s, 2), "{>10 5");
-         EXPECT_EQ(s.autoBufferSize, 6144);
-         EXPECT_EQ(s.autoBufferUsed, 6);
-         EXPECT_EQ(Defined(s, 1), 0);
+         EXPECT_EQ(s.autos.autoBufferSize, 6144);
+         EXPECT_EQ(s.autos.autoBufferUsed, 6);
+         EXPECT_FALSE(Defined(s, 1));
        }},
       {{"just text", "more text"},
        0,
        [](const ProgramState& s) {
-         for (int n = 1; n <= 10; ++n) EXPECT_EQ(Defined(s, n), 0);
+         for (int n = 1; n <= 10; ++n) EXPECT_FALSE(Defined(s, n));
        }},
       {{"!auto-f03 my comment", "  abc  ", "de"},
        0,
@@ -82,7 +82,7 @@ TEST(AutoLoader, AutosAndTheirComments) {
       {{"   !AUTO-F10   ", "x"},
        0,
        [](const ProgramState& s) {
-         EXPECT_EQ(Defined(s, 10), -1);
+         EXPECT_TRUE(Defined(s, 10));
          EXPECT_EQ(Comment(s, 10), "");
          EXPECT_EQ(Text(s, 10), "x");
        }},
@@ -93,14 +93,14 @@ TEST(AutoLoader, AutosAndTheirComments) {
        0,
        [](const ProgramState& s) {
          EXPECT_EQ(Text(s, 4), "de");
-         EXPECT_EQ(s.autoBufferUsed, 2);
+         EXPECT_EQ(s.autos.autoBufferUsed, 2);
        }},
       {{"!AUTO-F01", "a", "!USA-DATE", "b", "!AUTO-F02", "c", "!AUTO-END", "not collected"},
        0,
        [](const ProgramState& s) {
          EXPECT_EQ(Text(s, 1), "ab");
          EXPECT_EQ(Text(s, 2), "c");
-         EXPECT_EQ(s.usaDate, -1);
+         EXPECT_TRUE(s.autos.usaDate);
        }},
       {{"!AUTO-F01", "(whole line comment)", "ab(c)de", "a(b)c(d)e", "ab(cd", "x)"},
        0,
@@ -114,22 +114,22 @@ TEST(AutoLoader, FaultyLinesAreReportedOneAtATime) {
       {{"!AUTO-F3", "x", "!AUTO-F11", "!AUTO-F00", "y"},
        3,
        [](const ProgramState& s) {
-         for (int n = 1; n <= 10; ++n) EXPECT_EQ(Defined(s, n), 0);
-         EXPECT_EQ(s.autoBufferUsed, 0);
+         for (int n = 1; n <= 10; ++n) EXPECT_FALSE(Defined(s, n));
+         EXPECT_EQ(s.autos.autoBufferUsed, 0);
        }},
       {{"!AUTO-F01", "a", "!AUTO-F3", "b"}, 1, [](const ProgramState& s) { EXPECT_EQ(Text(s, 1), "ab"); }},
       {{"!AUTO-F01", "a", "!AUTO-END (done)", "b"},
        1,
        [](const ProgramState& s) { EXPECT_EQ(Text(s, 1), "a"); }},
-      {{"!USA-DATES"}, 1, [](const ProgramState& s) { EXPECT_EQ(s.usaDate, 0); }},
-      {{"!usa-date (for the US)"}, 0, [](const ProgramState& s) { EXPECT_EQ(s.usaDate, -1); }},
+      {{"!USA-DATES"}, 1, [](const ProgramState& s) { EXPECT_FALSE(s.autos.usaDate); }},
+      {{"!usa-date (for the US)"}, 0, [](const ProgramState& s) { EXPECT_TRUE(s.autos.usaDate); }},
       {{"!BUFSIZE=10", "!AUTO-F01", "12345", "678901", "abc", "!AUTO-F02", "xy"},
        1,
        [](const ProgramState& s) {
-         EXPECT_EQ(Defined(s, 1), -1);
+         EXPECT_TRUE(Defined(s, 1));
          EXPECT_EQ(Text(s, 1), "");
          EXPECT_EQ(Text(s, 2), "xy");
-         EXPECT_EQ(s.autoBufferUsed, 8);
+         EXPECT_EQ(s.autos.autoBufferUsed, 8);
        }},
   });
 }
@@ -150,7 +150,7 @@ TEST(AutoLoader, BufferSizeValues) {
     Session s;
     s.start();
     LoadLines(s, {c.line}, c.reports);
-    EXPECT_EQ(s.state().autoBufferSize, c.size) << c.line;
+    EXPECT_EQ(s.state().autos.autoBufferSize, c.size) << c.line;
   }
 }
 
@@ -174,13 +174,13 @@ TEST(AutoLoader, ALineLongerThanAnyBufferIsTheBufferLimit) {
        [](const ProgramState& s) {
          EXPECT_EQ(Text(s, 1), "");
          EXPECT_EQ(Text(s, 2), "c");
-         EXPECT_EQ(s.autoBufferUsed, 1);
+         EXPECT_EQ(s.autos.autoBufferUsed, 1);
        }},
       {{std::string(2000000, '('), "!AUTO-F03", "d"},
        1,
        [](const ProgramState& s) {
          EXPECT_EQ(Text(s, 3), "d") << "the lines after it are read";
-         EXPECT_EQ(s.autoFileLine, 3);
+         EXPECT_EQ(s.autos.autoFileLine, 3);
        }},
   });
 }
@@ -189,13 +189,13 @@ TEST(AutoLoader, FolderPaths) {
   Session s;
   s.start();
   LoadLines(s, {"!DESPATH=", "!AUTPATH=D:\\AUTOS extra words", "!pcxpath=a:"}, 0);
-  EXPECT_EQ(s.state().designPath, "\\");
-  EXPECT_EQ(s.state().autoPath, "D:\\AUTOS\\");
-  EXPECT_EQ(s.state().pcxPath, "a:");
+  EXPECT_EQ(s.state().files.designPath, "\\");
+  EXPECT_EQ(s.state().files.autoPath, "D:\\AUTOS\\");
+  EXPECT_EQ(s.state().files.pcxPath, "a:");
   LoadLines(s, {"!DESPATH=C:\\KNIT\\DESIGNS", "!AUTPATH=B:\\x\\ (the autos)", "!PCXPATH= A:"}, 0);
-  EXPECT_EQ(s.state().designPath, "C:\\KNIT\\DESIGNS\\");
-  EXPECT_EQ(s.state().autoPath, "B:\\x\\");
-  EXPECT_EQ(s.state().pcxPath, "\\");
+  EXPECT_EQ(s.state().files.designPath, "C:\\KNIT\\DESIGNS\\");
+  EXPECT_EQ(s.state().files.autoPath, "B:\\x\\");
+  EXPECT_EQ(s.state().files.pcxPath, "\\");
 }
 
 TEST(AutoLoader, LoadingAddsUnlessTheFileClearsAll) {
@@ -203,32 +203,32 @@ TEST(AutoLoader, LoadingAddsUnlessTheFileClearsAll) {
   s.start();
   ProgramState& st = s.state();
   LoadLines(s, {"!BUFSIZE=900", "!AUTPATH=A:", "!AUTO-F01 one", "abc", "!AUTO-F02", "de"}, 0);
-  st.autoValues[4] = "123";
+  st.autos.autoValues[4] = "123";
   LoadLines(s, {"!AUTO-F02 two", "xyz"}, 0);
   EXPECT_EQ(Text(st, 1), "abc");
   EXPECT_EQ(Text(st, 2), "xyz");
-  EXPECT_EQ(st.autoBufferUsed, 6);
+  EXPECT_EQ(st.autos.autoBufferUsed, 6);
   LoadLines(s, {"!CLEARALL everything", "!AUTO-F03", "q"}, 0);
-  EXPECT_EQ(Defined(st, 1), 0);
+  EXPECT_FALSE(Defined(st, 1));
   EXPECT_EQ(Text(st, 1), "");
   EXPECT_EQ(Comment(st, 1), "");
   EXPECT_EQ(Text(st, 3), "q");
-  EXPECT_EQ(st.autoBufferUsed, 1);
-  EXPECT_EQ(st.autoBufferSize, 900);
-  EXPECT_EQ(st.autoPath, "A:");
-  for (int d = 0; d <= 9; ++d) EXPECT_EQ(st.autoValues[static_cast<std::size_t>(d)], "001") << d;
+  EXPECT_EQ(st.autos.autoBufferUsed, 1);
+  EXPECT_EQ(st.autos.autoBufferSize, 900);
+  EXPECT_EQ(st.files.autoPath, "A:");
+  for (int d = 0; d <= 9; ++d) EXPECT_EQ(st.autos.autoValues[static_cast<std::size_t>(d)], "001") << d;
 }
 
 TEST(AutoLoader, MissingFileReturnsItsNumberAndChangesNothing) {
   Session s;
   s.start();
   ProgramState& st = s.state();
-  st.autoDefined[1] = -1;
-  st.autoTexts[1] = "abc";
+  st.autos.autoDefined[1] = true;
+  st.autos.autoTexts[1] = "abc";
   st.errorCode = 5;
   EXPECT_EQ(LoadAutoFile(s.app(), "NONE.AUT"), 53);
   EXPECT_EQ(Text(st, 1), "abc");
-  EXPECT_EQ(st.playText, "");
+  EXPECT_EQ(st.autos.playText, "");
   // The channel was closed: the next file opens.
   EXPECT_EQ(LoadLines(s, {"!AUTO-F01", "x"}, 0), 0);
 }

@@ -22,17 +22,17 @@ struct Played {
 inline Played PlayAuto(Session& s, const std::string& text, const std::vector<std::string>& answers = {},
                        int maxSymbols = 10000) {
   ProgramState& st = s.state();
-  st.playText = text;
-  st.playLen = static_cast<int>(text.size());
-  st.playPos = 1;
-  st.autoPlaying = -1;
-  st.autoError = 0;
+  st.autos.playText = text;
+  st.autos.playLen = static_cast<int>(text.size());
+  st.autos.playPos = 1;
+  st.autos.autoPlaying = true;
+  st.autos.autoError = 0;
   Played played;
   std::size_t next = 0;
-  for (int n = 0; n < maxSymbols && st.autoPlaying == -1 && st.autoWaiting == 0; ++n) {
-    const auto at = static_cast<std::size_t>(st.playPos - 1);
-    const bool waits = at + 1 < st.playText.size() && st.playText[at] == '{' &&
-                       std::string("\"PpMm").find(st.playText[at + 1]) != std::string::npos;
+  for (int n = 0; n < maxSymbols && st.autos.autoPlaying && !st.autos.autoWaiting; ++n) {
+    const auto at = static_cast<std::size_t>(st.autos.playPos - 1);
+    const bool waits = at + 1 < st.autos.playText.size() && st.autos.playText[at] == '{' &&
+                       std::string("\"PpMm").find(st.autos.playText[at + 1]) != std::string::npos;
     if (waits && next < answers.size()) {
       s.host().AddPause();
       s.host().AddKey(answers[next++]);
@@ -40,8 +40,8 @@ inline Played PlayAuto(Session& s, const std::string& text, const std::vector<st
     const std::string key = NextAutoKey(s.app());
     if (!key.empty()) played.keys.push_back(key);
   }
-  played.error = st.autoError;
-  played.stillPlaying = st.autoPlaying == -1;
+  played.error = st.autos.autoError;
+  played.stillPlaying = st.autos.autoPlaying;
   return played;
 }
 

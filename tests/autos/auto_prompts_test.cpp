@@ -85,14 +85,14 @@ TEST(StartAuto, FromTheKeyboard) {
     s.start();
     ProgramState& st = s.state();
     const auto n = static_cast<std::size_t>(c.n);
-    st.autoDefined[n] = c.defined;
-    st.autoComments[n] = c.comment;
-    st.autoTexts[n] = "AB";
+    st.autos.autoDefined[n] = c.defined;
+    st.autos.autoComments[n] = c.comment;
+    st.autos.autoTexts[n] = "AB";
     if (c.shown.empty()) {
       StartAuto(s.app(), c.n);
-      EXPECT_EQ(st.autoPlaying, -1);
-      EXPECT_EQ(st.playText, "AB");
-      EXPECT_EQ(st.playLen, 2);
+      EXPECT_TRUE(st.autos.autoPlaying);
+      EXPECT_EQ(st.autos.playText, "AB");
+      EXPECT_EQ(st.autos.playLen, 2);
       EXPECT_EQ(s.screen().text(9, 71, 4), "Auto");
       EXPECT_EQ(s.screen().colourAt(9, 72), 14);
       continue;
@@ -102,8 +102,8 @@ TEST(StartAuto, FromTheKeyboard) {
     EXPECT_EQ(screen.text(25, 16, static_cast<int>(c.shown.size())), c.shown) << c.n;
     EXPECT_EQ(screen.colourAt(25, 16), 15);
     EXPECT_EQ(screen.colourAt(25, 16 + static_cast<int>(c.shown.size()) - 1), 14);
-    EXPECT_EQ(st.autoPlaying, 0);
-    EXPECT_EQ(st.autoError, 0);
+    EXPECT_FALSE(st.autos.autoPlaying);
+    EXPECT_EQ(st.autos.autoError, 0);
   }
 }
 
@@ -111,25 +111,25 @@ TEST(StartAuto, FromAnAutoReachesLockedOnesAndFailsOnUndefinedOnes) {
   Session s;
   s.start();
   ProgramState& st = s.state();
-  st.autoDefined[4] = -1;
-  st.autoComments[4] = "!LOCK!";
-  st.autoTexts[4] = "XY";
-  st.autoPlaying = -1;
-  st.keyRegister = 7;
+  st.autos.autoDefined[4] = true;
+  st.autos.autoComments[4] = "!LOCK!";
+  st.autos.autoTexts[4] = "XY";
+  st.autos.autoPlaying = true;
+  st.autos.keyRegister = 7;
   StartAuto(s.app(), 4);
-  EXPECT_EQ(st.playText, "XY");
-  EXPECT_EQ(st.keyRegister, 7);
+  EXPECT_EQ(st.autos.playText, "XY");
+  EXPECT_EQ(st.autos.keyRegister, 7);
   s.host().AddKey("k");
   StartAuto(s.app(), 3);
-  EXPECT_EQ(st.autoPlaying, 0);
-  EXPECT_EQ(st.autoError, 10);
+  EXPECT_FALSE(st.autos.autoPlaying);
+  EXPECT_EQ(st.autos.autoError, 10);
   testing::ExpectMenuWordAtRest(s.screen(), 9, "Auto");
 }
 
 TEST(StopAuto, IndicatorIsDrawnOnPage0FromTheProgressView) {
   Session s;
   s.start();
-  s.state().viewMode = -1;
+  s.state().otherview.viewMode = -1;
   s.console().SetPages(1, 1);
   s.console().MoveTextCursor(9, 71);
   s.console().SetTextColour(14);

@@ -18,7 +18,7 @@ void StartWithAutos(Session& s, const std::vector<std::string>& lines) {
 }
 
 void ExpectIndicatorAtRest(Session& s) {
-  EXPECT_EQ(s.state().autoPlaying, 0);
+  EXPECT_FALSE(s.state().autos.autoPlaying);
   testing::ExpectMenuWordAtRest(s.screen(), 9, "Auto");
 }
 
@@ -33,13 +33,13 @@ TEST(AutoSession, F1PaintsTheWindowRowFromTheDefaultAutoFile) {
   s.run();
   const ProgramState& st = s.state();
   for (int stitch = 1; stitch <= 30; ++stitch) {
-    EXPECT_EQ(CellColour(st, stitch, 166), 7) << stitch;
-    const CellBox b = FrameCellBox(st, stitch, 16);
+    EXPECT_EQ(CellColour(st.design, stitch, 166), 7) << stitch;
+    const CellBox b = FrameCellBox(st.frame, stitch, 16);
     EXPECT_EQ(s.console().Pixel(0, (b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2), 7) << stitch;
   }
-  EXPECT_EQ(CellColour(st, 31, 166), 1);
-  EXPECT_EQ(CellColour(st, 30, 165), 1);
-  EXPECT_EQ(st.needleStitch, 30);
+  EXPECT_EQ(CellColour(st.design, 31, 166), 1);
+  EXPECT_EQ(CellColour(st.design, 30, 165), 1);
+  EXPECT_EQ(st.frame.needleStitch, 30);
   ExpectIndicatorAtRest(s);
 }
 
@@ -50,8 +50,8 @@ TEST(AutoSession, AutoSavesUnderANewName) {
   s.run();
   ASSERT_TRUE(s.folder().exists("ROSE.KD"));
   EXPECT_EQ(s.folder().read("ROSE.KD").size(), 32U + 32400U);
-  EXPECT_EQ(s.state().designName, "ROSE      ");
-  EXPECT_EQ(s.state().designSaved, -1);
+  EXPECT_EQ(s.state().design.designName, "ROSE      ");
+  EXPECT_TRUE(s.state().design.designSaved);
   ExpectIndicatorAtRest(s);
 }
 
@@ -73,11 +73,11 @@ TEST(AutoSession, LockedAutoStartsOnlyFromAnotherAuto) {
   s.type("\\4");
   s.run();
   EXPECT_EQ(s.screen().text(25, 16, 40), "Auto key space is locked - press any key");
-  EXPECT_EQ(s.state().needleStitch, 16);
+  EXPECT_EQ(s.state().frame.needleStitch, 16);
   // The run ended in the wait for a key; F1 starts afresh.
   s.type("\\1");
   s.run();
-  EXPECT_EQ(s.state().needleStitch, 19);
+  EXPECT_EQ(s.state().frame.needleStitch, 19);
   ExpectIndicatorAtRest(s);
 }
 
@@ -89,7 +89,7 @@ TEST(AutoSession, UndefinedAutoPlayedByAnAutoIsError10) {
   s.host().AddPause();
   s.type("x");
   s.run();
-  EXPECT_EQ(s.state().needleStitch, 17);
+  EXPECT_EQ(s.state().frame.needleStitch, 17);
   EXPECT_EQ(s.screen().text(1, 71, 8), "AErr: 10");
   EXPECT_EQ(s.screen().colourAt(1, 71), 12);
   EXPECT_EQ(s.host().Beeps(), 1);
@@ -137,11 +137,11 @@ TEST(AutoSession, EscStopsALongLoop) {
   s.run();
   const ProgramState& st = s.state();
   ExpectIndicatorAtRest(s);
-  EXPECT_EQ(st.needleRow, 166);
+  EXPECT_EQ(st.frame.needleRow, 166);
   // Each auto key looks at the keyboard once: the 40 pauses last through the five keys before
   // the loops and seven passes of " 64 {@5", so the Esc comes between passes, back on 16.
-  EXPECT_EQ(st.needleStitch, 16);
-  for (int d = 0; d <= 9; ++d) EXPECT_EQ(st.loopCount[static_cast<std::size_t>(d)], 0);
+  EXPECT_EQ(st.frame.needleStitch, 16);
+  for (int d = 0; d <= 9; ++d) EXPECT_EQ(st.autos.loopCount[static_cast<std::size_t>(d)], 0);
 }
 
 TEST(AutoSession, AutoEntersOtherviewAndMovesByItsCounts) {
@@ -150,7 +150,7 @@ TEST(AutoSession, AutoEntersOtherviewAndMovesByItsCounts) {
   s.type("\\1");
   s.run();
   const ProgramState& st = s.state();
-  EXPECT_EQ(st.viewMode, 1);
+  EXPECT_EQ(st.otherview.viewMode, 1);
   // The digit after three is played: "4" steps left.
   testing::ExpectNeedle(s, 1 + 12 - 5 + 123 - 1, 1 + 100 - 7);
 }
@@ -161,10 +161,10 @@ TEST(AutoSession, LoadMethodAutoReadsAnotherFile) {
   s.start();
   s.type("LAmore\\R");
   s.run();
-  EXPECT_EQ(s.state().autoTexts[5], "666");
+  EXPECT_EQ(s.state().autos.autoTexts[5], "666");
   s.type("\\5");
   s.run();
-  EXPECT_EQ(s.state().needleStitch, 19);
+  EXPECT_EQ(s.state().frame.needleStitch, 19);
 }
 
 }  // namespace

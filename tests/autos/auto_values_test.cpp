@@ -36,8 +36,8 @@ TEST(StepAutoValue, FormsWithTheStepOfAutoValue3) {
   };
   for (const Case& c : cases) {
     ProgramState s;
-    s.autoValues[3] = c.step;
-    EXPECT_EQ(StepAutoValue(s, c.form, c.n), c.text) << c.form << " " << c.n << " step " << c.step;
+    s.autos.autoValues[3] = c.step;
+    EXPECT_EQ(StepAutoValue(s.autos, c.form, c.n), c.text) << c.form << " " << c.n << " step " << c.step;
   }
 }
 

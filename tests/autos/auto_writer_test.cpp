@@ -35,11 +35,11 @@ std::vector<std::string> LinesOf(const std::string& text) {
 }
 
 void Mark(ProgramState& st, int topStitch, int topRow, int endStitch, int endRow) {
-  st.topMarkerSet = st.endMarkerSet = kTrue;
-  st.topMarkerStitch = topStitch;
-  st.topMarkerRow = topRow;
-  st.endMarkerStitch = endStitch;
-  st.endMarkerRow = endRow;
+  st.design.topMarkerSet = st.design.endMarkerSet = true;
+  st.design.topMarkerStitch = topStitch;
+  st.design.topMarkerRow = topRow;
+  st.design.endMarkerStitch = endStitch;
+  st.design.endMarkerRow = endRow;
 }
 
 // The lines an auto file begins with, up to the "@" line.
@@ -57,9 +57,9 @@ class AutoWriterTest : public ::testing::Test {
  protected:
   void SetUp() override {
     s.start();
-    st().foreColour = kFore;
-    st().backColour = kBack;
-    st().designGrid.assign(kGridCells, '\x03');
+    st().design.foreColour = kFore;
+    st().design.backColour = kBack;
+    st().design.designGrid.assign(kGridCells, '\x03');
   }
   ProgramState& st() { return s.state(); }
   std::vector<std::string> File(const std::string& name) { return LinesOf(s.folder().read(name)); }
@@ -79,21 +79,21 @@ class AutoWriterTest : public ::testing::Test {
 
 TEST_F(AutoWriterTest, ASmallBlockIsOneLineOfPaintsAndMovesThatEndsBackAtItsFirstCell) {
   Mark(st(), 12, 40, 10, 41);
-  SetCellColour(st(), 10, 40, kFore);
-  SetCellColour(st(), 11, 40, kBack);
-  SetCellColour(st(), 12, 41, kFore);
-  SetCellColour(st(), 10, 41, kBack);
+  SetCellColour(st().design, 10, 40, kFore);
+  SetCellColour(st().design, 11, 40, kBack);
+  SetCellColour(st().design, 12, 41, kFore);
+  SetCellColour(st().design, 10, 41, kBack);
   s.type("XAgold\\Rmy block\\R").run();
   EXPECT_EQ(File("GOLD.AUT"), Joined(Head("GOLD.AUT", "my block", false), {"5>+>V5<<+ ^", "", "!AUTO-END"}));
-  EXPECT_EQ(st().topMarkerStitch, 10);
-  EXPECT_EQ(st().endMarkerStitch, 12);
+  EXPECT_EQ(st().design.topMarkerStitch, 10);
+  EXPECT_EQ(st().design.endMarkerStitch, 12);
 }
 
 TEST_F(AutoWriterTest, ABigBlockCountsItsRunsOfMoves) {
   Mark(st(), 1, 100, 20, 101);
   for (int row : {100, 101}) {
-    SetCellColour(st(), 1, row, kFore);
-    SetCellColour(st(), 20, row, kFore);
+    SetCellColour(st().design, 1, row, kFore);
+    SetCellColour(st().design, 20, row, kFore);
   }
   s.type("XABIG\\R\\R").run();
   EXPECT_EQ(File("BIG.AUT"),
@@ -103,7 +103,7 @@ TEST_F(AutoWriterTest, ABigBlockCountsItsRunsOfMoves) {
 TEST_F(AutoWriterTest, LongRowsAreCutAndTheReturnLineCrossesTheBlock) {
   Mark(st(), 1, 1, 40, 1);
   for (int stitch = 1; stitch <= 40; ++stitch)
-    SetCellColour(st(), stitch, 1, stitch % 2 == 0 ? kFore : kBack);
+    SetCellColour(st().design, stitch, 1, stitch % 2 == 0 ? kFore : kBack);
   Mark(st(), 1, 1, 40, 1);
   s.type("XAROW\\R\\R").run();
   std::string keys;
@@ -114,7 +114,7 @@ TEST_F(AutoWriterTest, LongRowsAreCutAndTheReturnLineCrossesTheBlock) {
 
   // Sixteen square: a small block, one line for all its rows.
   Mark(st(), 1, 1, 16, 16);
-  st().designGrid.assign(kGridCells, static_cast<char>(kFore));
+  st().design.designGrid.assign(kGridCells, static_cast<char>(kFore));
   s.type("XASQUARE\\R\\R").run();
   const std::vector<std::string> lines = File("SQUARE.AUT");
   ASSERT_EQ(lines.size(), 10U);
@@ -125,9 +125,9 @@ TEST_F(AutoWriterTest, LongRowsAreCutAndTheReturnLineCrossesTheBlock) {
 
 TEST_F(AutoWriterTest, NamesTakeTheAutoFolderOrTheirDriveAndReplacingKeepsABackup) {
   std::filesystem::create_directory(s.folder().file("KNIT"));
-  st().autoPath = "C:\\KNIT\\";
+  st().files.autoPath = "C:\\KNIT\\";
   Mark(st(), 5, 5, 5, 5);
-  SetCellColour(st(), 5, 5, kFore);
+  SetCellColour(st().design, 5, 5, kFore);
   s.type("XAPATTERN\\Rfirst\\R").run();
   EXPECT_EQ(File("KNIT/PATTERN.AUT"), Joined(Head("PATTERN.AUT", "first", false), {"5", "", "!AUTO-END"}));
 
@@ -141,7 +141,7 @@ TEST_F(AutoWriterTest, NamesTakeTheAutoFolderOrTheirDriveAndReplacingKeepsABacku
   // The loop's look for Esc between repetitions takes the pause, not a key.
   testing::TypeThenPause(s, "RX\\R2\\R");
   s.type("APATTERN\\R\\[").run();
-  EXPECT_EQ(s.state().repeatCount, 0);
+  EXPECT_EQ(s.state().prompt.repeatCount, 0);
   EXPECT_EQ(s.screen().text(25, 4, 5), "Row: ");
   s.type("XAPATTERN\\RR  second  \\R").run();
   EXPECT_EQ(File("KNIT/PATTERN.AUT")[4], "!AUTO-F10 second");
@@ -154,7 +154,7 @@ TEST_F(AutoWriterTest, NamesTakeTheAutoFolderOrTheirDriveAndReplacingKeepsABacku
 
 TEST_F(AutoWriterTest, WithoutBothMarkersNothingIsWritten) {
   Mark(st(), 5, 5, 5, 5);
-  st().endMarkerSet = 0;
+  st().design.endMarkerSet = false;
   s.type("XA").run();
   EXPECT_EQ(s.screen().text(25, 15, 43), "Block top or end not marked - press any key");
   EXPECT_EQ(s.screen().colourAt(25, 51), 14);
@@ -164,7 +164,7 @@ TEST_F(AutoWriterTest, WithoutBothMarkersNothingIsWritten) {
   // The message ends a repetition of the extras as it ends a playing auto.
   testing::TypeThenPause(s, "\\[RX\\R3\\R");
   s.type("A ").run();
-  EXPECT_EQ(s.state().repeatCount, 0);
+  EXPECT_EQ(s.state().prompt.repeatCount, 0);
   EXPECT_EQ(s.screen().text(25, 4, 5), "Row: ");
 }
 
@@ -255,9 +255,9 @@ TEST(AutoWriterProperty, PlayingTheSavedAutoRepaintsTheBlock) {
     Session s;
     s.start();
     ProgramState& st = s.state();
-    st.foreColour = kFore;
-    st.backColour = kBack;
-    for (char& cell : st.designGrid) {
+    st.design.foreColour = kFore;
+    st.design.backColour = kBack;
+    for (char& cell : st.design.designGrid) {
       const int c = colour(random);
       cell = static_cast<char>(c < 5 ? kFore : c < 10 ? kBack : c);
     }
@@ -270,16 +270,16 @@ TEST(AutoWriterProperty, PlayingTheSavedAutoRepaintsTheBlock) {
     } else {
       Mark(st, fromStitch + size.width - 1, fromRow + size.length - 1, fromStitch, fromRow);
     }
-    const std::string source = st.designGrid;
+    const std::string source = st.design.designGrid;
     s.type("XABLOCK\\R\\R").run();
 
-    st.designGrid.assign(kGridCells, static_cast<char>(kClear));
-    st.autoBufferSize = 1 << 20;  // a big random block needs more keys than an auto file may ask for
+    st.design.designGrid.assign(kGridCells, static_cast<char>(kClear));
+    st.autos.autoBufferSize = 1 << 20;  // a big random block needs more keys than an auto file may ask for
     const int toStitch = place(size.width), toRow = place(size.length);
     const int firstStitch = std::clamp(toStitch - 15, 1, 151), firstRow = std::clamp(toRow - 15, 1, 151);
     testing::PlaceWindow(s, firstStitch, firstRow, toStitch - firstStitch + 1, toRow - firstRow + 1);
     s.type("LABLOCK\\R\\0").run();
-    ASSERT_EQ(st.autoPlaying, 0);
+    ASSERT_FALSE(st.autos.autoPlaying);
 
     int wrong = 0;
     for (int r = 1; r <= kGridSize; ++r) {
@@ -291,7 +291,7 @@ TEST(AutoWriterProperty, PlayingTheSavedAutoRepaintsTheBlock) {
               source[static_cast<std::size_t>((fromRow + dr - 1) * kGridSize + fromStitch + dc - 1)]);
           if (was == kFore || was == kBack) expected = was;
         }
-        if (CellColour(st, c, r) != expected) ++wrong;
+        if (CellColour(st.design, c, r) != expected) ++wrong;
       }
     }
     EXPECT_EQ(wrong, 0) << size.width << " x " << size.length << " from " << fromStitch << "," << fromRow

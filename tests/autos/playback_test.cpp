@@ -29,8 +29,8 @@ class Playback : public ::testing::Test {
   void SetUp() override { s.start(); }
   void Check(const std::vector<Case>& cases) {
     for (const Case& c : cases) {
-      for (int d = 0; d <= 9; ++d) s.state().autoValues[static_cast<std::size_t>(d)] = "001";
-      for (const auto& [d, v] : c.values) s.state().autoValues[static_cast<std::size_t>(d)] = v;
+      for (int d = 0; d <= 9; ++d) s.state().autos.autoValues[static_cast<std::size_t>(d)] = "001";
+      for (const auto& [d, v] : c.values) s.state().autos.autoValues[static_cast<std::size_t>(d)] = v;
       const testing::Played p = PlayAuto(s, c.text, c.answers);
       EXPECT_EQ(p.keys, c.keys) << c.text;
       EXPECT_EQ(p.error, c.error) << c.text;
@@ -67,10 +67,10 @@ TEST_F(Playback, NeedleMovesCarryTheirCountInTabStep) {
       {"{>", {" "}},
   });
   PlayAuto(s, "{>1234");
-  EXPECT_EQ(s.state().tabStep, 123);
+  EXPECT_EQ(s.state().autos.tabStep, 123);
   EXPECT_EQ(PlayAuto(s, "{>1234").keys, (std::vector<std::string>{kTab, "4"}));
   PlayAuto(s, "{v42");
-  EXPECT_EQ(s.state().tabStep, 42);
+  EXPECT_EQ(s.state().autos.tabStep, 42);
 }
 
 TEST_F(Playback, KeyRegisterLabelsAndJumps) {
@@ -96,8 +96,8 @@ TEST_F(Playback, KeyRegisterLabelsAndJumps) {
   });
   // "{$\1" uses up the whole escape: nothing is left to play.
   PlayAuto(s, "{$\\1", {}, 1);
-  EXPECT_EQ(s.state().keyRegister, 1059);
-  EXPECT_EQ(s.state().playPos, 5);
+  EXPECT_EQ(s.state().autos.keyRegister, 1059);
+  EXPECT_EQ(s.state().autos.playPos, 5);
 }
 
 TEST_F(Playback, AutoValuesAndLoops) {
@@ -134,29 +134,29 @@ TEST_F(Playback, AutoValuesAndLoops) {
 TEST_F(Playback, RegisterAndNeedleGoIntoAutoValues) {
   ProgramState& st = s.state();
   PlayAuto(s, "{O5");
-  EXPECT_EQ(st.autoValues[5], "");
+  EXPECT_EQ(st.autos.autoValues[5], "");
   PlayAuto(s, "{$*{O2");
-  EXPECT_EQ(st.autoValues[2], "042");
+  EXPECT_EQ(st.autos.autoValues[2], "042");
   PlayAuto(s, "{$\\1{O3");
-  EXPECT_EQ(st.autoValues[3], "1059");
+  EXPECT_EQ(st.autos.autoValues[3], "1059");
   EXPECT_EQ(PlayAuto(s, "{S{#4{#5").keys, (std::vector<std::string>{"1", "6", "6", "0", "1", "6"}));
 }
 
 TEST_F(Playback, MarkersAreOrderedBeforeTheyAreStored) {
   ProgramState& st = s.state();
-  st.topMarkerSet = st.endMarkerSet = -1;
-  st.topMarkerStitch = 40;
-  st.topMarkerRow = 9;
-  st.endMarkerStitch = 12;
-  st.endMarkerRow = 120;
+  st.design.topMarkerSet = st.design.endMarkerSet = true;
+  st.design.topMarkerStitch = 40;
+  st.design.topMarkerRow = 9;
+  st.design.endMarkerStitch = 12;
+  st.design.endMarkerRow = 120;
   EXPECT_EQ(PlayAuto(s, "{MA").keys, std::vector<std::string>{"A"});
-  EXPECT_EQ(st.topMarkerStitch, 12);
-  EXPECT_EQ(st.endMarkerStitch, 40);
-  EXPECT_EQ(st.topMarkerRow, 9);
-  EXPECT_EQ(st.autoValues[6], "012");
-  EXPECT_EQ(st.autoValues[7], "009");
-  EXPECT_EQ(st.autoValues[8], "040");
-  EXPECT_EQ(st.autoValues[9], "120");
+  EXPECT_EQ(st.design.topMarkerStitch, 12);
+  EXPECT_EQ(st.design.endMarkerStitch, 40);
+  EXPECT_EQ(st.design.topMarkerRow, 9);
+  EXPECT_EQ(st.autos.autoValues[6], "012");
+  EXPECT_EQ(st.autos.autoValues[7], "009");
+  EXPECT_EQ(st.autos.autoValues[8], "040");
+  EXPECT_EQ(st.autos.autoValues[9], "120");
 }
 
 TEST_F(Playback, StopWaitAndEndOfText) {
@@ -165,10 +165,10 @@ TEST_F(Playback, StopWaitAndEndOfText) {
   const testing::Played waiting = PlayAuto(s, "A{WB");
   EXPECT_EQ(waiting.keys, std::vector<std::string>{"A"});
   EXPECT_TRUE(waiting.stillPlaying);
-  EXPECT_EQ(st.autoWaiting, -1);
+  EXPECT_TRUE(st.autos.autoWaiting);
   StopAuto(s.app(), 1);
-  EXPECT_EQ(st.autoWaiting, 0);
-  EXPECT_EQ(st.playPos, 1);
+  EXPECT_FALSE(st.autos.autoWaiting);
+  EXPECT_EQ(st.autos.playPos, 1);
 }
 
 TEST_F(Playback, MessagesAndPausesTakeTheirKeyFromTheKeyboard) {
@@ -188,7 +188,7 @@ TEST_F(Playback, EscTypedDuringPlaybackStopsItAndIsPassedOn) {
   s.type("\\[");
   const testing::Played p = PlayAuto(s, "ABC");
   EXPECT_EQ(p.keys, std::vector<std::string>{kEscKey});
-  EXPECT_EQ(s.state().keyRegister, 0);
+  EXPECT_EQ(s.state().autos.keyRegister, 0);
 }
 
 TEST_F(Playback, OtherKeysTypedDuringPlaybackAreLost) {
@@ -199,13 +199,13 @@ TEST_F(Playback, OtherKeysTypedDuringPlaybackAreLost) {
 
 TEST_F(Playback, TextEmptiedByTheLoaderEndsPlayback) {
   ProgramState& st = s.state();
-  st.playText = "ABCD";
-  st.playLen = 4;
-  st.playPos = 2;
-  st.autoPlaying = -1;
-  st.playText.clear();
+  st.autos.playText = "ABCD";
+  st.autos.playLen = 4;
+  st.autos.playPos = 2;
+  st.autos.autoPlaying = true;
+  st.autos.playText.clear();
   EXPECT_EQ(NextAutoKey(s.app()), "");
-  EXPECT_EQ(st.autoPlaying, 0);
+  EXPECT_FALSE(st.autos.autoPlaying);
 }
 
 }  // namespace

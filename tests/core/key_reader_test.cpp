@@ -38,10 +38,10 @@ TEST(NextKey, HeldKeyComesFirstEvenWhileAnAutoPlays) {
   Session s;
   App& app = s.app();
   ProgramState& st = s.state();
-  st.playText = "AB";
-  st.playLen = 2;
-  st.playPos = 1;
-  st.autoPlaying = -1;
+  st.autos.playText = "AB";
+  st.autos.playLen = 2;
+  st.autos.playPos = 1;
+  st.autos.autoPlaying = true;
   PushKey(app, "S");
   EXPECT_EQ(NextKey(app), "S");
   EXPECT_EQ(NextKey(app), "A");
@@ -53,21 +53,21 @@ TEST(NextKey, MinusIsEscAndEnterOrEscEndAWait) {
   App& app = s.app();
   ProgramState& st = s.state();
   EXPECT_EQ(NextKey(app), "");
-  st.autoWaiting = -1;
-  st.autoPlaying = -1;
+  st.autos.autoWaiting = true;
+  st.autos.autoPlaying = true;
   s.type("-x\\R");
   EXPECT_EQ(NextKey(app), "\x1b");
-  EXPECT_EQ(st.autoWaiting, -1);  // "-" is Esc to the caller but does not end the wait
+  EXPECT_TRUE(st.autos.autoWaiting);  // "-" is Esc to the caller but does not end the wait
   EXPECT_EQ(NextKey(app), "x");
-  EXPECT_EQ(st.autoWaiting, -1);
+  EXPECT_TRUE(st.autos.autoWaiting);
   EXPECT_EQ(NextKey(app), "\r");
-  EXPECT_EQ(st.autoWaiting, 0);
-  EXPECT_EQ(st.autoPlaying, -1);
-  st.autoWaiting = -1;
+  EXPECT_FALSE(st.autos.autoWaiting);
+  EXPECT_TRUE(st.autos.autoPlaying);
+  st.autos.autoWaiting = true;
   s.type("\\[");
   EXPECT_EQ(NextKey(app), "\x1b");
-  EXPECT_EQ(st.autoPlaying, 0);
-  EXPECT_EQ(st.autoWaiting, 0);
+  EXPECT_FALSE(st.autos.autoPlaying);
+  EXPECT_FALSE(st.autos.autoWaiting);
 }
 
 }  // namespace

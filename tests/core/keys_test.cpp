@@ -11,12 +11,14 @@ TEST(DecodeKeySymbol, EscapesAndPlainKeys) {
     int value;
   };
   const Case cases[] = {
-      {"", -1},          {"a", 97},        {std::string("\0;", 2), 1059}, {"ab", 97},
-      {"\\\\", 92},      {"\\r", 13},      {"\\R", 13},                   {"\\T", 9},
-      {"\\B", 8},        {"\\[", 27},      {"\\N", 0},                    {"\\H", 1071},
-      {"\\E", 1079},     {"\\U", 1073},    {"\\D", 1081},                 {"\\I", 1082},
-      {"\\^", 1072},     {"\\V", 1080},    {"\\<", 1075},                 {"\\>", 1077},
-      {"\\-", 1015},     {"\\1", 1059},    {"\\9", 1067},                 {"\\0", 1068},
+      {"", -1},      {"a", 97},     {std::string("\0;", 2), 1059},
+      {"ab", 97},    {"\\\\", 92},  {"\\r", 13},
+      {"\\R", 13},   {"\\T", 9},    {"\\B", 8},
+      {"\\[", 27},   {"\\N", 0},    {"\\H", 1071},
+      {"\\E", 1079}, {"\\U", 1073}, {"\\D", 1081},
+      {"\\I", 1082}, {"\\^", 1072}, {"\\V", 1080},
+      {"\\<", 1075}, {"\\>", 1077}, {"\\-", 1015},
+      {"\\1", 1059}, {"\\9", 1067}, {"\\0", 1068},
       {"\\Z", 92},
   };
   for (const Case& c : cases) EXPECT_EQ(DecodeKeySymbol(c.text), c.value) << c.text;
@@ -62,20 +64,18 @@ TEST(UpperKey, ChangesOnlyLowerCaseLetters) {
 }
 
 TEST(ParseKeyScript, CharactersEscapesAndHexCodes) {
-  std::vector<std::string> keys;
-  std::string error;
-  ASSERT_TRUE(ParseKeyScript("Ka\\R\\x41\\k3B\\\\\\1", keys, error)) << error;
-  const std::vector<std::string> expected = {"K", "a", "\r", "A", std::string("\0;", 2), "\\",
-                                             std::string("\0;", 2)};
-  EXPECT_EQ(keys, expected);
+  const Result<std::vector<std::string>> keys = ParseKeyScript("Ka\\R\\x41\\k3B\\\\\\1");
+  ASSERT_TRUE(keys) << keys.failure().text;
+  const std::vector<std::string> expected = {
+      "K", "a", "\r", "A", std::string("\0;", 2), "\\", std::string("\0;", 2)};
+  EXPECT_EQ(*keys, expected);
 }
 
 TEST(ParseKeyScript, RefusesBrokenEscapes) {
   for (const std::string bad : {"abc\\", "\\x4", "\\kZZ"}) {
-    std::vector<std::string> keys;
-    std::string error;
-    EXPECT_FALSE(ParseKeyScript(bad, keys, error)) << bad;
-    EXPECT_FALSE(error.empty());
+    const Result<std::vector<std::string>> keys = ParseKeyScript(bad);
+    EXPECT_FALSE(keys) << bad;
+    EXPECT_FALSE(keys.failure().text.empty());
   }
 }
 

@@ -13,8 +13,8 @@ using testing::Session;
 TEST(WindowTitle, NamesTheDesignMarksUnsavedChangesAndTakesTheViewsParts) {
   ProgramState s;
   EXPECT_EQ(WindowTitle(s), "UNTITLED - VORTAN");
-  s.designName = "ROSE      ";
-  s.designSaved = kFalse;
+  s.design.designName = "ROSE      ";
+  s.design.designSaved = false;
   EXPECT_EQ(WindowTitle(s), "*ROSE - VORTAN");
   SetTitlePart(s, "recovered", " (recovered)");
   SetTitlePart(s, "knitting", ", row 37 of 150");
@@ -23,11 +23,11 @@ TEST(WindowTitle, NamesTheDesignMarksUnsavedChangesAndTakesTheViewsParts) {
   EXPECT_EQ(WindowTitle(s), "*ROSE (copy), row 37 of 150 - VORTAN") << "a part keeps its place";
   SetTitlePart(s, "recovered", "");
   SetTitlePart(s, "unknown", "");
-  s.designSaved = kTrue;
+  s.design.designSaved = true;
   EXPECT_EQ(WindowTitle(s), "ROSE, row 37 of 150 - VORTAN");
   // The name is code page 437; the title bar's text is UTF-8.
-  s.titleParts.clear();
-  s.designName = "R\x94SE     ";
+  s.title.titleParts.clear();
+  s.design.designName = "R\x94SE     ";
   EXPECT_EQ(WindowTitle(s), "R\xC3\xB6SE - VORTAN");
   EXPECT_EQ(PrintedToNotice({"VORTAN-002.pdf"}), "Printed to VORTAN-002.pdf");
   EXPECT_EQ(PrintedToNotice({"rose.png", "rose-2.png"}), "Printed to rose.png, rose-2.png");

@@ -27,7 +27,7 @@ TEST(AutoValues, StoredWithThreeDigits) {
     s.start();
     s.type(c.keys).run();
     const ProgramState& st = s.state();
-    EXPECT_EQ(st.autoValues[static_cast<std::size_t>(c.number)], c.value) << c.keys;
+    EXPECT_EQ(st.autos.autoValues[static_cast<std::size_t>(c.number)], c.value) << c.keys;
     EXPECT_EQ(s.host().KeysLeft(), 0u) << c.keys;
     const auto screen = s.screen();
     EXPECT_EQ(screen.text(25, 4, 4), "Row:") << c.keys;
@@ -40,7 +40,7 @@ TEST(AutoValues, AsksAgainAfterEachValue) {
   Session s;
   s.start();
   s.type("#2\\R9\\R4").run();
-  EXPECT_EQ(s.state().autoValues[2], "009");
+  EXPECT_EQ(s.state().autos.autoValues[2], "009");
   const auto screen = s.screen();
   EXPECT_EQ(screen.text(25, 3, 67), "Enter [4\xb1] (auto value number) and [    ] (value), or Esc to Cancel");
   EXPECT_EQ(screen.colourAt(25, 10), 10);

@@ -23,13 +23,13 @@ int Pattern(int stitch, int row) {
 void PaintPattern(Session& s) {
   for (int row = 1; row <= kGridSize; ++row) {
     for (int stitch = 1; stitch <= kGridSize; ++stitch)
-      SetCellColour(s.state(), stitch, row, Pattern(stitch, row));
+      SetCellColour(s.state().design, stitch, row, Pattern(stitch, row));
   }
   DrawOverview(s.app());
 }
 
 void PutNeedle(Session& s, int stitch, int row) {
-  PlaceNeedle(s.state(), stitch, row);
+  PlaceNeedle(s.state().frame, stitch, row);
   BuildDesignFrame(s.app(), 0);
 }
 
@@ -49,9 +49,9 @@ template <class Want>
   for (int row = 1; row <= kGridSize; ++row) {
     for (int stitch = 1; stitch <= kGridSize; ++stitch) {
       const int k = want(stitch, row);
-      if (CellColour(s.state(), stitch, row) != k || OverviewColour(s, stitch, row) != k) {
+      if (CellColour(s.state().design, stitch, row) != k || OverviewColour(s, stitch, row) != k) {
         return ::testing::AssertionFailure()
-               << "cell " << stitch << "," << row << " is " << CellColour(s.state(), stitch, row)
+               << "cell " << stitch << "," << row << " is " << CellColour(s.state().design, stitch, row)
                << " and shows " << OverviewColour(s, stitch, row) << ", not " << k;
       }
     }
@@ -70,11 +70,11 @@ TEST(DeleteBlock, ClearsAReversedBlockInTheGridAndOnTheOverview) {
     const bool inside = row >= 50 && row <= 60 && stitch >= 10 && stitch <= 20;
     return inside ? 1 : Pattern(stitch, row);
   }));
-  EXPECT_EQ(st.designSaved, 0);
+  EXPECT_FALSE(st.design.designSaved);
   // Delete orders only its own copy of the corners.
-  EXPECT_EQ(st.topMarkerRow, 60);
-  EXPECT_EQ(st.topMarkerStitch, 20);
-  EXPECT_EQ(st.topMarkerSet, kTrue);
+  EXPECT_EQ(st.design.topMarkerRow, 60);
+  EXPECT_EQ(st.design.topMarkerStitch, 20);
+  EXPECT_TRUE(st.design.topMarkerSet);
   const auto screen = s.screen();
   EXPECT_EQ(screen.text(25, 4, 4), "Row:");
   testing::ExpectMenuWordAtRest(screen, 12, "Delete");
@@ -86,10 +86,10 @@ TEST(DeleteBlock, SingleCellAndTheFrameRebuilt) {
   PaintPattern(s);
   s.markBlock(16, 166, 16, 166);  // the needle's own cell
   s.type("Dy").run();
-  EXPECT_EQ(CellColour(s.state(), 16, 166), 1);
-  EXPECT_EQ(CellColour(s.state(), 17, 166), Pattern(17, 166));
+  EXPECT_EQ(CellColour(s.state().design, 16, 166), 1);
+  EXPECT_EQ(CellColour(s.state().design, 17, 166), Pattern(17, 166));
   // Frame column 17, row 16 still shows its pattern colour inside its outline.
-  const CellBox b = FrameCellBox(s.state(), 17, 16);
+  const CellBox b = FrameCellBox(s.state().frame, 17, 16);
   EXPECT_EQ(s.console().Pixel(0, b.x1 + 2, b.y1 + 2), Pattern(17, 166));
 }
 
@@ -114,17 +114,17 @@ TEST(BlockCommands, WithoutBothMarkersOrAYesNothingChanges) {
       if (c.marked) {
         s.markBlock(1, 1, 5, 5);
       } else {
-        s.state().topMarkerSet = kTrue;  // only one marker
+        s.state().design.topMarkerSet = true;  // only one marker
       }
-      const std::string before = s.state().designGrid;
+      const std::string before = s.state().design.designGrid;
       s.type(c.keys).type(answer).run();
       if (*answer == '\0') {
         EXPECT_EQ(s.screen().text(25, 8, static_cast<int>(std::string(c.shown).size())), c.shown);
         continue;
       }
       if (c.marked && *answer == 'Y') continue;  // done by the tests above and below
-      EXPECT_EQ(s.state().designGrid, before) << c.keys << answer;
-      EXPECT_EQ(s.state().designSaved, kTrue) << c.keys << answer;
+      EXPECT_EQ(s.state().design.designGrid, before) << c.keys << answer;
+      EXPECT_TRUE(s.state().design.designSaved) << c.keys << answer;
       EXPECT_EQ(s.screen().text(25, 4, 4), "Row:") << c.keys << answer;
     }
   }
@@ -144,13 +144,13 @@ TEST(InsertBlock, OneRowBelowTheTopShiftsTheBlockWithoutSmearing) {
     return inside ? Pattern(stitch, row - 1) : Pattern(stitch, row);
   }));
   // The shared corners are left in order; the needle stays.
-  EXPECT_EQ(st.topMarkerRow, 100);
-  EXPECT_EQ(st.topMarkerStitch, 50);
-  EXPECT_EQ(st.endMarkerRow, 104);
-  EXPECT_EQ(st.endMarkerStitch, 54);
-  EXPECT_EQ(st.needleRow, 101);
-  EXPECT_EQ(st.needleStitch, 50);
-  EXPECT_EQ(st.designSaved, 0);
+  EXPECT_EQ(st.design.topMarkerRow, 100);
+  EXPECT_EQ(st.design.topMarkerStitch, 50);
+  EXPECT_EQ(st.design.endMarkerRow, 104);
+  EXPECT_EQ(st.design.endMarkerStitch, 54);
+  EXPECT_EQ(st.frame.needleRow, 101);
+  EXPECT_EQ(st.frame.needleStitch, 50);
+  EXPECT_FALSE(st.design.designSaved);
 }
 
 struct MoveCase {
@@ -202,8 +202,8 @@ TEST(InsertBlock, InOtherviewModeDrawsOnTheShownPicture) {
   s.markBlock(10, 10, 12, 12);
   PutNeedle(s, 100, 100);
   s.type("OIy").run();
-  ASSERT_EQ(s.state().viewMode, 1);
-  EXPECT_EQ(CellColour(s.state(), 102, 100), Pattern(12, 10));
+  ASSERT_EQ(s.state().otherview.viewMode, 1);
+  EXPECT_EQ(CellColour(s.state().design, 102, 100), Pattern(12, 10));
   // Page 0's frame area shows the copy (on the row the sprite leaves free);
   // page 1 catches up when the mode ends.
   EXPECT_EQ(s.console().Pixel(0, OverviewX(102), OverviewY(100)), Pattern(12, 10));

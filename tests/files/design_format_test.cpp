@@ -13,9 +13,9 @@ namespace {
 
 std::string Header(int width, int length, int x, int y, int window = 15, int fore = 7, int back = 1) {
   ProgramState s;
-  s.windowColour = window;
-  s.foreColour = fore;
-  s.backColour = back;
+  s.design.windowColour = window;
+  s.design.foreColour = fore;
+  s.design.backColour = back;
   return DesignHeaderBytes(s, width, length, x, y);
 }
 
@@ -50,8 +50,8 @@ TEST(DesignHeader, ChecksGiveTheCodeOfTheLastFailingCheck) {
       {"back colour 255", Header(2, 3, 10, 20, 15, 7, 255), 997},
   };
   for (const Case& c : cases) {
-    DesignHeader h;
-    EXPECT_EQ(CheckDesignHeader(c.bytes, "!VORTANV", h), c.code) << c.what;
+    const Result<DesignHeader> h = CheckDesignHeader(c.bytes, "!VORTANV");
+    EXPECT_EQ(h ? 0 : h.failure().number, c.code) << c.what;
   }
 }
 
@@ -59,32 +59,32 @@ class DesignFileTest : public ::testing::Test {
  protected:
   void SetUp() override { s.start(); }
   ProgramState& st() { return s.state(); }
-  void Name(const std::string& base) { st().fileBaseName = base + std::string(13 - base.size(), ' '); }
+  void Name(const std::string& base) { st().files.fileBaseName = base + std::string(13 - base.size(), ' '); }
   void Mark(int topStitch, int topRow, int endStitch, int endRow) {
-    st().topMarkerSet = st().endMarkerSet = kTrue;
-    st().topMarkerStitch = topStitch;
-    st().topMarkerRow = topRow;
-    st().endMarkerStitch = endStitch;
-    st().endMarkerRow = endRow;
+    st().design.topMarkerSet = st().design.endMarkerSet = true;
+    st().design.topMarkerStitch = topStitch;
+    st().design.topMarkerRow = topRow;
+    st().design.endMarkerStitch = endStitch;
+    st().design.endMarkerRow = endRow;
   }
   void Pattern() {
-    for (std::size_t i = 0; i < st().designGrid.size(); ++i)
-      st().designGrid[i] = static_cast<char>((i * 7 + i / 180) % 16);
+    for (std::size_t i = 0; i < st().design.designGrid.size(); ++i)
+      st().design.designGrid[i] = static_cast<char>((i * 7 + i / 180) % 16);
   }
   testing::Session s;
 };
 
 TEST_F(DesignFileTest, WorkedExampleBlockIsThirtyEightBytes) {
-  st().windowColour = 15;
-  st().foreColour = 7;
-  st().backColour = 1;
+  st().design.windowColour = 15;
+  st().design.foreColour = 7;
+  st().design.backColour = 1;
   const char cells[3][2] = {{3, 4}, {5, 6}, {14, 0}};
   for (int r = 0; r < 3; ++r) {
-    for (int c = 0; c < 2; ++c) SetCellColour(st(), 10 + c, 20 + r, cells[r][c]);
+    for (int c = 0; c < 2; ++c) SetCellColour(st().design, 10 + c, 20 + r, cells[r][c]);
   }
   Mark(10, 20, 11, 22);
   Name("EXAMPLE");
-  WriteDesignFile(s.app(), 'M', st().designName);
+  WriteDesignFile(s.app(), 'M', st().design.designName);
   ASSERT_EQ(st().errorCode, 0);
   std::string expected = "!VORTANV20";
   for (int b : {8, 0, 2, 3, 10, 20, 15, 7, 1}) expected += static_cast<char>(b);
@@ -104,26 +104,27 @@ TEST_F(DesignFileTest, BlocksAndWholeDesignsComeBackAsTheyWere) {
   };
   for (const Case& c : cases) {
     Pattern();
-    const std::string saved = st().designGrid;
+    const std::string saved = st().design.designGrid;
     Mark(c.topStitch, c.topRow, c.endStitch, c.endRow);
     Name("ROUND");
     const bool whole = c.size == 32432;
-    WriteDesignFile(s.app(), whole ? 'S' : 'M', st().designName);
+    WriteDesignFile(s.app(), whole ? 'S' : 'M', st().design.designName);
     ASSERT_EQ(st().errorCode, 0);
     EXPECT_EQ(s.folder().read("ROUND.KD").size(), c.size);
 
-    st().designGrid.assign(kGridCells, '\x02');
-    st().backColour = 9;
-    st().loadMethod = "D";
+    st().design.designGrid.assign(kGridCells, '\x02');
+    st().design.backColour = 9;
+    st().files.loadMethod = "D";
     EXPECT_EQ(LoadDesignFile(s.app()), DesignLoad::kRebuilt);
     ASSERT_EQ(st().errorCode, 0);
-    EXPECT_EQ(st().backColour, 1) << "Design takes the colours of the file";
+    EXPECT_EQ(st().design.backColour, 1) << "Design takes the colours of the file";
     for (int row = 1; row <= kGridSize; ++row) {
       for (int stitch = 1; stitch <= kGridSize; ++stitch) {
         const bool inside =
             stitch >= c.topStitch && stitch <= c.endStitch && row >= c.topRow && row <= c.endRow;
         const std::size_t i = static_cast<std::size_t>((row - 1) * kGridSize + stitch - 1);
-        ASSERT_EQ(st().designGrid[i], inside ? saved[i] : '\x01') << c.size << " at " << stitch << "," << row;
+        ASSERT_EQ(st().design.designGrid[i], inside ? saved[i] : '\x01')
+            << c.size << " at " << stitch << "," << row;
       }
     }
   }
@@ -133,16 +134,16 @@ TEST_F(DesignFileTest, BytesAfterTheCellsAreIgnoredAndCellBytesAreTakenAsTheySta
   std::string file = Header(2, 1, 1, 1) + "\x05\xC8" + "trailing bytes";
   s.folder().write("EXTRA.KD", file);
   Name("EXTRA");
-  st().loadMethod = "D";
+  st().files.loadMethod = "D";
   EXPECT_EQ(LoadDesignFile(s.app()), DesignLoad::kRebuilt);
   EXPECT_EQ(st().errorCode, 0);
-  EXPECT_EQ(st().designGrid.substr(0, 3), std::string("\x05\xC8\x01"));
+  EXPECT_EQ(st().design.designGrid.substr(0, 3), std::string("\x05\xC8\x01"));
 }
 
 TEST_F(DesignFileTest, ShortFilesFailWithEndOfFileAndChangeNothing) {
   Pattern();
-  const std::string before = st().designGrid;
-  st().backColour = 3;
+  const std::string before = st().design.designGrid;
+  st().design.backColour = 3;
   const std::string block = Header(2, 3, 10, 20, 15, 7, 1) + std::string(6, '\x04');
   const std::pair<const char*, std::string> cases[] = {
       {"empty file", ""},
@@ -154,13 +155,13 @@ TEST_F(DesignFileTest, ShortFilesFailWithEndOfFileAndChangeNothing) {
     for (const char* method : {"D", "M"}) {
       s.folder().write("SHORT.KD", bytes);
       Name("SHORT");
-      st().loadMethod = method;
-      st().designSaved = kFalse;
+      st().files.loadMethod = method;
+      st().design.designSaved = false;
       EXPECT_EQ(LoadDesignFile(s.app()), DesignLoad::kNotRead) << what << method;
       EXPECT_EQ(st().errorCode, kInputPastEnd) << what << method;
-      EXPECT_EQ(st().designGrid, before) << what << method;
-      EXPECT_EQ(st().designSaved, kFalse) << what << method;
-      EXPECT_EQ(st().backColour, 3) << what << method;
+      EXPECT_EQ(st().design.designGrid, before) << what << method;
+      EXPECT_FALSE(st().design.designSaved) << what << method;
+      EXPECT_EQ(st().design.backColour, 3) << what << method;
     }
   }
 }

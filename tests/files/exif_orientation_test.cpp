@@ -110,8 +110,8 @@ TEST(JpegOrientationTest, EveryOrientationLoadsUpright) {
   for (const auto& c : cases) {
     testing::Session s;
     s.start();
-    s.state().designSaved = kTrue;
-    s.state().designGrid.assign(kGridCells, '\x06');
+    s.state().design.designSaved = true;
+    s.state().design.designGrid.assign(kGridCells, '\x06');
     s.folder().write("UP.PNG", testing::RgbPng(40, 20, [](int x, int y) {
                        return 0xFF000000u | testing::kStandard[kBlocks[y / 10][x / 10]];
                      }));
@@ -132,11 +132,12 @@ TEST(JpegOrientationTest, EveryOrientationLoadsUpright) {
     s.type("LPPHOTO\\R").run();
     for (int by = 0; by < 2; ++by) {
       for (int bx = 0; bx < 4; ++bx) {
-        EXPECT_EQ(CellColour(s.state(), bx * 10 + 5, by * 10 + 5), kBlocks[by][bx])
+        EXPECT_EQ(CellColour(s.state().design, bx * 10 + 5, by * 10 + 5), kBlocks[by][bx])
             << "orientation " << c.orientation << ", block " << bx << "," << by;
       }
     }
-    EXPECT_EQ(CellColour(s.state(), 5, 35), 6) << "orientation " << c.orientation << ": 40 wide, 20 high";
+    EXPECT_EQ(CellColour(s.state().design, 5, 35), 6)
+        << "orientation " << c.orientation << ": 40 wide, 20 high";
   }
 }
 

@@ -139,7 +139,7 @@ TEST(FileList, TheTypeCyclesAndIsOfferedFirstTheNextTime) {
   }
   EXPECT_EQ(shots.screen(4).text(7, 7, 3), "PIC");
   EXPECT_EQ(shots.screen(5).text(3, 15, 41), "LIST OF  .PCX  FILES IN CURRENT DIRECTORY");
-  EXPECT_EQ(s.state().listType, "PCX");
+  EXPECT_EQ(s.state().files.listType, "PCX");
 }
 
 TEST(FileList, ThePcxTypeListsThePicturesLoadReadsEachBaseNameOnce) {
@@ -147,8 +147,8 @@ TEST(FileList, ThePcxTypeListsThePicturesLoadReadsEachBaseNameOnce) {
   for (const char* name : {"ROSE.PCX", "rose.png", "LEAF.GIF", "STEM.BMP", "Bud.jpg", "SEED.TXT", "N1.KD"})
     s.folder().write(name, "x");
   s.start();
-  s.state().listType = "PCX";
-  s.state().listTypeName = " .PCX ";
+  s.state().files.listType = "PCX";
+  s.state().files.listTypeName = " .PCX ";
   Shots shots(s);
   s.type("?\\R").run();
   const ScreenReader screen = shots.screen(0);

@@ -15,9 +15,9 @@ namespace {
 
 std::string Header(int width, int length, int x, int y, int window, int fore, int back) {
   ProgramState s;
-  s.windowColour = window;
-  s.foreColour = fore;
-  s.backColour = back;
+  s.design.windowColour = window;
+  s.design.foreColour = fore;
+  s.design.backColour = back;
   return DesignHeaderBytes(s, width, length, x, y);
 }
 
@@ -59,15 +59,15 @@ TEST_F(LoadTest, DesignOfABlockPutsItBackAtItsPlaceOnItsBackColour) {
   for (int row = 1; row <= kGridSize; ++row) {
     for (int stitch = 1; stitch <= kGridSize; ++stitch) {
       const bool inside = stitch >= 10 && stitch <= 11 && row >= 20 && row <= 22;
-      ASSERT_EQ(CellColour(st(), stitch, row), inside ? (row - 20 + stitch - 10) % 16 : 5)
+      ASSERT_EQ(CellColour(st().design, stitch, row), inside ? (row - 20 + stitch - 10) % 16 : 5)
           << stitch << "," << row;
     }
   }
-  EXPECT_EQ(st().windowColour, 14);
-  EXPECT_EQ(st().foreColour, 2);
-  EXPECT_EQ(st().backColour, 5);
-  EXPECT_EQ(st().designName, "BLOCK     ");
-  EXPECT_EQ(st().designSaved, kTrue);
+  EXPECT_EQ(st().design.windowColour, 14);
+  EXPECT_EQ(st().design.foreColour, 2);
+  EXPECT_EQ(st().design.backColour, 5);
+  EXPECT_EQ(st().design.designName, "BLOCK     ");
+  EXPECT_TRUE(st().design.designSaved);
   EXPECT_EQ(OverviewPixel(s, 1, 11, 22), 3);
   EXPECT_EQ(OverviewPixel(s, 1, 100, 100), 5);
   EXPECT_EQ(Row25(23, "Press any key to continue", 1), "Press any key to continue");
@@ -77,36 +77,36 @@ TEST_F(LoadTest, DesignOfABlockPutsItBackAtItsPlaceOnItsBackColour) {
 
 TEST_F(LoadTest, MergeIsClippedAtTheNeedleAndEveryRowUsesItsWholeWidth) {
   s.folder().write("MERGE.KD", BlockFile(10, 20, 3, 4));
-  PlaceNeedle(st(), 175, 170);
-  st().designName = "ROSE      ";
+  PlaceNeedle(st().frame, 175, 170);
+  st().design.designName = "ROSE      ";
   s.type("LM\\BMERGE\\R").run();
   for (int row = 1; row <= kGridSize; ++row) {
     for (int stitch = 1; stitch <= kGridSize; ++stitch) {
       const bool inside = stitch >= 175 && row >= 170;
-      ASSERT_EQ(CellColour(st(), stitch, row), inside ? (row - 170 + stitch - 175) % 16 : 1)
+      ASSERT_EQ(CellColour(st().design, stitch, row), inside ? (row - 170 + stitch - 175) % 16 : 1)
           << stitch << "," << row;
     }
   }
-  EXPECT_EQ(st().designName, "ROSE      ") << "Merge never renames";
-  EXPECT_EQ(st().designSaved, kFalse);
-  EXPECT_EQ(st().foreColour, 7) << "Merge keeps the colours";
-  EXPECT_EQ(st().backColour, 1);
+  EXPECT_EQ(st().design.designName, "ROSE      ") << "Merge never renames";
+  EXPECT_FALSE(st().design.designSaved);
+  EXPECT_EQ(st().design.foreColour, 7) << "Merge keeps the colours";
+  EXPECT_EQ(st().design.backColour, 1);
 }
 
 TEST_F(LoadTest, MergeOfAWholeDesignReplacesItAndCountsAsSaved) {
   s.folder().write("WHOLE.KD", Header(180, 180, 1, 1, 3, 3, 3) + std::string(kGridCells, '\x06'));
-  st().designSaved = kFalse;
-  st().designName = "ROSE      ";
+  st().design.designSaved = false;
+  st().design.designName = "ROSE      ";
   s.type("LMN\\BWHOLE\\R").run();
-  EXPECT_EQ(st().designGrid, std::string(kGridCells, '\x06'));
-  EXPECT_EQ(st().designName, "ROSE      ");
-  EXPECT_EQ(st().designSaved, kTrue);
-  EXPECT_EQ(st().windowColour, 15);
-  EXPECT_EQ(st().foreColour, 7);
+  EXPECT_EQ(st().design.designGrid, std::string(kGridCells, '\x06'));
+  EXPECT_EQ(st().design.designName, "ROSE      ");
+  EXPECT_TRUE(st().design.designSaved);
+  EXPECT_EQ(st().design.windowColour, 15);
+  EXPECT_EQ(st().design.foreColour, 7);
 }
 
 TEST_F(LoadTest, NamePromptOffersTheDesignName) {
-  st().designName = "ROSE      ";
+  st().design.designName = "ROSE      ";
   s.type("LD").run();
   EXPECT_EQ(Row25(5, "Load"), "Load");
   EXPECT_EQ(Row25(10, "ROSE\xb1      - type name then press Enter, or Esc to Cancel"),
@@ -117,26 +117,26 @@ TEST_F(LoadTest, NamePromptOffersTheDesignName) {
 
 TEST_F(LoadTest, EnterAtTheNamePromptLoadsTheDesignNamesFile) {
   s.folder().write("ROSE.KD", BlockFile(1, 1, 1, 1, 15, 7, 9));
-  st().designName = "ROSE      ";
+  st().design.designName = "ROSE      ";
   s.type("LDX\\R").run();
-  EXPECT_EQ(CellColour(st(), 2, 1), 9) << "a letter at the prompt does nothing; Enter loads ROSE.KD";
-  EXPECT_EQ(st().designName, "ROSE      ");
+  EXPECT_EQ(CellColour(st().design, 2, 1), 9) << "a letter at the prompt does nothing; Enter loads ROSE.KD";
+  EXPECT_EQ(st().design.designName, "ROSE      ");
 }
 
 TEST_F(LoadTest, ANameWithADriveIgnoresTheDesignFolder) {
   s.folder().write("ROSE.KD", BlockFile(1, 1, 1, 1, 15, 7, 9));
-  st().designPath = "NOSUCH\\";
+  st().files.designPath = "NOSUCH\\";
   s.type("LD\\BC:ROSE\\R").run();
-  EXPECT_EQ(CellColour(st(), 2, 1), 9);
-  EXPECT_EQ(st().designName, "C:ROSE    ");
+  EXPECT_EQ(CellColour(st().design, 2, 1), 9);
+  EXPECT_EQ(st().design.designName, "C:ROSE    ");
 }
 
 TEST_F(LoadTest, HostNamesOfAnotherCaseAreFound) {
   std::filesystem::create_directory(s.folder().file("designs"));
   s.folder().write("designs/rose.kd", BlockFile(1, 1, 1, 1, 15, 7, 9));
-  st().designPath = "DESIGNS\\";
+  st().files.designPath = "DESIGNS\\";
   s.type("LD\\BROSE\\R").run();
-  EXPECT_EQ(CellColour(st(), 2, 1), 9);
+  EXPECT_EQ(CellColour(st().design, 2, 1), 9);
 }
 
 TEST_F(LoadTest, RefusedFilesAreReportedAndLeaveTheDesign) {
@@ -162,21 +162,21 @@ TEST_F(LoadTest, RefusedFilesAreReportedAndLeaveTheDesign) {
     testing::Session t;
     t.start();
     if (!c.bytes.empty()) t.folder().write("ROSE.KD", c.bytes);
-    t.state().designName = "ROSE      ";
-    SetCellColour(t.state(), 1, 1, 12);
-    const std::string before = t.state().designGrid;
+    t.state().design.designName = "ROSE      ";
+    SetCellColour(t.state().design, 1, 1, 12);
+    const std::string before = t.state().design.designGrid;
     t.type("LD\\R").run();
     EXPECT_EQ(t.screen().text(25, c.column, static_cast<int>(std::string(c.message).size())), c.message)
         << c.what;
     EXPECT_EQ(t.screen().colourAt(25, c.column), 12) << c.what;
-    EXPECT_EQ(t.state().designGrid, before) << c.what;
-    EXPECT_EQ(t.state().foreColour, 7) << c.what;
+    EXPECT_EQ(t.state().design.designGrid, before) << c.what;
+    EXPECT_EQ(t.state().design.foreColour, 7) << c.what;
   }
 }
 
 TEST_F(LoadTest, AFolderInsteadOfAFileIsRefused) {
   std::filesystem::create_directory(s.folder().file("ROSE.KD"));
-  st().designName = "ROSE      ";
+  st().design.designName = "ROSE      ";
   s.type("LD\\R").run();
   EXPECT_EQ(Row25(5, "Disc or file with same name is write protected"),
             "Disc or file with same name is write protected");
@@ -199,10 +199,10 @@ TEST_F(LoadTest, AFileThatEndsEarlyChangesNothing) {
     testing::Session t;
     t.start();
     t.folder().write("SHORT.KD", c.bytes);
-    t.state().designName = "ROSE      ";
-    t.state().designSaved = kFalse;
-    SetCellColour(t.state(), 25, 25, 12);
-    const std::string before = t.state().designGrid;
+    t.state().design.designName = "ROSE      ";
+    t.state().design.designSaved = false;
+    SetCellColour(t.state().design, 25, 25, 12);
+    const std::string before = t.state().design.designGrid;
     const int pagePixel = OverviewPixel(t, 1, 25, 25);
     bool reported = false;
     t.host().OnIdle([&] { reported |= t.screen().text(25, 12, 31) == "Corrupted file - size too small"; });
@@ -211,10 +211,10 @@ TEST_F(LoadTest, AFileThatEndsEarlyChangesNothing) {
     t.host().AddPause();  // the wait that shows it
     t.type(" ").run();
     EXPECT_TRUE(reported) << c.keys;
-    EXPECT_EQ(t.state().designGrid, before) << c.keys;
-    EXPECT_EQ(t.state().designName, "ROSE      ") << c.keys << ": not the failed file's name";
-    EXPECT_EQ(t.state().designSaved, kFalse) << c.keys << ": Quit still offers to save";
-    EXPECT_EQ(t.state().foreColour, 7) << c.keys;
+    EXPECT_EQ(t.state().design.designGrid, before) << c.keys;
+    EXPECT_EQ(t.state().design.designName, "ROSE      ") << c.keys << ": not the failed file's name";
+    EXPECT_FALSE(t.state().design.designSaved) << c.keys << ": Quit still offers to save";
+    EXPECT_EQ(t.state().design.foreColour, 7) << c.keys;
     EXPECT_EQ(OverviewPixel(t, 1, 25, 25), pagePixel) << c.keys << ": the whole-design page is left alone";
     EXPECT_EQ(t.screen().text(25, 4, 4), "Row:") << c.keys;
   }
@@ -228,10 +228,10 @@ TEST_F(LoadTest, CancellingLoadsNothing) {
   for (const Case c : {Case{"L\\[", false}, Case{"LD\\[", true}, Case{"LP\\[", true}, Case{"LA\\R", true}}) {
     testing::Session t;
     t.start();
-    const std::string before = t.state().designGrid;
+    const std::string before = t.state().design.designGrid;
     BlankPageOneBottomLine(t.console());
     t.type(c.keys).run();
-    EXPECT_EQ(t.state().designGrid, before) << c.keys;
+    EXPECT_EQ(t.state().design.designGrid, before) << c.keys;
     EXPECT_EQ(t.screen(1).text(25, 23, 25) == "Press any key to continue", c.bottomLine) << c.keys;
     EXPECT_EQ(t.screen().text(25, 4, 4), "Row:") << c.keys;
     SCOPED_TRACE(c.keys);
@@ -240,13 +240,13 @@ TEST_F(LoadTest, CancellingLoadsNothing) {
 }
 
 TEST_F(LoadTest, OnlyTheDesignMethodsOfferToSaveFirst) {
-  st().designSaved = kFalse;
+  st().design.designSaved = false;
   s.type("LA").run();
   EXPECT_EQ(Row25(18, "- type .AUT name then press Enter"), "- type .AUT name then press Enter");
 
   testing::Session t;
   t.start();
-  t.state().designSaved = kFalse;
+  t.state().design.designSaved = false;
   t.type("LD").run();
   EXPECT_EQ(t.screen().text(25, 4, 32), "Whole design has not been saved ");
   EXPECT_EQ(t.screen().colourAt(4, 71), 12) << "the menu word warns of unsaved changes";
@@ -259,19 +259,19 @@ TEST_F(LoadTest, APcxPictureKeepsTheNameAndTheSavedFlag) {
   pcx[8] = 1;  // 2 x 1 pixels, 2 bytes per line
   pcx[66] = 2;
   s.folder().write("PIC.PCX", pcx + "\x0B\x0C");
-  st().designName = "ROSE      ";
-  st().designSaved = kFalse;
+  st().design.designName = "ROSE      ";
+  st().design.designSaved = false;
   s.type("LPNPIC\\R").run();
-  EXPECT_EQ(CellColour(st(), 1, 1), 11);
-  EXPECT_EQ(CellColour(st(), 2, 1), 12);
+  EXPECT_EQ(CellColour(st().design, 1, 1), 11);
+  EXPECT_EQ(CellColour(st().design, 2, 1), 12);
   EXPECT_EQ(OverviewPixel(s, 1, 2, 1), 12);
-  EXPECT_EQ(st().designName, "ROSE      ");
-  EXPECT_EQ(st().designSaved, kFalse);
+  EXPECT_EQ(st().design.designName, "ROSE      ");
+  EXPECT_FALSE(st().design.designSaved);
 }
 
 TEST_F(LoadTest, RebuildDrawsTheOtherviewPictureOnTheShownPage) {
-  for (int stitch = 1; stitch <= kGridSize; ++stitch) SetCellColour(st(), stitch, 40, stitch % 16);
-  st().viewMode = 1;
+  for (int stitch = 1; stitch <= kGridSize; ++stitch) SetCellColour(st().design, stitch, 40, stitch % 16);
+  st().otherview.viewMode = 1;
   RebuildAfterLoad(s.app());
   EXPECT_EQ(OverviewPixel(s, 0, 7, 40), 7);
   EXPECT_EQ(OverviewPixel(s, 0, 7, 41), 1);

@@ -56,27 +56,27 @@ class PcxImportTest : public ::testing::Test {
  protected:
   void SetUp() override {
     s.start();
-    s.state().backColour = 4;
+    s.state().design.backColour = 4;
   }
   int Import(const std::string& bytes) {
     s.folder().write("PIC.PCX", bytes);
     return ImportPcx(s.app(), "PIC.PCX");
   }
-  std::string& grid() { return s.state().designGrid; }
+  std::string& grid() { return s.state().design.designGrid; }
   testing::Session s;
 };
 
 TEST_F(PcxImportTest, PictureOf320By200FillsTheGridFromItsTopLeftCorner) {
   auto pixel = [](int i, int j) { return (i + 2 * j) % 16; };
-  s.state().designName = "ROSE      ";
-  s.state().designSaved = kFalse;
+  s.state().design.designName = "ROSE      ";
+  s.state().design.designSaved = false;
   ASSERT_EQ(Import(Picture(320, 200, pixel)), 0);
   for (int j = 0; j < kGridSize; ++j) {
     for (int i = 0; i < kGridSize; ++i)
-      ASSERT_EQ(CellColour(s.state(), i + 1, j + 1), pixel(i, j)) << i << "," << j;
+      ASSERT_EQ(CellColour(s.state().design, i + 1, j + 1), pixel(i, j)) << i << "," << j;
   }
-  EXPECT_EQ(s.state().designName, "ROSE      ");
-  EXPECT_EQ(s.state().designSaved, kFalse);
+  EXPECT_EQ(s.state().design.designName, "ROSE      ");
+  EXPECT_FALSE(s.state().design.designSaved);
   EXPECT_EQ(s.screen().text(25, 71, 8), "        ") << "the row countdown is gone";
 }
 
@@ -86,8 +86,8 @@ TEST_F(PcxImportTest, NarrowPictureFillsTheGridLineAfterLine) {
   ASSERT_EQ(Import(Picture(100, 50, pixel)), 0);
   for (int n = 0; n < 5000; ++n) ASSERT_EQ(grid()[static_cast<std::size_t>(n)], pixel(n % 100, n / 100)) << n;
   EXPECT_EQ(grid().find_first_not_of('\0', 5000), std::string::npos);
-  EXPECT_NE(CellColour(s.state(), 140, 28), 0);
-  EXPECT_EQ(CellColour(s.state(), 141, 28), 0);
+  EXPECT_NE(CellColour(s.state().design, 140, 28), 0);
+  EXPECT_EQ(CellColour(s.state().design, 141, 28), 0);
 }
 
 TEST_F(PcxImportTest, RunsAndValuesDecodeToCells) {
@@ -188,13 +188,13 @@ TEST_F(PcxImportTest, PictureWrittenByImageMagickLoads) {
   const int blue = index(0, 0, 255);
   ASSERT_GE(red, 0);
   ASSERT_GE(blue, 0);
-  auto colour = [&](int i) { return i <= 15 ? i : s.state().backColour; };
+  auto colour = [&](int i) { return i <= 15 ? i : s.state().design.backColour; };
   ASSERT_EQ(ImportPcx(s.app(), "MAGICK.PCX"), 0);
-  EXPECT_EQ(CellColour(s.state(), 1, 1), colour(red));
-  EXPECT_EQ(CellColour(s.state(), 100, 50), colour(red));
-  EXPECT_EQ(CellColour(s.state(), 101, 50), colour(blue));
-  EXPECT_EQ(CellColour(s.state(), 100, 51), colour(blue));
-  EXPECT_EQ(CellColour(s.state(), 180, 180), colour(blue));
+  EXPECT_EQ(CellColour(s.state().design, 1, 1), colour(red));
+  EXPECT_EQ(CellColour(s.state().design, 100, 50), colour(red));
+  EXPECT_EQ(CellColour(s.state().design, 101, 50), colour(blue));
+  EXPECT_EQ(CellColour(s.state().design, 100, 51), colour(blue));
+  EXPECT_EQ(CellColour(s.state().design, 180, 180), colour(blue));
 }
 
 }  // namespace

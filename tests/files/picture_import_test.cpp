@@ -25,13 +25,13 @@ class PictureImportTest : public ::testing::Test {
   void SetUp() override {
     s.start();
     // Cells a picture does not reach keep this.
-    s.state().designGrid.assign(kGridCells, '\x04');
+    s.state().design.designGrid.assign(kGridCells, '\x04');
   }
   int Import(const std::string& name, const std::string& bytes) {
     s.folder().write(name, bytes);
     return ImportPicture(s.app(), name);
   }
-  int Cell(int stitch, int row) { return CellColour(s.state(), stitch, row); }
+  int Cell(int stitch, int row) { return CellColour(s.state().design, stitch, row); }
   testing::Session s;
 };
 
@@ -43,14 +43,14 @@ TEST_F(PictureImportTest, SixteenEntryPaletteKeepsItsNumbersWhateverTheColours) 
   for (int y = 0; y < 180; ++y) {
     for (int x = 0; x < 180; ++x) indices.push_back(static_cast<std::uint8_t>((x * 7 + y * 3) % 16));
   }
-  s.state().designSaved = kTrue;
-  s.state().designName = "ROSE      ";
+  s.state().design.designSaved = true;
+  s.state().design.designName = "ROSE      ";
   ASSERT_EQ(Import("PAL.PNG", EncodeIndexedPng(180, 180, palette, indices)), 0);
   for (int y = 0; y < 180; ++y) {
     for (int x = 0; x < 180; ++x) ASSERT_EQ(Cell(x + 1, y + 1), (x * 7 + y * 3) % 16) << x << "," << y;
   }
-  EXPECT_EQ(s.state().designSaved, kFalse) << "a picture import marks the design changed";
-  EXPECT_EQ(s.state().designName, "ROSE      ");
+  EXPECT_FALSE(s.state().design.designSaved) << "a picture import marks the design changed";
+  EXPECT_EQ(s.state().design.designName, "ROSE      ");
   EXPECT_EQ(s.screen().text(25, 71, 8), "        ") << "the row countdown is gone";
 }
 
@@ -156,12 +156,12 @@ TEST_F(PictureImportTest, DamagedOrHugePicturesAreRefusedAndLeaveTheGrid) {
       {"a picture format not taken", "P6\n2 2\n255\n" + std::string(12, 'x'), 996},
       {"too large to decode", huge, 7},
   };
-  const std::string before = s.state().designGrid;
-  s.state().designSaved = kTrue;
+  const std::string before = s.state().design.designGrid;
+  s.state().design.designSaved = true;
   for (const Case& c : cases) {
     EXPECT_EQ(Import("BAD.PNG", c.bytes), c.code) << c.what;
-    EXPECT_EQ(s.state().designGrid, before) << c.what;
-    EXPECT_EQ(s.state().designSaved, kTrue) << c.what;
+    EXPECT_EQ(s.state().design.designGrid, before) << c.what;
+    EXPECT_TRUE(s.state().design.designSaved) << c.what;
   }
 }
 
@@ -176,7 +176,7 @@ class PictureLoadTest : public ::testing::Test {
   void SetUp() override { s.start(); }
   // Load, PCX method (not saving first), the name typed, Enter.
   void LoadPicture(const std::string& name) {
-    s.type(std::string("LP") + (s.state().designSaved == kFalse ? "N" : "") + name + "\\R").run();
+    s.type(std::string("LP") + (!s.state().design.designSaved ? "N" : "") + name + "\\R").run();
   }
   std::string Green() {
     return testing::RgbPng(3, 1, [](int, int) { return 0xFF00AA00u; });
@@ -186,11 +186,11 @@ class PictureLoadTest : public ::testing::Test {
 
 TEST_F(PictureLoadTest, ThePcxMethodFindsPicturesByTheirBaseName) {
   s.folder().write("rose.png", Green());
-  s.state().designSaved = kTrue;
+  s.state().design.designSaved = true;
   LoadPicture("ROSE");
-  EXPECT_EQ(CellColour(s.state(), 3, 1), 2);
+  EXPECT_EQ(CellColour(s.state().design, 3, 1), 2);
   EXPECT_EQ(s.console().Pixel(1, 6 + 2 * 3, 6), 2) << "the whole-design page is redrawn";
-  EXPECT_EQ(s.state().designSaved, kFalse);
+  EXPECT_FALSE(s.state().design.designSaved);
   EXPECT_EQ(s.screen().colourAt(4, 71), 15) << "the menu word is back";
 }
 
@@ -202,25 +202,25 @@ TEST_F(PictureLoadTest, APcxFileComesFirstAndContentChoosesTheReader) {
   s.folder().write("ROSE.PCX", pcx + "\x0B");
   s.folder().write("ROSE.PNG", Green());
   LoadPicture("ROSE");
-  EXPECT_EQ(CellColour(s.state(), 1, 1), 11) << "ROSE.PCX, not ROSE.PNG";
-  EXPECT_EQ(s.state().designSaved, kTrue) << "the classic PCX import keeps the flag";
+  EXPECT_EQ(CellColour(s.state().design, 1, 1), 11) << "ROSE.PCX, not ROSE.PNG";
+  EXPECT_TRUE(s.state().design.designSaved) << "the classic PCX import keeps the flag";
 
   s.folder().write("LEAF.PCX", Green());
   s.folder().write("Leaf.Jpeg", "");
   LoadPicture("LEAF");
-  EXPECT_EQ(CellColour(s.state(), 1, 1), 2) << "a PNG named .PCX is read as a PNG";
+  EXPECT_EQ(CellColour(s.state().design, 1, 1), 2) << "a PNG named .PCX is read as a PNG";
 
   s.folder().write("STEM.JPEG", testing::Jpeg(8, 8, [](int, int) { return 0xFFFFFFFFu; }));
   LoadPicture("STEM");
-  EXPECT_EQ(CellColour(s.state(), 8, 8), 15) << "a four-letter extension is found too";
+  EXPECT_EQ(CellColour(s.state().design, 8, 8), 15) << "a four-letter extension is found too";
 }
 
 TEST_F(PictureLoadTest, AFileThatIsNoPictureGetsThePcxMessage) {
   s.folder().write("JUNK.GIF", std::string("GIF89a\x02\0\x02\0\x80\0\0", 13));
-  const std::string before = s.state().designGrid;
+  const std::string before = s.state().design.designGrid;
   LoadPicture("JUNK");
   EXPECT_EQ(s.screen().text(25, 5, 45), "Invalid PCX MCGA 320 x 200, 256 colour format");
-  EXPECT_EQ(s.state().designGrid, before);
+  EXPECT_EQ(s.state().design.designGrid, before);
   LoadPicture("NONE");
   EXPECT_EQ(s.screen().text(25, 21, 14), "File not found");
 }

@@ -47,7 +47,7 @@ TEST(Repeat, RunsTheCommandTheNumberOfTimes) {
     s.start();
     s.type(c.keys).run();
     testing::ExpectNeedle(s, c.needleStitch, c.needleRow);
-    EXPECT_EQ(s.state().repeatCount, 0) << c.keys;
+    EXPECT_EQ(s.state().prompt.repeatCount, 0) << c.keys;
     EXPECT_EQ(s.host().KeysLeft(), 0u) << c.keys;
     const auto screen = s.screen();
     EXPECT_EQ(screen.text(25, 4, 4), "Row:") << c.keys;
@@ -60,8 +60,8 @@ TEST(Repeat, SetsTheCommandKeyInCapitalsAndTheCount) {
   s.start();
   s.type("q\\R999\\R");
   RepeatCommand(s.app());  // outside the loop, so without its count rule
-  EXPECT_EQ(s.state().commandKey, "Q");
-  EXPECT_EQ(s.state().repeatCount, 999);
+  EXPECT_EQ(s.state().prompt.commandKey, "Q");
+  EXPECT_EQ(s.state().prompt.repeatCount, 999);
 }
 
 }  // namespace

@@ -23,15 +23,17 @@ class SaveFaultTest : public ::testing::Test {
  protected:
   void SetUp() override {
     s.start();
-    st().designName = "ROSE      ";
-    for (int stitch = 1; stitch <= kGridSize; ++stitch) SetCellColour(st(), stitch, 7, stitch % 16);
+    st().design.designName = "ROSE      ";
+    for (int stitch = 1; stitch <= kGridSize; ++stitch) SetCellColour(st().design, stitch, 7, stitch % 16);
     oldFile = WholeFile();
-    SetCellColour(st(), 1, 1, 12);
-    st().designSaved = kFalse;
+    SetCellColour(st().design, 1, 1, 12);
+    st().design.designSaved = false;
     newFile = WholeFile();
   }
   ProgramState& st() { return s.state(); }
-  std::string WholeFile() { return DesignHeaderBytes(st(), kGridSize, kGridSize, 1, 1) + st().designGrid; }
+  std::string WholeFile() {
+    return DesignHeaderBytes(st(), kGridSize, kGridSize, 1, 1) + st().design.designGrid;
+  }
   // Saves under the kept name through the machine given, up to a failure
   // message; true when the process was killed in the middle.
   bool SaveThrough(Machine& machine) {
@@ -78,7 +80,7 @@ TEST_F(SaveFaultTest, AFaultOrAKillAnywhereLeavesTheOldOrTheNewFile) {
         if (replace) s.folder().write("ROSE.KD", oldFile);
         if (replace) s.folder().write("ROSE.KBF", "older");
         if (replace) s.folder().write("ROSE.K$$", "stale");
-        st().designSaved = kFalse;
+        st().design.designSaved = false;
         testing::RecordingMachine machine(s.app().machine);
         machine.fault = {c.word, c.nth, number};
         const bool killed = SaveThrough(machine);
@@ -90,7 +92,7 @@ TEST_F(SaveFaultTest, AFaultOrAKillAnywhereLeavesTheOldOrTheNewFile) {
         if (killed) continue;
         EXPECT_FALSE(s.folder().exists("ROSE.K$$")) << what << ": no partial work file";
         EXPECT_EQ(s.screen().text(25, 22, 12), "Disc is full") << what;
-        EXPECT_EQ(st().designSaved, kFalse) << what;
+        EXPECT_FALSE(st().design.designSaved) << what;
       }
     }
   }
@@ -109,7 +111,7 @@ TEST_F(SaveFaultTest, TheSaveAfterAKillFinishesTheJob) {
   EXPECT_EQ(s.folder().read("ROSE.KD"), newFile);
   EXPECT_EQ(s.folder().read("ROSE.KBF"), oldFile);
   EXPECT_FALSE(s.folder().exists("ROSE.K$$"));
-  EXPECT_EQ(st().designSaved, kTrue);
+  EXPECT_TRUE(st().design.designSaved);
 }
 
 // A tiny file system mounted in the session's folder; root may mount one.
@@ -120,7 +122,7 @@ class FullDiscTest : public SaveFaultTest {
     std::filesystem::create_directory(disc);
     const std::string options = std::string("size=") + size;
     mounted = mount("tmpfs", disc.c_str(), "tmpfs", 0, options.c_str()) == 0;
-    st().designPath = "DISC\\";
+    st().files.designPath = "DISC\\";
     return mounted;
   }
   void TearDown() override {
@@ -139,7 +141,7 @@ TEST_F(FullDiscTest, AFullDiscKeepsTheOldFileAndLeavesNoWorkFile) {
   EXPECT_EQ(s.screen().text(25, 22, 12), "Disc is full");
   EXPECT_EQ(s.folder().read("DISC/ROSE.KD"), oldFile);
   EXPECT_FALSE(s.folder().exists("DISC/ROSE.K$$"));
-  EXPECT_EQ(st().designSaved, kFalse);
+  EXPECT_FALSE(st().design.designSaved);
 }
 
 TEST_F(FullDiscTest, AFullDiscLeavesNoPartNewFile) {
@@ -176,7 +178,7 @@ TEST_F(SaveFaultTest, PlantedLinksAreReplacedNeverFollowed) {
       EXPECT_EQ(outside.read("target"), "theirs") << what;
     }
     EXPECT_FALSE(std::filesystem::is_symlink(s.folder().file("ROSE.K$$"))) << what;
-    EXPECT_EQ(st().designSaved, kTrue) << what;
+    EXPECT_TRUE(st().design.designSaved) << what;
   }
 }
 
@@ -192,10 +194,10 @@ TEST(PipeTest, APipeUnderAFileNameIsNotAFileAndNothingWaitsForIt) {
     ASSERT_EQ(mkfifo(t.folder().file("VORTAN20.DAT").c_str(), 0600), 0);
     t.start();
     EXPECT_EQ(t.screen().text(25, 4, 4), "Row:") << "start-up skipped the default auto file";
-    t.state().designName = "ROSE      ";
+    t.state().design.designName = "ROSE      ";
     t.type(c.keys).run();
     EXPECT_EQ(t.screen().text(25, 21, 14), "File not found") << c.keys;
-    EXPECT_EQ(t.state().designName, "ROSE      ") << c.keys;
+    EXPECT_EQ(t.state().design.designName, "ROSE      ") << c.keys;
   }
 }
 

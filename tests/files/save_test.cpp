@@ -31,11 +31,11 @@ class SaveTest : public ::testing::Test {
     s.state() = app.state;
   }
   void Mark(int topStitch, int topRow, int endStitch, int endRow) {
-    st().topMarkerSet = st().endMarkerSet = kTrue;
-    st().topMarkerStitch = topStitch;
-    st().topMarkerRow = topRow;
-    st().endMarkerStitch = endStitch;
-    st().endMarkerRow = endRow;
+    st().design.topMarkerSet = st().design.endMarkerSet = true;
+    st().design.topMarkerStitch = topStitch;
+    st().design.topMarkerRow = topRow;
+    st().design.endMarkerStitch = endStitch;
+    st().design.endMarkerRow = endRow;
   }
   testing::Session s;
 };
@@ -44,7 +44,7 @@ TEST_F(SaveTest, ReplacingAFileGoesThroughTheTemporaryAndBackupFilesInOrder) {
   s.folder().write("ABC.KD", "old");
   s.folder().write("ABC.K$$", "stale");
   s.folder().write("ABC.KBF", "older");
-  st().designName = "ABC       ";
+  st().design.designName = "ABC       ";
   testing::RecordingMachine machine(s.app().machine);
   SaveThrough(machine, "\\R");
   const std::vector<std::string> expected = {
@@ -64,32 +64,32 @@ TEST_F(SaveTest, ReplacingAFileGoesThroughTheTemporaryAndBackupFilesInOrder) {
   EXPECT_EQ(s.folder().read("ABC.KD").size(), kWholeFileSize);
   EXPECT_EQ(s.folder().read("ABC.KBF"), "old");
   EXPECT_FALSE(s.folder().exists("ABC.K$$"));
-  EXPECT_EQ(st().designSaved, kTrue);
+  EXPECT_TRUE(st().design.designSaved);
 }
 
 TEST_F(SaveTest, SavingTwiceKeepsTheFirstVersionAsTheBackup) {
-  st().designSaved = kFalse;
+  st().design.designSaved = false;
   s.type("S\\BROSE\\R").run();
   const std::string first = s.folder().read("ROSE.KD");
   EXPECT_EQ(first.size(), kWholeFileSize);
   EXPECT_FALSE(s.folder().exists("ROSE.KBF"));
-  EXPECT_EQ(st().designName, "ROSE      ");
-  EXPECT_EQ(st().designSaved, kTrue);
+  EXPECT_EQ(st().design.designName, "ROSE      ");
+  EXPECT_TRUE(st().design.designSaved);
 
-  SetCellColour(st(), 5, 5, 12);
-  st().designSaved = kFalse;
+  SetCellColour(st().design, 5, 5, 12);
+  st().design.designSaved = false;
   s.type("S\\R").run();
   EXPECT_EQ(s.folder().read("ROSE.KBF"), first);
   const std::string second = s.folder().read("ROSE.KD");
   EXPECT_EQ(second.size(), kWholeFileSize);
   EXPECT_EQ(second[32 + 4 * 180 + 4], 12);
-  EXPECT_EQ(st().designSaved, kTrue);
+  EXPECT_TRUE(st().design.designSaved);
   EXPECT_EQ(s.screen().text(25, 4, 4), "Row:") << "the status line is back";
 }
 
 TEST_F(SaveTest, ANewNameOfAnExistingFileAsksFirst) {
   s.folder().write("ROSE.KD", "old");
-  st().designSaved = kFalse;
+  st().design.designSaved = false;
   s.type("S\\BROSE\\R").run();
   EXPECT_EQ(s.screen().text(25, 12, 47), "File already exists - Replace, or Esc to Cancel");
   EXPECT_EQ(s.screen().colourAt(25, 34), 14);
@@ -104,10 +104,10 @@ TEST_F(SaveTest, TheReplaceQuestionDecides) {
     testing::Session t;
     t.start();
     t.folder().write("ROSE.KD", "old");
-    t.state().designSaved = kFalse;
+    t.state().design.designSaved = false;
     t.type(std::string("S\\BROSE\\R") + c.answer).run();
-    EXPECT_EQ(t.state().designName, "ROSE      ") << c.answer;
-    EXPECT_EQ(t.state().designSaved, c.replaced ? kTrue : kFalse) << c.answer;
+    EXPECT_EQ(t.state().design.designName, "ROSE      ") << c.answer;
+    EXPECT_EQ(t.state().design.designSaved, c.replaced) << c.answer;
     EXPECT_EQ(t.folder().read("ROSE.KD").size(), c.replaced ? kWholeFileSize : 3) << c.answer;
     EXPECT_EQ(t.folder().exists("ROSE.KBF"), c.replaced) << c.answer;
     EXPECT_FALSE(t.folder().exists("ROSE.K$$")) << c.answer;
@@ -118,18 +118,18 @@ TEST_F(SaveTest, TheMarkedBlockIsSavedOnlyWhenAskedFor) {
   struct Case {
     const char* answer;
     std::size_t size;
-    int saved;
+    bool saved;
   };
-  for (const Case c : {Case{"Y", 32 + 11 * 6, kFalse}, Case{"N", kWholeFileSize, kTrue}}) {
+  for (const Case c : {Case{"Y", 32 + 11 * 6, false}, Case{"N", kWholeFileSize, true}}) {
     Mark(20, 30, 10, 25);  // the Endmarker above and left of the Topmarker
-    st().designSaved = kFalse;
+    st().design.designSaved = false;
     s.type(std::string("S\\BBLOCK\\R") + c.answer).run();
     const std::string file = s.folder().read("BLOCK.KD");
     ASSERT_EQ(file.size(), c.size) << c.answer;
-    EXPECT_EQ(st().designSaved, c.saved) << c.answer;
-    EXPECT_EQ(
-        (std::vector<int>{st().topMarkerStitch, st().topMarkerRow, st().endMarkerStitch, st().endMarkerRow}),
-        (std::vector<int>{10, 25, 20, 30}))
+    EXPECT_EQ(st().design.designSaved, c.saved) << c.answer;
+    EXPECT_EQ((std::vector<int>{st().design.topMarkerStitch, st().design.topMarkerRow,
+                                st().design.endMarkerStitch, st().design.endMarkerRow}),
+              (std::vector<int>{10, 25, 20, 30}))
         << "the corners stay in order";
     if (c.size != kWholeFileSize) {
       EXPECT_EQ(file.substr(12, 4), std::string("\x0B\x06\x0A\x19"));
@@ -143,13 +143,13 @@ TEST_F(SaveTest, BlockQuestionAppearsOnlyWithBothMarkersSet) {
   EXPECT_EQ(s.screen().text(25, 8, 55), "Save marked block?  Yes, No (all design), Esc to Cancel");
   EXPECT_FALSE(s.folder().exists("BLOCK.KD"));
 
-  st().endMarkerSet = 0;
+  st().design.endMarkerSet = false;
   s.type("S\\BWHOLE\\R").run();
   EXPECT_EQ(s.folder().read("WHOLE.KD").size(), kWholeFileSize);
 }
 
 TEST_F(SaveTest, ANameWithADriveIgnoresTheDesignFolder) {
-  st().designPath = "NOSUCH\\";
+  st().files.designPath = "NOSUCH\\";
   s.type("S\\BC:ROSE\\R").run();
   EXPECT_EQ(s.folder().read("ROSE.KD").size(), kWholeFileSize);
   s.type("S\\R").run();
@@ -159,8 +159,8 @@ TEST_F(SaveTest, ANameWithADriveIgnoresTheDesignFolder) {
 TEST_F(SaveTest, HostNamesOfAnotherCaseAreTheDesignsFiles) {
   std::filesystem::create_directory(s.folder().file("designs"));
   s.folder().write("designs/rose.kd", "old");
-  st().designPath = "DESIGNS\\";
-  st().designName = "ROSE      ";
+  st().files.designPath = "DESIGNS\\";
+  st().design.designName = "ROSE      ";
   s.type("S\\R").run();
   EXPECT_EQ(s.folder().read("designs/ROSE.KBF"), "old");
   EXPECT_EQ(s.folder().read("designs/rose.kd").size(), kWholeFileSize) << "replaced under its own name";
@@ -182,8 +182,8 @@ TEST_F(SaveTest, FailuresAreReportedAndKeepTheOldFile) {
   };
   for (const Case& c : cases) {
     s.folder().write("ROSE.KD", "old");
-    st().designName = "ROSE      ";
-    st().designSaved = kFalse;
+    st().design.designName = "ROSE      ";
+    st().design.designSaved = false;
     testing::RecordingMachine machine(s.app().machine);
     machine.failures[c.operation] = c.number;
     SaveThrough(machine, "\\R");
@@ -191,7 +191,7 @@ TEST_F(SaveTest, FailuresAreReportedAndKeepTheOldFile) {
         << c.operation;
     EXPECT_EQ(s.screen().colourAt(25, c.column), 12) << c.operation;
     EXPECT_EQ(s.folder().read("ROSE.KD"), "old") << c.operation;
-    EXPECT_EQ(st().designSaved, kFalse) << c.operation;
+    EXPECT_FALSE(st().design.designSaved) << c.operation;
   }
 }
 

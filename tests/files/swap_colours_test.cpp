@@ -27,9 +27,9 @@ bool Swap(Session& s, const std::string& keys) {
 // Fore colour 7, back colour 1 and a cell of colour 4 on the needle's row.
 void ThreeColours(Session& s) {
   ProgramState& st = s.state();
-  SetCellColour(st, 1, 166, 7);
-  SetCellColour(st, 2, 166, 4);
-  SetCellColour(st, 180, 1, 7);
+  SetCellColour(st.design, 1, 166, 7);
+  SetCellColour(st.design, 2, 166, 4);
+  SetCellColour(st.design, 180, 1, 7);
 }
 
 TEST(SwapColours, PreviewsTheExchangeWhileAsking) {
@@ -48,37 +48,37 @@ TEST(SwapColours, YesExchangesForeAndBackInEveryCellTwiceRestores) {
   Session s;
   s.start();
   ThreeColours(s);
-  const std::string before = s.state().designGrid;
+  const std::string before = s.state().design.designGrid;
   ASSERT_TRUE(Swap(s, "y"));
   const ProgramState& st = s.state();
   EXPECT_EQ(s.console().PaletteEntry(7), 7);
   EXPECT_EQ(s.console().PaletteEntry(1), 1);
-  EXPECT_EQ(CellColour(st, 1, 166), 1);
-  EXPECT_EQ(CellColour(st, 2, 166), 4);
-  EXPECT_EQ(CellColour(st, 3, 166), 7);
-  EXPECT_EQ(CellColour(st, 180, 1), 1);
-  EXPECT_EQ(CellColour(st, 1, 1), 7);
-  EXPECT_EQ(st.foreColour, 7);
-  EXPECT_EQ(st.backColour, 1);
-  EXPECT_EQ(st.designSaved, 0);
+  EXPECT_EQ(CellColour(st.design, 1, 166), 1);
+  EXPECT_EQ(CellColour(st.design, 2, 166), 4);
+  EXPECT_EQ(CellColour(st.design, 3, 166), 7);
+  EXPECT_EQ(CellColour(st.design, 180, 1), 1);
+  EXPECT_EQ(CellColour(st.design, 1, 1), 7);
+  EXPECT_EQ(st.design.foreColour, 7);
+  EXPECT_EQ(st.design.backColour, 1);
+  EXPECT_FALSE(st.design.designSaved);
   // The Otherview page and the frame show the new picture.
   EXPECT_EQ(s.console().Pixel(1, OverviewX(3), OverviewY(166)), 7);
   EXPECT_EQ(s.console().Pixel(1, OverviewX(1), OverviewY(166)), 1);
-  const CellBox b = FrameCellBox(st, 3, 16);
+  const CellBox b = FrameCellBox(st.frame, 3, 16);
   EXPECT_EQ(s.console().Pixel(0, b.x1 + 2, b.y1 + 2), 7);
   ASSERT_TRUE(Swap(s, "Y"));
-  EXPECT_EQ(st.designGrid, before);
+  EXPECT_EQ(st.design.designGrid, before);
 }
 
 TEST(SwapColours, EqualColoursOnlyMarkTheDesignChanged) {
   Session s;
   s.start();
   ThreeColours(s);
-  s.state().backColour = 7;
-  const std::string before = s.state().designGrid;
+  s.state().design.backColour = 7;
+  const std::string before = s.state().design.designGrid;
   ASSERT_TRUE(Swap(s, "Y"));
-  EXPECT_EQ(s.state().designGrid, before);
-  EXPECT_EQ(s.state().designSaved, 0);
+  EXPECT_EQ(s.state().design.designGrid, before);
+  EXPECT_FALSE(s.state().design.designSaved);
 }
 
 TEST(SwapColours, AnyOtherKeyCancels) {
@@ -86,10 +86,10 @@ TEST(SwapColours, AnyOtherKeyCancels) {
     Session s;
     s.start();
     ThreeColours(s);
-    const std::string before = s.state().designGrid;
+    const std::string before = s.state().design.designGrid;
     ASSERT_TRUE(Swap(s, key));
-    EXPECT_EQ(s.state().designGrid, before) << key;
-    EXPECT_EQ(s.state().designSaved, kTrue) << key;
+    EXPECT_EQ(s.state().design.designGrid, before) << key;
+    EXPECT_TRUE(s.state().design.designSaved) << key;
     EXPECT_EQ(s.console().PaletteEntry(7), 7) << key;
   }
 }
@@ -99,7 +99,7 @@ TEST(SwapColours, InOtherviewTheShownPictureIsRedrawn) {
   s.start();
   ThreeColours(s);
   s.type("O").run();
-  ASSERT_EQ(s.state().viewMode, 1);
+  ASSERT_EQ(s.state().otherview.viewMode, 1);
   ASSERT_TRUE(Swap(s, "y"));
   EXPECT_EQ(s.console().Pixel(0, OverviewX(3), OverviewY(166)), 7);
   EXPECT_EQ(s.console().Pixel(0, OverviewX(180), OverviewY(1)), 1);

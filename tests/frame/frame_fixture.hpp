@@ -24,21 +24,21 @@ inline Picture FrameArea(const Console& con, int page = 0) {
 inline void FillPattern(ProgramState& s) {
   for (int row = 1; row <= kGridSize; ++row) {
     for (int stitch = 1; stitch <= kGridSize; ++stitch)
-      SetCellColour(s, stitch, row, (stitch * 3 + row * 5) % 16);
+      SetCellColour(s.design, stitch, row, (stitch * 3 + row * 5) % 16);
   }
 }
 
 // Puts the window and the needle where a case wants them and rebuilds both pages.
 inline void PlaceWindow(Session& s, int firstStitch, int firstRow, int frameCol, int frameRow) {
   ProgramState& st = s.state();
-  st.frameFirstStitch = firstStitch;
-  st.frameLastStitch = firstStitch + 29;
-  st.frameFirstRow = firstRow;
-  st.frameLastRow = firstRow + 29;
-  st.needleFrameCol = st.targetFrameCol = frameCol;
-  st.needleFrameRow = st.targetFrameRow = frameRow;
-  st.needleStitch = st.targetStitch = firstStitch + frameCol - 1;
-  st.needleRow = st.targetRow = firstRow + frameRow - 1;
+  st.frame.frameFirstStitch = firstStitch;
+  st.frame.frameLastStitch = firstStitch + 29;
+  st.frame.frameFirstRow = firstRow;
+  st.frame.frameLastRow = firstRow + 29;
+  st.frame.needleFrameCol = st.frame.targetFrameCol = frameCol;
+  st.frame.needleFrameRow = st.frame.targetFrameRow = frameRow;
+  st.frame.needleStitch = st.frame.targetStitch = firstStitch + frameCol - 1;
+  st.frame.needleRow = st.frame.targetRow = firstRow + frameRow - 1;
   DrawOverview(s.app());
   BuildDesignFrame(s.app(), 0);
 }
@@ -57,7 +57,7 @@ inline Picture RebuiltFrame(Session& s) {
 
 // A pixel inside frame cell (c, r) that neither the needle nor a marker diagonal touches.
 inline int CellInside(Session& s, int frameCol, int frameRow) {
-  const CellBox b = FrameCellBox(s.state(), frameCol, frameRow);
+  const CellBox b = FrameCellBox(s.state().frame, frameCol, frameRow);
   return s.console().Pixel(0, b.x1 + 2, b.y1 + 2);
 }
 
@@ -85,8 +85,8 @@ inline Session::Options WithMouse() {
 
 // Auto 1 holds `text`; typing F1 plays it.
 inline void DefineAuto1(Session& s, const std::string& text) {
-  s.state().autoTexts[1] = text;
-  s.state().autoDefined[1] = -1;
+  s.state().autos.autoTexts[1] = text;
+  s.state().autos.autoDefined[1] = true;
 }
 
 }  // namespace vortan::testing
@@ -95,7 +95,7 @@ namespace vortan::testing {
 
 // Puts the needle on (stitch, row) with the window around it, then enters Otherview mode.
 inline void EnterOtherviewAt(Session& s, int stitch, int row) {
-  PlaceNeedle(s.state(), stitch, row);
+  PlaceNeedle(s.state().frame, stitch, row);
   DrawOverview(s.app());
   BuildDesignFrame(s.app(), 0);
   s.type("O");

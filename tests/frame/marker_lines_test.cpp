@@ -29,7 +29,7 @@ TEST(MarkerLines, TopmarkerAloneDrawsTwoLinesToTheDesignsEdgesAndTakesThemAway) 
   s.start();
   testing::FillPattern(s.state());
   EnterOtherviewAt(s, 1, 31);
-  s.state().windowColour = 13;
+  s.state().design.windowColour = 13;
   const auto before = WholePage(s.console(), 0);
   // "T" without a key to go on: the lines stay up for a look.
   s.type("T");
@@ -60,9 +60,9 @@ TEST(MarkerLines, TheLinesGoAgainPixelForPixel) {
       testing::FillPattern(s.state());
       EnterOtherviewAt(s, c.endStitch, c.endRow);
       ProgramState& st = s.state();
-      st.topMarkerSet = -1;
-      st.topMarkerStitch = c.topStitch;
-      st.topMarkerRow = c.topRow;
+      st.design.topMarkerSet = true;
+      st.design.topMarkerStitch = c.topStitch;
+      st.design.topMarkerRow = c.topRow;
       const auto before = WholePage(s.console(), 0);
       s.type(keyTyped ? "Ex" : "E");
       s.run();
@@ -75,8 +75,8 @@ TEST(MarkerLines, TheLinesGoAgainPixelForPixel) {
       // Lines are up: the four edges of the block in the window colour.
       const int left = std::min(c.topStitch, c.endStitch), right = std::max(c.topStitch, c.endStitch);
       const int top = std::min(c.topRow, c.endRow), bottom = std::max(c.topRow, c.endRow);
-      EXPECT_EQ(st.topMarkerStitch, left) << "the corners are put in order";
-      EXPECT_EQ(st.endMarkerRow, bottom);
+      EXPECT_EQ(st.design.topMarkerStitch, left) << "the corners are put in order";
+      EXPECT_EQ(st.design.endMarkerRow, bottom);
       const Console& con = s.console();
       EXPECT_EQ(con.Pixel(0, OverviewX(left), OverviewY(top)), 15);
       EXPECT_EQ(con.Pixel(0, OverviewX(right) + 2, OverviewY(top)), 15);
@@ -119,7 +119,7 @@ TEST(MarkerLines, SettingAMarkerInTheFrameViewDrawsNoLines) {
   s.start();
   s.type("T");
   s.run();
-  EXPECT_EQ(s.state().topMarkerSet, -1);
+  EXPECT_TRUE(s.state().design.topMarkerSet);
   EXPECT_EQ(s.screen().text(25, 4, 4), "Row:");
 }
 

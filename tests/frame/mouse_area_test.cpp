@@ -26,11 +26,11 @@ TEST(MouseArea, AClickOutsideTheFrameNeitherMovesNorPaints) {
     s.host().QueueMouse({1, o.x, o.y});
     s.host().QueueMouse({0, o.x, o.y});
     s.run();
-    EXPECT_EQ(s.state().needleFrameCol, 16);
-    EXPECT_EQ(s.state().needleFrameRow, 16);
-    EXPECT_EQ(s.state().designSaved, kTrue) << "nothing painted";
-    EXPECT_EQ(CellColour(s.state(), 30, 166), 1);
-    EXPECT_EQ(CellColour(s.state(), 16, 180), 1);
+    EXPECT_EQ(s.state().frame.needleFrameCol, 16);
+    EXPECT_EQ(s.state().frame.needleFrameRow, 16);
+    EXPECT_EQ(s.state().design.designSaved, true) << "nothing painted";
+    EXPECT_EQ(CellColour(s.state().design, 30, 166), 1);
+    EXPECT_EQ(CellColour(s.state().design, 16, 180), 1);
   }
 }
 
@@ -41,11 +41,11 @@ TEST(MouseArea, DraggingOutOfTheFrameStopsPaintingAtItsEdge) {
   s.host().QueueMouse({1, 560, CellY(10)});
   s.host().QueueMouse({1, 600, CellY(20)});
   s.run();
-  EXPECT_EQ(s.state().needleFrameCol, 30);
-  EXPECT_EQ(s.state().needleFrameRow, 10);
+  EXPECT_EQ(s.state().frame.needleFrameCol, 30);
+  EXPECT_EQ(s.state().frame.needleFrameRow, 10);
   for (int c = 27; c <= 30; ++c) EXPECT_EQ(CellInside(s, c, 10), 7) << c;
-  EXPECT_EQ(CellColour(s.state(), 30, 170), 1) << "the move out painted nothing further down";
-  EXPECT_EQ(s.state().mouseButtons, 0) << "the stroke has ended";
+  EXPECT_EQ(CellColour(s.state().design, 30, 170), 1) << "the move out painted nothing further down";
+  EXPECT_EQ(s.state().mouse.mouseButtons, 0) << "the stroke has ended";
 }
 
 TEST(MouseArea, TheRightColumnOfTheLastCellIsStillInTheFrame) {
@@ -55,8 +55,8 @@ TEST(MouseArea, TheRightColumnOfTheLastCellIsStillInTheFrame) {
   s.host().QueueMouse({1, 543, 183});
   s.host().QueueMouse({0, 543, 183});
   s.run();
-  EXPECT_EQ(s.state().needleFrameCol, 30);
-  EXPECT_EQ(s.state().needleFrameRow, 30);
+  EXPECT_EQ(s.state().frame.needleFrameCol, 30);
+  EXPECT_EQ(s.state().frame.needleFrameRow, 30);
   EXPECT_EQ(CellInside(s, 30, 30), 7);
 }
 
@@ -69,14 +69,14 @@ TEST(MouseArea, InOtherviewAClickBesideThePictureNeitherMovesNorPaints) {
   s.host().QueueMouse({1, 300, 195});
   s.host().QueueMouse({0, 300, 195});
   s.run();
-  EXPECT_EQ(s.state().needleStitch, 16);
-  EXPECT_EQ(s.state().needleRow, 166);
-  EXPECT_EQ(s.state().designSaved, kTrue);
+  EXPECT_EQ(s.state().frame.needleStitch, 16);
+  EXPECT_EQ(s.state().frame.needleRow, 166);
+  EXPECT_EQ(s.state().design.designSaved, true);
   s.host().QueueMouse({1, 7 + 3 * 99, 6 + 50});
   s.host().QueueMouse({0, 7 + 3 * 99, 6 + 50});
   s.run();
-  EXPECT_EQ(s.state().needleStitch, 100) << "inside the picture the mouse serves as before";
-  EXPECT_EQ(s.state().needleRow, 50);
+  EXPECT_EQ(s.state().frame.needleStitch, 100) << "inside the picture the mouse serves as before";
+  EXPECT_EQ(s.state().frame.needleRow, 50);
 }
 
 TEST(MouseArea, TheColourMenuServesItsStripOnly) {
@@ -90,8 +90,8 @@ TEST(MouseArea, TheColourMenuServesItsStripOnly) {
   s.host().QueueMouse({1, 4 * 24 + 5, 190});
   s.host().QueueMouse({0, 4 * 24 + 5, 190});
   s.run();
-  EXPECT_EQ(s.state().foreColour, 4) << "only the click on the strip chose";
-  EXPECT_EQ(s.state().designSaved, kTrue);
+  EXPECT_EQ(s.state().design.foreColour, 4) << "only the click on the strip chose";
+  EXPECT_EQ(s.state().design.designSaved, true);
 }
 
 }  // namespace

@@ -26,8 +26,8 @@ TEST(FrameMouse, PointerCellRoundsHalvesToTheEvenNeighbour) {
     s.start();
     s.host().QueueMouse({0, c.x, c.y});
     s.run();
-    EXPECT_EQ(s.state().needleFrameCol, c.col);
-    EXPECT_EQ(s.state().needleFrameRow, c.row);
+    EXPECT_EQ(s.state().frame.needleFrameCol, c.col);
+    EXPECT_EQ(s.state().frame.needleFrameRow, c.row);
     testing::ExpectNeedle(s, c.col, 150 + c.row);
     // The pointer is put back on the needle, so the next poll leaves it there.
     EXPECT_EQ(s.host().Mouse().x, CellX(c.col));
@@ -41,16 +41,16 @@ TEST(FrameMouse, ButtonsPaintForeAndBackBothTogetherOnlyMove) {
     SCOPED_TRACE(c.buttons);
     Session s(WithMouse());
     s.start();
-    s.state().backColour = 4;
+    s.state().design.backColour = 4;
     s.host().QueueMouse({c.buttons, CellX(20), CellY(10)});
     s.host().QueueMouse({0, CellX(20), CellY(10)});
     s.run();
-    EXPECT_EQ(s.state().needleFrameCol, 20);
-    EXPECT_EQ(s.state().needleFrameRow, 10);
-    EXPECT_EQ(CellColour(s.state(), 20, 160), c.colour);
+    EXPECT_EQ(s.state().frame.needleFrameCol, 20);
+    EXPECT_EQ(s.state().frame.needleFrameRow, 10);
+    EXPECT_EQ(CellColour(s.state().design, 20, 160), c.colour);
     EXPECT_EQ(CellInside(s, 20, 10), c.colour);
     EXPECT_EQ(testing::OverviewCell(s.console(), 1, 20, 160), c.colour);
-    EXPECT_EQ(s.state().designSaved, c.buttons == 3 ? -1 : 0);
+    EXPECT_EQ(s.state().design.designSaved, c.buttons == 3);
   }
 }
 
@@ -60,9 +60,9 @@ TEST(FrameMouse, DraggingWithHandModeOffLeavesATrail) {
   s.type("H");
   for (int c = 16; c <= 19; ++c) s.host().QueueMouse({0, CellX(c), CellY(16)});
   s.run();
-  EXPECT_EQ(s.state().needleFrameCol, 19);
+  EXPECT_EQ(s.state().frame.needleFrameCol, 19);
   for (int c = 16; c <= 18; ++c) EXPECT_EQ(CellInside(s, c, 16), 7) << c;
-  EXPECT_EQ(CellColour(s.state(), 19, 166), 1);
+  EXPECT_EQ(CellColour(s.state().design, 19, 166), 1);
 }
 
 TEST(FrameMouse, KeyboardMovesCarryThePointerAlong) {
@@ -72,7 +72,7 @@ TEST(FrameMouse, KeyboardMovesCarryThePointerAlong) {
   s.run();
   EXPECT_EQ(s.host().Mouse().x, CellX(18));
   EXPECT_EQ(s.host().Mouse().y, CellY(16));
-  EXPECT_EQ(s.state().needleFrameCol, 18) << "the poll after the keys did not pull the needle back";
+  EXPECT_EQ(s.state().frame.needleFrameCol, 18) << "the poll after the keys did not pull the needle back";
 }
 
 TEST(FrameMouse, MouseOffIgnoresThePointerButAttachedKeysStillWork) {
@@ -81,24 +81,24 @@ TEST(FrameMouse, MouseOffIgnoresThePointerButAttachedKeysStillWork) {
   ProgramState& st = s.state();
   s.type("M");
   s.run();
-  EXPECT_EQ(st.mouseOff, -1);
+  EXPECT_TRUE(st.mouse.mouseOff);
   EXPECT_EQ(s.screen().text(17, 72, 4), "ouse");
   EXPECT_EQ(s.screen().colourAt(17, 72), 7);
   s.host().QueueMouse({1, CellX(5), CellY(5)});
   s.host().QueueMouse({0, CellX(5), CellY(5)});
   s.run();
-  EXPECT_EQ(st.needleFrameCol, 16);
-  EXPECT_EQ(CellColour(st, 5, 155), 1);
-  st.leftAttached = -1;
-  st.leftAttachKey = "W";
+  EXPECT_EQ(st.frame.needleFrameCol, 16);
+  EXPECT_EQ(CellColour(st.design, 5, 155), 1);
+  st.mouse.leftAttached = true;
+  st.mouse.leftAttachKey = "W";
   s.host().QueueMouse({1, CellX(5), CellY(5)});
   s.host().QueueMouse({0, CellX(5), CellY(5)});
   s.run();
-  EXPECT_EQ(st.windowColour, 0);
+  EXPECT_EQ(st.design.windowColour, 0);
   // "M" again: in use, and the pointer is put on the needle.
   s.type("M");
   s.run();
-  EXPECT_EQ(st.mouseOff, 0);
+  EXPECT_FALSE(st.mouse.mouseOff);
   EXPECT_EQ(s.screen().colourAt(17, 72), 14);
   EXPECT_EQ(s.host().Mouse().x, CellX(16));
   EXPECT_EQ(s.host().Mouse().y, CellY(16));
@@ -108,23 +108,23 @@ TEST(FrameMouse, RightClickPaintsWhenOnlyTheLeftButtonHasAKey) {
   Session s(WithMouse());
   s.start();
   ProgramState& st = s.state();
-  st.backColour = 4;
-  st.leftAttached = -1;
-  st.leftAttachKey = "W";
+  st.design.backColour = 4;
+  st.mouse.leftAttached = true;
+  st.mouse.leftAttachKey = "W";
   s.host().QueueMouse({2, CellX(16), CellY(16)});
   s.host().QueueMouse({0, CellX(16), CellY(16)});
   s.run();
-  EXPECT_EQ(st.windowColour, 15);
-  EXPECT_EQ(CellColour(st, 16, 166), 4);
+  EXPECT_EQ(st.design.windowColour, 15);
+  EXPECT_EQ(CellColour(st.design, 16, 166), 4);
   EXPECT_EQ(CellInside(s, 16, 16), 4);
   // A right button with its own key gives that key instead.
-  st.rightAttached = -1;
-  st.rightAttachKey = "W";
+  st.mouse.rightAttached = true;
+  st.mouse.rightAttachKey = "W";
   s.host().QueueMouse({2, CellX(3), CellY(3)});
   s.host().QueueMouse({0, CellX(16), CellY(16)});
   s.run();
-  EXPECT_EQ(st.windowColour, 0);
-  EXPECT_EQ(CellColour(st, 3, 153), 1);
+  EXPECT_EQ(st.design.windowColour, 0);
+  EXPECT_EQ(CellColour(st.design, 3, 153), 1);
 }
 
 TEST(FrameMouse, MWithoutAMouseDoesNothing) {
@@ -132,7 +132,7 @@ TEST(FrameMouse, MWithoutAMouseDoesNothing) {
   s.start();
   s.type("M");
   s.run();
-  EXPECT_EQ(s.state().mouseOff, 0);
+  EXPECT_FALSE(s.state().mouse.mouseOff);
   EXPECT_EQ(s.screen().colourAt(17, 72), 7);
 }
 

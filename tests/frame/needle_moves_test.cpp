@@ -74,28 +74,28 @@ TEST(NeedleMoves, KeysMoveTheNeedleAndScrollTheWindowAsFarAsTheGridGoes) {
     testing::FillPattern(s.state());
     // Markers near the window's edges, so scrolling brings them in or takes them out.
     ProgramState& st = s.state();
-    st.topMarkerSet = st.endMarkerSet = -1;
-    st.topMarkerStitch = c.firstStitch + 30;
-    st.topMarkerRow = c.firstRow + 4;
-    st.endMarkerStitch = c.firstStitch + 4;
-    st.endMarkerRow = c.firstRow - 1;
+    st.design.topMarkerSet = st.design.endMarkerSet = true;
+    st.design.topMarkerStitch = c.firstStitch + 30;
+    st.design.topMarkerRow = c.firstRow + 4;
+    st.design.endMarkerStitch = c.firstStitch + 4;
+    st.design.endMarkerRow = c.firstRow - 1;
     PlaceWindow(s, c.firstStitch, c.firstRow, c.col, c.row);
     const auto before = FrameArea(s.console());
     s.type(c.keys);
     s.run();
 
-    EXPECT_EQ(st.frameFirstStitch, c.toFirstStitch);
-    EXPECT_EQ(st.frameLastStitch, c.toFirstStitch + 29);
-    EXPECT_EQ(st.frameFirstRow, c.toFirstRow);
-    EXPECT_EQ(st.frameLastRow, c.toFirstRow + 29);
-    EXPECT_EQ(st.needleFrameCol, c.toCol);
-    EXPECT_EQ(st.needleFrameRow, c.toRow);
+    EXPECT_EQ(st.frame.frameFirstStitch, c.toFirstStitch);
+    EXPECT_EQ(st.frame.frameLastStitch, c.toFirstStitch + 29);
+    EXPECT_EQ(st.frame.frameFirstRow, c.toFirstRow);
+    EXPECT_EQ(st.frame.frameLastRow, c.toFirstRow + 29);
+    EXPECT_EQ(st.frame.needleFrameCol, c.toCol);
+    EXPECT_EQ(st.frame.needleFrameRow, c.toRow);
     testing::ExpectNeedle(s, c.toFirstStitch + c.toCol - 1, c.toFirstRow + c.toRow - 1);
     // Between moves the target is the needle's position.
-    EXPECT_EQ(st.targetStitch, st.needleStitch);
-    EXPECT_EQ(st.targetRow, st.needleRow);
-    EXPECT_EQ(st.targetFrameCol, st.needleFrameCol);
-    EXPECT_EQ(st.targetFrameRow, st.needleFrameRow);
+    EXPECT_EQ(st.frame.targetStitch, st.frame.needleStitch);
+    EXPECT_EQ(st.frame.targetRow, st.frame.needleRow);
+    EXPECT_EQ(st.frame.targetFrameCol, st.frame.needleFrameCol);
+    EXPECT_EQ(st.frame.targetFrameRow, st.frame.needleFrameRow);
     const auto after = FrameArea(s.console());
     // The frame shows what a full rebuild would draw: cells, needle and markers.
     ExpectSamePixels(after, RebuiltFrame(s), "rebuilt");
@@ -131,37 +131,38 @@ TEST(NeedleMoves, KeysTypedAheadDuringAScrollAreDropped) {
   PlaceWindow(s, 71, 91, 30, 10);
   s.type("66");
   s.run();
-  EXPECT_EQ(s.state().frameFirstStitch, 72);
-  EXPECT_EQ(s.state().needleStitch, 101);
+  EXPECT_EQ(s.state().frame.frameFirstStitch, 72);
+  EXPECT_EQ(s.state().frame.needleStitch, 101);
   // Inside the window nothing is dropped.
   PlaceWindow(s, 71, 91, 5, 10);
   s.type("66");
   s.run();
-  EXPECT_EQ(s.state().needleFrameCol, 7);
+  EXPECT_EQ(s.state().frame.needleFrameCol, 7);
 }
 
 TEST(NeedleMoves, HandModeOffPaintsTheCellLeftNotTheCellReached) {
   Session s;
   s.start();
   ProgramState& st = s.state();
-  st.backColour = 4;
+  st.design.backColour = 4;
   s.type("H6");
   s.run();
   const Console& con = s.console();
   // A = (16, 166) in frame column 16, B = (17, 166) in column 17.
-  EXPECT_EQ(CellColour(st, 16, 166), 7);
-  EXPECT_EQ(CellColour(st, 17, 166), 1);
+  EXPECT_EQ(CellColour(st.design, 16, 166), 7);
+  EXPECT_EQ(CellColour(st.design, 17, 166), 1);
   EXPECT_EQ(testing::CellInside(s, 16, 16), 7);
   EXPECT_EQ(testing::CellInside(s, 17, 16), 1);
-  EXPECT_EQ(con.Pixel(0, FrameCellBox(st, 16, 16).x1, FrameCellBox(st, 16, 16).y1), 0);  // grid outline back
+  EXPECT_EQ(con.Pixel(0, FrameCellBox(st.frame, 16, 16).x1, FrameCellBox(st.frame, 16, 16).y1),
+            0);  // grid outline back
   EXPECT_EQ(testing::OverviewCell(con, 1, 16, 166), 7);
   EXPECT_EQ(testing::OverviewCell(con, 1, 17, 166), 1);
-  EXPECT_EQ(st.designSaved, 0);
+  EXPECT_FALSE(st.design.designSaved);
   // With the back colour current the trail is the back colour; "5" still paints the fore colour.
   s.type("B65");
   s.run();
-  EXPECT_EQ(CellColour(st, 17, 166), 4);
-  EXPECT_EQ(CellColour(st, 18, 166), 7);
+  EXPECT_EQ(CellColour(st.design, 17, 166), 4);
+  EXPECT_EQ(CellColour(st.design, 18, 166), 7);
   EXPECT_EQ(testing::CellInside(s, 17, 16), 4);
   EXPECT_EQ(testing::CellInside(s, 18, 16), 7);
   EXPECT_EQ(testing::OverviewCell(con, 1, 17, 166), 4);
@@ -171,12 +172,12 @@ TEST(NeedleMoves, HandModeOffPaintsTheCellLeftNotTheCellReached) {
 TEST(NeedleMoves, MidFrameOnTheMiddleCellDoesNothingEvenWithHandModeOff) {
   Session s;
   s.start();
-  const std::string grid = s.state().designGrid;
+  const std::string grid = s.state().design.designGrid;
   const auto before = FrameArea(s.console());
   s.type("H.");
   s.run();
-  EXPECT_EQ(s.state().designGrid, grid);
-  EXPECT_EQ(s.state().designSaved, -1);
+  EXPECT_EQ(s.state().design.designGrid, grid);
+  EXPECT_TRUE(s.state().design.designSaved);
   ExpectSamePixels(FrameArea(s.console()), before, "frame");
 }
 

@@ -28,7 +28,7 @@ TEST(Otherview, EnteringShowsTheWholeDesignWithTheSpriteBesideTheNeedle) {
   s.start();
   testing::FillPattern(s.state());
   EnterOtherviewAt(s, 16, 166);
-  EXPECT_EQ(s.state().viewMode, 1);
+  EXPECT_EQ(s.state().otherview.viewMode, 1);
   EXPECT_EQ(s.console().VisiblePage(), 0);
   const auto clean = PageWithoutSprite(s);
   for (int y = 6; y <= 185; ++y) {
@@ -38,7 +38,7 @@ TEST(Otherview, EnteringShowsTheWholeDesignWithTheSpriteBesideTheNeedle) {
   }
   ExpectSpriteAt(s, 16, 166, clean);
   // The needle's own cell stays visible above and left of the sprite.
-  EXPECT_EQ(testing::OverviewCell(s.console(), 0, 16, 166), CellColour(s.state(), 16, 166));
+  EXPECT_EQ(testing::OverviewCell(s.console(), 0, 16, 166), CellColour(s.state().design, 16, 166));
   EXPECT_EQ(s.screen().text(20, 71, 8), "        ");
   EXPECT_EQ(s.screen().text(25, 4, 4), "Row:");
 }
@@ -95,14 +95,14 @@ TEST(Otherview, KeysMoveTheSpriteAndStopAtTheDesignsEdges) {
     testing::FillPattern(s.state());
     EnterOtherviewAt(s, c.stitch, c.row);
     const auto clean = PageWithoutSprite(s);
-    const std::string grid = s.state().designGrid;
+    const std::string grid = s.state().design.designGrid;
     s.type(c.keys);
     s.run();
-    EXPECT_EQ(s.state().viewMode, 1);
+    EXPECT_EQ(s.state().otherview.viewMode, 1);
     EXPECT_EQ(s.console().VisiblePage(), 0);
-    EXPECT_EQ(s.state().needleStitch, c.toStitch);
-    EXPECT_EQ(s.state().needleRow, c.toRow);
-    EXPECT_EQ(s.state().designGrid, grid) << "hand mode is on: nothing painted";
+    EXPECT_EQ(s.state().frame.needleStitch, c.toStitch);
+    EXPECT_EQ(s.state().frame.needleRow, c.toRow);
+    EXPECT_EQ(s.state().design.designGrid, grid) << "hand mode is on: nothing painted";
     ExpectSpriteAt(s, c.toStitch, c.toRow, clean);
     // Only the row: at row 180 the sprite lies over the stitch number.
     const std::string shownRow = std::to_string(181 - c.toRow) + " ";
@@ -116,13 +116,13 @@ TEST(Otherview, HandModeOffPaintsTheCellLeftAlsoWhenTheMoveStaysInPlace) {
   EnterOtherviewAt(s, 180, 50);
   s.type("H\\k4D");
   s.run();
-  EXPECT_EQ(CellColour(s.state(), 180, 50), 7) << "Right at stitch 180 still paints";
+  EXPECT_EQ(CellColour(s.state().design, 180, 50), 7) << "Right at stitch 180 still paints";
   EXPECT_EQ(testing::OverviewCell(s.console(), 0, 180, 50), 7);
   s.type(".");
   s.run();
   testing::ExpectNeedle(s, 91, 91);
-  EXPECT_EQ(CellColour(s.state(), 91, 91), 1);
-  EXPECT_EQ(s.state().designSaved, 0);
+  EXPECT_EQ(CellColour(s.state().design, 91, 91), 1);
+  EXPECT_FALSE(s.state().design.designSaved);
 }
 
 TEST(Otherview, TheSpriteLeavesThePictureExactlyAsItWasAlsoAtTheEdges) {
@@ -138,7 +138,7 @@ TEST(Otherview, TheSpriteLeavesThePictureExactlyAsItWasAlsoAtTheEdges) {
   EXPECT_NE(s.console().Pixel(0, 547, 186), clean.at(547, 186));
   s.type("4488");
   s.run();
-  EXPECT_EQ(s.state().needleStitch, 178);
+  EXPECT_EQ(s.state().frame.needleStitch, 178);
   EraseSpriteNeedle(s.app());
   testing::ExpectSamePixels(WholePage(s.console(), 0), clean, "page 0");
 }
@@ -147,20 +147,20 @@ TEST(Otherview, PaintedCellsReachTheOtherviewPageOnlyWhenTheModeEnds) {
   Session s;
   s.start();
   EnterOtherviewAt(s, 50, 50);
-  s.state().backColour = 4;
+  s.state().design.backColour = 4;
   s.type("5");
   s.run();
-  EXPECT_EQ(CellColour(s.state(), 50, 50), 7);
+  EXPECT_EQ(CellColour(s.state().design, 50, 50), 7);
   EXPECT_EQ(testing::OverviewCell(s.console(), 0, 50, 50), 7);
   EXPECT_EQ(testing::OverviewCell(s.console(), 1, 50, 50), 1);
-  EXPECT_EQ(s.state().designSaved, 0);
+  EXPECT_FALSE(s.state().design.designSaved);
   s.type("6+");
   s.run();
   EXPECT_EQ(testing::OverviewCell(s.console(), 0, 51, 50), 4);
   // Leave, then look with the progress view (no key yet: it is still showing).
   s.type("O\\R");
   s.run();
-  EXPECT_EQ(s.state().viewMode, -1);
+  EXPECT_EQ(s.state().otherview.viewMode, -1);
   EXPECT_EQ(s.console().VisiblePage(), 1);
   EXPECT_EQ(testing::OverviewCell(s.console(), 1, 50, 50), 7);
   EXPECT_EQ(testing::OverviewCell(s.console(), 1, 51, 50), 4);
@@ -174,15 +174,15 @@ TEST(Otherview, LeavingCentresTheWindowOnTheNeedleAndRebuildsTheFrame) {
   s.type("O");
   s.run();
   const ProgramState& st = s.state();
-  EXPECT_EQ(st.viewMode, 0);
-  EXPECT_EQ(st.frameFirstStitch, 1);
-  EXPECT_EQ(st.frameLastStitch, 30);
-  EXPECT_EQ(st.frameFirstRow, 151);
-  EXPECT_EQ(st.frameLastRow, 180);
-  EXPECT_EQ(st.needleFrameCol, 5);
-  EXPECT_EQ(st.needleFrameRow, 25);
-  EXPECT_EQ(st.targetStitch, 5);
-  EXPECT_EQ(st.targetFrameRow, 25);
+  EXPECT_EQ(st.otherview.viewMode, 0);
+  EXPECT_EQ(st.frame.frameFirstStitch, 1);
+  EXPECT_EQ(st.frame.frameLastStitch, 30);
+  EXPECT_EQ(st.frame.frameFirstRow, 151);
+  EXPECT_EQ(st.frame.frameLastRow, 180);
+  EXPECT_EQ(st.frame.needleFrameCol, 5);
+  EXPECT_EQ(st.frame.needleFrameRow, 25);
+  EXPECT_EQ(st.frame.targetStitch, 5);
+  EXPECT_EQ(st.frame.targetFrameRow, 25);
   testing::ExpectSamePixels(testing::FrameArea(s.console()), testing::RebuiltFrame(s), "frame");
   EXPECT_EQ(s.screen().text(20, 71, 2), "\x11\xd9");
   EXPECT_EQ(s.screen().colourAt(20, 71), 15);
@@ -194,10 +194,10 @@ TEST(Otherview, LeavingCentresTheWindowOnTheNeedleAndRebuildsTheFrame) {
   s.type("\\k4D\\k4D\\k4D\\k48\\k48\\k48O");
   s.run();
   testing::ExpectNeedle(s, 50, 130);
-  EXPECT_EQ(st.frameFirstStitch, 35);
-  EXPECT_EQ(st.frameFirstRow, 115);
-  EXPECT_EQ(st.needleFrameCol, 16);
-  EXPECT_EQ(st.needleFrameRow, 16);
+  EXPECT_EQ(st.frame.frameFirstStitch, 35);
+  EXPECT_EQ(st.frame.frameFirstRow, 115);
+  EXPECT_EQ(st.frame.needleFrameCol, 16);
+  EXPECT_EQ(st.frame.needleFrameRow, 16);
 }
 
 TEST(Otherview, AutoTabCodesMoveByTheTabStepOnlyWhileAnAutoPlays) {
@@ -206,10 +206,10 @@ TEST(Otherview, AutoTabCodesMoveByTheTabStepOnlyWhileAnAutoPlays) {
   EnterOtherviewAt(s, 100, 100);
   App& app = s.app();
   ProgramState& st = s.state();
-  st.tabStep = 7;
+  st.autos.tabStep = 7;
   EXPECT_TRUE(OtherviewKey(app, "\t"));
-  EXPECT_EQ(st.needleStitch, 100);
-  st.autoPlaying = -1;
+  EXPECT_EQ(st.frame.needleStitch, 100);
+  st.autos.autoPlaying = true;
   const struct {
     const char* key;
     int step, stitch, row;
@@ -218,10 +218,10 @@ TEST(Otherview, AutoTabCodesMoveByTheTabStepOnlyWhileAnAutoPlays) {
       {"\t", 100, 180, 100}, {"\b", 100, 80, 100}, {"\b", 100, 1, 100},   {"\x18", 100, 1, 1},
   };
   for (const auto& step : steps) {
-    st.tabStep = step.step;
+    st.autos.tabStep = step.step;
     EXPECT_TRUE(OtherviewKey(app, step.key));
-    EXPECT_EQ(st.needleStitch, step.stitch);
-    EXPECT_EQ(st.needleRow, step.row);
+    EXPECT_EQ(st.frame.needleStitch, step.stitch);
+    EXPECT_EQ(st.frame.needleRow, step.row);
   }
   EXPECT_FALSE(OtherviewKey(app, "$"));
   EXPECT_FALSE(OtherviewKey(app, "\r"));
@@ -232,12 +232,12 @@ TEST(Otherview, DollarEntersTheModeOnlyInsideAnAuto) {
   s.start();
   App& app = s.app();
   EXPECT_TRUE(FrameKey(app, "$"));
-  EXPECT_EQ(s.state().viewMode, 0);
+  EXPECT_EQ(s.state().otherview.viewMode, 0);
   EXPECT_FALSE(FrameKey(app, "\t"));
-  s.state().autoPlaying = -1;
+  s.state().autos.autoPlaying = true;
   EXPECT_TRUE(FrameKey(app, "$"));
-  EXPECT_EQ(s.state().viewMode, 1);
-  EXPECT_EQ(s.state().needleShown, -1);
+  EXPECT_EQ(s.state().otherview.viewMode, 1);
+  EXPECT_TRUE(s.state().otherview.needleShown);
 }
 
 TEST(Otherview, CommandsRunWithTheSpriteTakenOffAndPutBack) {
@@ -247,10 +247,10 @@ TEST(Otherview, CommandsRunWithTheSpriteTakenOffAndPutBack) {
   auto clean = PageWithoutSprite(s);
   s.type("W");
   s.run();
-  EXPECT_EQ(s.state().windowColour, 0);
+  EXPECT_EQ(s.state().design.windowColour, 0);
   EXPECT_EQ(s.console().Pixel(0, 4, 100), 0);
   EXPECT_EQ(s.console().Pixel(1, 4, 100), 0);
-  EXPECT_EQ(s.state().needleShown, -1);
+  EXPECT_TRUE(s.state().otherview.needleShown);
   for (int x = 4; x <= 547; ++x)
     clean.pixels[static_cast<std::size_t>(5 * kScreenWidth + x)] = 0;  // the border's top line, now colour 0
   ExpectSpriteAt(s, 60, 60, clean);
@@ -262,7 +262,7 @@ TEST(Otherview, MouseFollowsThePointerAndTheRightButtonPaintsTheForeColourWithHa
   EnterOtherviewAt(s, 50, 50);
   EXPECT_EQ(s.host().Mouse().x, 7 + 49 * 3);
   EXPECT_EQ(s.host().Mouse().y, 56);
-  s.state().backColour = 4;
+  s.state().design.backColour = 4;
   s.host().QueueMouse({0, 7 + 59 * 3 + 2, 6 + 70});
   s.run();
   testing::ExpectNeedle(s, 60, 70);
@@ -270,21 +270,21 @@ TEST(Otherview, MouseFollowsThePointerAndTheRightButtonPaintsTheForeColourWithHa
   s.host().QueueMouse({2, 7 + 60 * 3, 6 + 70});
   s.host().QueueMouse({0, 7 + 60 * 3, 6 + 70});
   s.run();
-  EXPECT_EQ(s.state().needleStitch, 61);
-  EXPECT_EQ(CellColour(s.state(), 60, 70), 7);
+  EXPECT_EQ(s.state().frame.needleStitch, 61);
+  EXPECT_EQ(CellColour(s.state().design, 60, 70), 7);
   EXPECT_EQ(testing::OverviewCell(s.console(), 0, 60, 70), 7);
-  EXPECT_EQ(CellColour(s.state(), 61, 70), 1);
+  EXPECT_EQ(CellColour(s.state().design, 61, 70), 1);
   // Hand mode on: the right button paints the back colour.
   s.type("H");
   s.host().QueueMouse({2, 7 + 61 * 3, 6 + 70});
   s.host().QueueMouse({0, 7 + 61 * 3, 6 + 70});
   s.run();
-  EXPECT_EQ(CellColour(s.state(), 61, 70), 4);
+  EXPECT_EQ(CellColour(s.state().design, 61, 70), 4);
   // Leaving gives the frame view's pointer range back, with the pointer on the needle.
   s.type("O");
   s.run();
-  EXPECT_EQ(s.host().Mouse().x, (s.state().needleFrameCol - 1) * 18 + 6);
-  EXPECT_EQ(s.host().Mouse().y, (s.state().needleFrameRow - 1) * 6 + 6);
+  EXPECT_EQ(s.host().Mouse().x, (s.state().frame.needleFrameCol - 1) * 18 + 6);
+  EXPECT_EQ(s.host().Mouse().y, (s.state().frame.needleFrameRow - 1) * 6 + 6);
 }
 
 // The pointer position that stands for (stitch, row) in Otherview mode.
@@ -297,40 +297,40 @@ TEST(Otherview, MouseAttachedKeysBothButtonsAndMouseOff) {
   s.start();
   EnterOtherviewAt(s, 50, 50);
   ProgramState& st = s.state();
-  st.backColour = 4;
-  const std::string grid = st.designGrid;
+  st.design.backColour = 4;
+  const std::string grid = st.design.designGrid;
   // Both buttons move the needle and paint nothing.
   s.host().QueueMouse(PointerAt(3, 55, 60));
   s.host().QueueMouse(PointerAt(0, 55, 60));
   s.run();
   testing::ExpectNeedle(s, 55, 60);
-  EXPECT_EQ(st.designGrid, grid);
+  EXPECT_EQ(st.design.designGrid, grid);
   // A left click with a key attached gives the key; the needle stays and the pointer goes back onto it.
-  st.leftAttached = -1;
-  st.leftAttachKey = "W";
+  st.mouse.leftAttached = true;
+  st.mouse.leftAttachKey = "W";
   s.host().QueueMouse(PointerAt(1, 70, 80));
   s.host().QueueMouse(PointerAt(0, 55, 60));
   s.run();
-  EXPECT_EQ(st.windowColour, 0);
-  EXPECT_EQ(st.needleStitch, 55);
+  EXPECT_EQ(st.design.windowColour, 0);
+  EXPECT_EQ(st.frame.needleStitch, 55);
   EXPECT_EQ(s.host().Mouse().x, (55 - 1) * 3 + 7);
   EXPECT_EQ(s.host().Mouse().y, 60 + 6);
   // "5" typed stands for the left button: the attached key runs, nothing is painted; "+" still paints.
   s.type("5+");
   s.run();
-  EXPECT_EQ(st.windowColour, 1);
-  EXPECT_EQ(CellColour(st, 55, 60), 4);
+  EXPECT_EQ(st.design.windowColour, 1);
+  EXPECT_EQ(CellColour(st.design, 55, 60), 4);
   EXPECT_EQ(testing::OverviewCell(s.console(), 0, 55, 60), 4);
   // With the mouse off the pointer neither moves the needle nor paints.
-  st.leftAttached = 0;
+  st.mouse.leftAttached = false;
   s.type("M");
   s.host().QueueMouse(PointerAt(1, 90, 100));
   s.host().QueueMouse(PointerAt(0, 90, 100));
   s.run();
-  EXPECT_EQ(st.mouseOff, -1);
-  EXPECT_EQ(st.needleStitch, 55);
-  EXPECT_EQ(CellColour(st, 55, 60), 4);
-  EXPECT_EQ(CellColour(st, 90, 100), grid[99 * 180 + 89]);
+  EXPECT_TRUE(st.mouse.mouseOff);
+  EXPECT_EQ(st.frame.needleStitch, 55);
+  EXPECT_EQ(CellColour(st.design, 55, 60), 4);
+  EXPECT_EQ(CellColour(st.design, 90, 100), grid[99 * 180 + 89]);
 }
 
 }  // namespace

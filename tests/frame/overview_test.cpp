@@ -13,7 +13,7 @@ TEST(Overview, DrawOverviewPutsEveryCellOnPageOneWhicheverPageIsActive) {
   Session s;
   s.start();
   testing::FillPattern(s.state());
-  SetCellColour(s.state(), 180, 180, 0x2B);  // a byte above 15 from a file draws its low four bits
+  SetCellColour(s.state().design, 180, 180, 0x2B);  // a byte above 15 from a file draws its low four bits
   const auto page0 = testing::WholePage(s.console(), 0);
   const auto border = testing::TakePicture(s.console(), 1, 0, 0, 639, 5);
   DrawOverview(s.app());
@@ -21,7 +21,7 @@ TEST(Overview, DrawOverviewPutsEveryCellOnPageOneWhicheverPageIsActive) {
   EXPECT_EQ(s.console().VisiblePage(), 0);
   for (int row = 1; row <= kGridSize; ++row) {
     for (int stitch = 1; stitch <= kGridSize; ++stitch) {
-      ASSERT_EQ(testing::OverviewCell(s.console(), 1, stitch, row), CellColour(s.state(), stitch, row))
+      ASSERT_EQ(testing::OverviewCell(s.console(), 1, stitch, row), CellColour(s.state().design, stitch, row))
           << stitch << "," << row;
     }
   }
@@ -29,7 +29,7 @@ TEST(Overview, DrawOverviewPutsEveryCellOnPageOneWhicheverPageIsActive) {
   testing::ExpectSamePixels(testing::WholePage(s.console(), 0), page0, "page 0");
   testing::ExpectSamePixels(testing::TakePicture(s.console(), 1, 0, 0, 639, 5), border, "border");
   s.console().SetPages(1, 0);
-  SetCellColour(s.state(), 1, 1, 9);
+  SetCellColour(s.state().design, 1, 1, 9);
   DrawOverview(s.app());
   EXPECT_EQ(s.console().ActivePage(), 1);
   EXPECT_EQ(testing::OverviewCell(s.console(), 1, 1, 1), 9);
@@ -47,13 +47,13 @@ TEST(ProgressView, EnterShowsTheWholeDesignWithTheWindowOutlinedUntilAKey) {
     s.run();
     const Console& con = s.console();
     if (keyTyped) {
-      EXPECT_EQ(s.state().viewMode, 0);
+      EXPECT_EQ(s.state().otherview.viewMode, 0);
       EXPECT_EQ(con.VisiblePage(), 0);
       EXPECT_EQ(con.ActivePage(), 0);
       testing::ExpectSamePixels(testing::WholePage(con, 1), page1, "page 1");
       continue;
     }
-    EXPECT_EQ(s.state().viewMode, -1);
+    EXPECT_EQ(s.state().otherview.viewMode, -1);
     EXPECT_EQ(con.VisiblePage(), 1);
     // Stitches 41..70 and rows 61..90: x 126..215, y 66..95.
     const int outline[][2] = {{126, 66}, {215, 66}, {126, 95}, {215, 95},

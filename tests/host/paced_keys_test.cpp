@@ -71,7 +71,7 @@ TEST(PacedKeys, TheTitleTakesTheFirstKeyAsTheFirstCommand) {
   Session s(Session::Options{.paced = true});
   s.type("O");
   s.start();
-  EXPECT_EQ(s.state().viewMode, 1);
+  EXPECT_EQ(s.state().otherview.viewMode, 1);
 }
 
 }  // namespace

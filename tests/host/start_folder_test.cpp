@@ -35,10 +35,6 @@ TEST(StartFolder, AFileToOpenGivesItsFolderAndTheNameLoadIsGiven) {
   EXPECT_EQ(SplitFolder("/home/ann/rose.kd").name, "rose.kd");
   EXPECT_EQ(SplitFolder("/ROSE.KD").folder, "/");
   EXPECT_EQ(SplitFolder("ROSE.KD").folder, ".");
-  EXPECT_EQ(DesignNameOf("rose.kd"), "ROSE");
-  EXPECT_EQ(DesignNameOf("Rose.Kd"), "ROSE");
-  EXPECT_EQ(DesignNameOf("ROSE"), "ROSE");
-  EXPECT_EQ(DesignNameOf(".KD"), ".KD");
 }
 
 TEST(ParseCli, DesktopTakesTheLaunchersFileAndOpenTakesOne) {

@@ -92,10 +92,10 @@ TEST(ColourMenu, ChoosesTheCurrentForeOrBackColour) {
   for (const ChoiceCase& c : cases) {
     Session s;
     s.start();
-    s.state().handUsesBack = c.handUsesBack;
+    s.state().design.handUsesBack = c.handUsesBack;
     s.type(c.keys).run();
-    EXPECT_EQ(s.state().foreColour, c.fore) << c.keys;
-    EXPECT_EQ(s.state().backColour, c.back) << c.keys;
+    EXPECT_EQ(s.state().design.foreColour, c.fore) << c.keys;
+    EXPECT_EQ(s.state().design.backColour, c.back) << c.keys;
   }
 }
 
@@ -125,10 +125,10 @@ TEST(ColourMenu, ArrowItemsMoveTheNeedleToTheWindowsEdge) {
     Session s;
     s.start();
     s.type(c.keys).run();
-    EXPECT_EQ(s.state().needleFrameCol, c.frameCol) << c.keys;
-    EXPECT_EQ(s.state().needleFrameRow, c.frameRow) << c.keys;
-    EXPECT_EQ(s.state().foreColour, 7) << c.keys;
-    EXPECT_EQ(s.state().backColour, 1) << c.keys;
+    EXPECT_EQ(s.state().frame.needleFrameCol, c.frameCol) << c.keys;
+    EXPECT_EQ(s.state().frame.needleFrameRow, c.frameRow) << c.keys;
+    EXPECT_EQ(s.state().design.foreColour, 7) << c.keys;
+    EXPECT_EQ(s.state().design.backColour, 1) << c.keys;
   }
 }
 
@@ -141,8 +141,8 @@ TEST(ColourMenu, MouseStripSelectsAndItsButtonsChoose) {
   s.host().QueueMouse({1, 4 * 24 + 5, 190});  // left button: "5"
   s.host().QueueMouse({0, 4 * 24 + 5, 190});  // released
   s.run();
-  EXPECT_EQ(s.state().foreColour, 4);
-  EXPECT_EQ(s.state().backColour, 1);
+  EXPECT_EQ(s.state().design.foreColour, 4);
+  EXPECT_EQ(s.state().design.backColour, 1);
   // Back in the frame, the pointer is on the needle (frame column and row 16).
   EXPECT_EQ(s.host().Mouse().x, 276);
   EXPECT_EQ(s.host().Mouse().y, 96);
@@ -164,8 +164,8 @@ TEST(ColourMenu, MousePointerFollowsTheSelectionWithinTheStrip) {
   s.host().QueueMouse({2, 639, 199});
   s.host().QueueMouse({0, 639, 199});
   s.run();
-  EXPECT_EQ(s.state().foreColour, 7);
-  EXPECT_EQ(s.state().backColour, 1);
+  EXPECT_EQ(s.state().design.foreColour, 7);
+  EXPECT_EQ(s.state().design.backColour, 1);
 }
 
 TEST(ColourMenu, RightButtonInOtherviewPutsThePointerOnTheSprite) {
@@ -177,8 +177,8 @@ TEST(ColourMenu, RightButtonInOtherviewPutsThePointerOnTheSprite) {
   s.host().QueueMouse({2, 2 * 24 + 1, 187});  // right button: "+"
   s.host().QueueMouse({0, 2 * 24 + 1, 187});
   s.run();
-  EXPECT_EQ(s.state().viewMode, 1);
-  EXPECT_EQ(s.state().backColour, 2);
+  EXPECT_EQ(s.state().otherview.viewMode, 1);
+  EXPECT_EQ(s.state().design.backColour, 2);
   EXPECT_EQ(s.host().Mouse().x, (16 - 1) * 3 + 7);
   EXPECT_EQ(s.host().Mouse().y, 166 + 6);
 }

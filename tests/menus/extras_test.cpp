@@ -55,10 +55,10 @@ TEST(Extras, TheMenuLineWaitsForAChoiceAndMarkersAreOneOnlyInOtherview) {
 }
 
 TEST(Extras, TheDateIsShownDayFirstUnlessTheAutoFileAskedForUsDates) {
-  for (int usa : {0, kTrue}) {
+  for (bool usa : {false, true}) {
     Session s;
     s.start();
-    s.state().usaDate = usa;
+    s.state().autos.usaDate = usa;
     Shots shots(s);
     s.type("XD").run();
     const ScreenReader line = shots.screen(0);
@@ -143,12 +143,12 @@ TEST(Extras, TheClockRunsOnInAWindowWhereNothingHappensButTime) {
 TEST(Extras, SwapExchangesTheColoursOfTheDesign) {
   Session s;
   s.start();
-  SetCellColour(s.state(), 3, 4, 7);
-  SetCellColour(s.state(), 5, 6, 4);
+  SetCellColour(s.state().design, 3, 4, 7);
+  SetCellColour(s.state().design, 5, 6, 4);
   s.type("XSY").run();
-  EXPECT_EQ(CellColour(s.state(), 3, 4), 1);
-  EXPECT_EQ(CellColour(s.state(), 4, 4), 7);
-  EXPECT_EQ(CellColour(s.state(), 5, 6), 4);
+  EXPECT_EQ(CellColour(s.state().design, 3, 4), 1);
+  EXPECT_EQ(CellColour(s.state().design, 4, 4), 7);
+  EXPECT_EQ(CellColour(s.state().design, 5, 6), 4);
 }
 
 class Manual : public ::testing::Test {
@@ -205,7 +205,7 @@ TEST_F(Manual, OtherviewModeGetsItsWholeDesignAndMenuBack) {
   const auto before = testing::WholePage(s.console(), 0);
   s.type("XR\\[ ").run();
   testing::ExpectSamePixels(testing::WholePage(s.console(), 0), before, "otherview");
-  EXPECT_EQ(s.state().viewMode, 1);
+  EXPECT_EQ(s.state().otherview.viewMode, 1);
 }
 
 TEST_F(Manual, TheManualBesideTheInstalledProgramIsReadWhenTheFolderHasNone) {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/keys.hpp"
-#include "display/font.hpp"
+#include "host/console_font.hpp"
 #include "program/command_loop.hpp"
 #include "program/startup.hpp"
 #include "support/expectations.hpp"
@@ -60,7 +60,7 @@ class SlowDriveMachine : public PosixMachine {
 };
 
 const Glyphs& Font() {
-  static const Glyphs font = LoadFont(FontFolder());
+  const Glyphs& font = ProcessGlyphs();
   return font;
 }
 
@@ -91,10 +91,9 @@ struct QuitRig {
     chmod(folder.file(name).c_str(), 0755);
   }
   QuitRig& type(const std::string& script) {
-    std::vector<std::string> keys;
-    std::string error;
-    EXPECT_TRUE(ParseKeyScript(script, keys, error)) << error;
-    host.AddKeys(keys);
+    const Result<std::vector<std::string>> keys = ParseKeyScript(script);
+    EXPECT_TRUE(keys) << keys.failure().text;
+    if (keys) host.AddKeys(*keys);
     return *this;
   }
   void run() {
@@ -165,13 +164,13 @@ TEST(Quit, WithUnsavedChangesOffersToSaveInstead) {
     r.type("5Qx\\[").run();  // Esc cancels; other keys are ignored
     EXPECT_FALSE(r.ended);
     EXPECT_EQ(r.screen().text(25, 4, 4), "Row:");
-    EXPECT_EQ(r.app.state.designSaved, 0);
+    EXPECT_FALSE(r.app.state.design.designSaved);
   }
   {
     QuitRig r;
     r.type("5Qy").run();  // Y: the Save command comes next, nothing ends
     EXPECT_FALSE(r.ended);
-    EXPECT_EQ(r.app.state.commandKey, "S");
+    EXPECT_EQ(r.app.state.prompt.commandKey, "S");
   }
   {
     QuitRig r;
@@ -187,7 +186,7 @@ TEST(Quit, HandsOverToTheCompanionProgramWithTheDesignName) {
   // Never run in its place, though DOS would take the name alone first.
   r.folder.write("DEDAVIZA", "#!/bin/sh\necho wrong > '" + r.folder.file("handed-over") + "'\n");
   chmod(r.folder.file("DEDAVIZA").c_str(), 0755);
-  r.app.state.designName = "ROSE      ";
+  r.app.state.design.designName = "ROSE      ";
   r.type("Qy").run();
   EXPECT_TRUE(r.ended);
   EXPECT_FALSE(r.console.InGraphicsMode());
@@ -233,7 +232,7 @@ TEST(Quit, AClosedWindowWaitsForThePromptInProgress) {
   r.host.AddKey(kClose);
   r.type("d");  // the colour menu finishes first
   r.run();
-  EXPECT_EQ(r.app.state.foreColour, 3);
+  EXPECT_EQ(r.app.state.design.foreColour, 3);
   EXPECT_EQ(r.screen().text(25, 8, 13), "Quit program?");
 }
 
@@ -247,7 +246,7 @@ TEST(Quit, ClosingAgainDuringTheQuestionsChangesNothing) {
     r.run();
     EXPECT_FALSE(r.ended);
     EXPECT_EQ(r.screen().text(25, 4, 4), "Row:");  // not asked again
-    EXPECT_EQ(r.app.state.designSaved, 0);
+    EXPECT_FALSE(r.app.state.design.designSaved);
   }
   {
     QuitRig r;

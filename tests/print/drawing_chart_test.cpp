@@ -24,10 +24,10 @@ const std::string kStart = kReset + kPageSetup + kDrawSpacing;
 TEST(DrawingChart, MonoDrawsTheWholeDesignIn150LinesOf900Columns) {
   Session s;
   s.start();
-  SetCellColour(s.state(), 1, 31, 7);
-  SetCellColour(s.state(), 180, 180, 7);
+  SetCellColour(s.state().design, 1, 31, 7);
+  SetCellColour(s.state().design, 180, 180, 7);
   // One marker alone is no block: the whole design is drawn.
-  s.state().endMarkerSet = kTrue;
+  s.state().design.endMarkerSet = true;
   TypeAndRun(s, "PDM");
   std::string expected = kStart;
   for (int row = 31; row <= 180; ++row) {
@@ -63,23 +63,23 @@ TEST(DrawingChart, EachModeDrawsItsPassOfATwoStitchRow) {
   for (const ModeCase& c : cases) {
     Session s;
     s.start();
-    s.state().foreColour = 14;
-    s.state().backColour = 9;
-    SetCellColour(s.state(), 5, 90, 14);
-    SetCellColour(s.state(), 6, 90, 9);
+    s.state().design.foreColour = 14;
+    s.state().design.backColour = 9;
+    SetCellColour(s.state().design, 5, 90, 14);
+    SetCellColour(s.state().design, 6, 90, 9);
     // Markers given end first: the command puts them in order.
     s.markBlock(6, 90, 5, 90);
     TypeAndRun(s, c.keys);
     EXPECT_PRINTED(s.printer().bytes(), kStart + c.line + kReset) << c.keys;
-    EXPECT_EQ(s.state().topMarkerStitch, 5) << c.keys;
-    EXPECT_EQ(s.state().endMarkerStitch, 6) << c.keys;
+    EXPECT_EQ(s.state().design.topMarkerStitch, 5) << c.keys;
+    EXPECT_EQ(s.state().design.endMarkerStitch, 6) << c.keys;
   }
 }
 
 TEST(DrawingChart, ReverseOfADesignAllInTheForeColourIsBlank) {
   Session s;
   s.start();
-  s.state().designGrid.assign(kGridCells, static_cast<char>(s.state().foreColour));
+  s.state().design.designGrid.assign(kGridCells, static_cast<char>(s.state().design.foreColour));
   TypeAndRun(s, "PDR");
   const std::string line = Esc({'L', 132, 3}) + Times(kBlank, 180) + kCrLf;
   EXPECT_PRINTED(s.printer().bytes(), kStart + Times(line, 150) + kReset);
@@ -97,9 +97,9 @@ TEST(DrawingChart, ABlockIsDrawnWhole) {
 TEST(DrawingChart, CellBytesAboveFifteenDrawAsTheirLowFourBits) {
   Session s;
   s.start();
-  s.state().foreColour = 3;
-  SetCellColour(s.state(), 1, 50, 0x13);
-  SetCellColour(s.state(), 2, 50, 0xF1);
+  s.state().design.foreColour = 3;
+  SetCellColour(s.state().design, 1, 50, 0x13);
+  SetCellColour(s.state().design, 2, 50, 0xF1);
   s.markBlock(1, 50, 2, 50);
   TypeAndRun(s, "PDC");
   // Cyan on ribbon 6, light; blue on ribbon 2, solid.

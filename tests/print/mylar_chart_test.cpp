@@ -28,7 +28,7 @@ TEST(MylarChart, FourteenStitchLineHasSixGapsAndNoneAfterStitchFourteen) {
   Session s;
   s.start();
   s.markBlock(1, 100, 14, 100);
-  for (int stitch : {1, 13, 14}) SetCellColour(s.state(), stitch, 100, s.state().foreColour);
+  for (int stitch : {1, 13, 14}) SetCellColour(s.state().design, stitch, 100, s.state().design.foreColour);
   TypeAndRun(s, "PM");
   // Printing order 14 .. 1; gaps after 12, 10, 8, 6, 4 and 2.
   const std::string columns = kOn + kOn + kOff + kGap + kOff + kOff + kGap + kOff + kOff + kGap + kOff +
@@ -102,7 +102,7 @@ TEST(MylarChart, AnAutoSetsTheMarginAndPrintsAChart) {
   s.folder().write("VORTAN20.DAT", "!AUTO-F01 margin 3, mylar of section 1\r\nPL3\\RPM1\r\n");
   s.start();
   TypeAndRun(s, "\\1");
-  EXPECT_EQ(s.state().leftMargin, 3);
+  EXPECT_EQ(s.state().printer.leftMargin, 3);
   const std::string& bytes = s.printer().bytes();
   const std::string start = kReset + kPageSetup + kMylarSpacing + "   Design Name: UNTITLED  ";
   EXPECT_EQ(bytes.substr(0, start.size()), start);
@@ -113,7 +113,7 @@ TEST(MylarChart, AnAutoSetsTheMarginAndPrintsAChart) {
             std::string::npos);
   EXPECT_EQ(bytes.substr(bytes.size() - 2), kReset);
   EXPECT_EQ(s.printer().jobEnds().size(), 1U);
-  EXPECT_EQ(s.state().autoPlaying, 0);
+  EXPECT_FALSE(s.state().autos.autoPlaying);
 }
 
 }  // namespace

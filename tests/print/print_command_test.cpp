@@ -108,7 +108,7 @@ TEST(PrintCommand, EscAtTheSectionOrModeQuestionSendsNothing) {
     Session s;
     s.start();
     // One marker alone is no block.
-    s.state().topMarkerSet = kTrue;
+    s.state().design.topMarkerSet = true;
     AtFirstWait(
         s, [&] { ExpectPieces(s, c.col, c.pieces); }, "-");
     TypeAndRun(s, c.keys);
@@ -136,7 +136,7 @@ TEST(PrintCommand, LeftMarginIsKeptUnlessAValueIsEntered) {
       {"PL", 7}, {"PL\\R", 7}, {"PL12\\[", 7}, {"PL0\\R", 0}, {"PL99\\R", 99}};
   for (const auto& [keys, margin] : steps) {
     TypeAndRun(s, keys);
-    EXPECT_EQ(s.state().leftMargin, margin) << keys;
+    EXPECT_EQ(s.state().printer.leftMargin, margin) << keys;
   }
   EXPECT_TRUE(s.printer().bytes().empty());
 }
@@ -206,8 +206,8 @@ TEST(PrintCommand, AMarkedBlockShowsItsMarkersWhilePrintingAndIsPutInOrder) {
       s,
       [&] {
         EXPECT_EQ(s.screen().text(18, 71, 9), "Topmarker");
-        EXPECT_EQ(s.screen().colourAt(18, 71), s.state().growthColour);
-        EXPECT_EQ(s.screen().colourAt(19, 79), s.state().growthColour);
+        EXPECT_EQ(s.screen().colourAt(18, 71), s.state().design.growthColour);
+        EXPECT_EQ(s.screen().colourAt(19, 79), s.state().design.growthColour);
       },
       "D\\[");
   TypeAndRun(s, "P");
@@ -216,7 +216,8 @@ TEST(PrintCommand, AMarkedBlockShowsItsMarkersWhilePrintingAndIsPutInOrder) {
   EXPECT_EQ(s.screen().colourAt(19, 71), 15);
   EXPECT_EQ(s.screen().colourAt(19, 72), 14);
   const ProgramState& st = s.state();
-  EXPECT_EQ(std::make_tuple(st.topMarkerStitch, st.topMarkerRow, st.endMarkerStitch, st.endMarkerRow),
+  EXPECT_EQ(std::make_tuple(st.design.topMarkerStitch, st.design.topMarkerRow, st.design.endMarkerStitch,
+                            st.design.endMarkerRow),
             std::make_tuple(11, 90, 20, 100));
 }
 

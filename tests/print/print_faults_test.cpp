@@ -24,7 +24,7 @@ struct FaultCase {
 std::string FullStream(const char* keys) {
   Session s;
   s.start();
-  s.state().foreColour = 4;
+  s.state().design.foreColour = 4;
   TypeAndRun(s, keys);
   return s.printer().bytes();
 }
@@ -49,7 +49,7 @@ TEST(PrintFaults, AFailingPrinterStopsTheLayoutAndTheCommandSaysWhy) {
     ASSERT_GT(full.size(), c.afterBytes) << c.keys;
     Session s;
     s.start();
-    s.state().foreColour = 4;
+    s.state().design.foreColour = 4;
     const ProgramState before = s.state();
     s.printer().InjectFault(c.fault, c.afterBytes);
     std::string shown;
@@ -67,9 +67,9 @@ TEST(PrintFaults, AFailingPrinterStopsTheLayoutAndTheCommandSaysWhy) {
     EXPECT_EQ(s.printer().bytes(), full.substr(0, c.afterBytes)) << c.keys << " " << c.afterBytes;
     EXPECT_TRUE(s.printer().jobEnds().empty()) << c.keys;
     EXPECT_EQ(s.state().errorCode, 0) << c.keys;
-    EXPECT_EQ(s.state().designGrid, before.designGrid) << c.keys;
-    EXPECT_EQ(s.state().designName, before.designName) << c.keys;
-    EXPECT_EQ(s.state().leftMargin, before.leftMargin) << c.keys;
+    EXPECT_EQ(s.state().design.designGrid, before.design.designGrid) << c.keys;
+    EXPECT_EQ(s.state().design.designName, before.design.designName) << c.keys;
+    EXPECT_EQ(s.state().printer.leftMargin, before.printer.leftMargin) << c.keys;
     // The command has ended: the status line and the menu word are back.
     EXPECT_EQ(s.screen().text(7, 71, 5), "Print") << c.keys;
     EXPECT_EQ(s.screen().colourAt(7, 71), 15) << c.keys;

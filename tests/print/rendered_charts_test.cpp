@@ -52,8 +52,8 @@ TEST(RenderedCharts, MylarCellsLandOnTheirSixtiethsAndRows) {
   Session s;
   s.start();
   s.markBlock(1, 99, 14, 101);
-  SetCellColour(s.state(), 14, 99, s.state().foreColour);
-  SetCellColour(s.state(), 13, 101, s.state().foreColour);
+  SetCellColour(s.state().design, 14, 99, s.state().design.foreColour);
+  SetCellColour(s.state().design, 13, 101, s.state().design.foreColour);
   TypeAndRun(s, "PL3\\RPM");
   const PageImage image = Printed(s);
   // Three blanks of margin and eight characters before the picture; the
@@ -98,15 +98,15 @@ TEST(RenderedCharts, DrawingCellsLandOnTheirHundredTwentiethsInTheirRibbons) {
     Session s;
     s.start();
     ProgramState& st = s.state();
-    st.foreColour = 4;  // red: the magenta ribbon, solid
-    st.backColour = 1;  // blue: the cyan ribbon, solid
+    st.design.foreColour = 4;  // red: the magenta ribbon, solid
+    st.design.backColour = 1;  // blue: the cyan ribbon, solid
     s.markBlock(1, 50, 3, 51);
     for (int stitch = 1; stitch <= 3; ++stitch) {
-      SetCellColour(st, stitch, 50, 1);
-      SetCellColour(st, stitch, 51, 1);
+      SetCellColour(st.design, stitch, 50, 1);
+      SetCellColour(st.design, stitch, 51, 1);
     }
-    SetCellColour(st, 1, 50, 4);
-    SetCellColour(st, 3, 51, 4);
+    SetCellColour(st.design, 1, 50, 4);
+    SetCellColour(st.design, 3, 51, 4);
     TypeAndRun(s, std::string("PD") + mode);
     const PageImage image = Printed(s);
     if (mode[0] == 'M') {
@@ -186,13 +186,48 @@ TEST(RenderedCharts, TextChartLettersStandInTheirTenthInchCells) {
     Session s;
     s.start();
     s.markBlock(1, 100, 3, 100);
-    SetCellColour(s.state(), 3, 100, s.state().foreColour);
+    SetCellColour(s.state().design, 3, 100, s.state().design.foreColour);
     TypeAndRun(s, c.keys);
     const PageImage image = Printed(s);
     EXPECT_EQ(Mismatches(image, c.line, c.firstRow), 0) << c.keys;
     // The same line a pixel row lower or a glyph column further is wrong.
     EXPECT_GT(Mismatches(image, " " + c.line, c.firstRow), 100) << c.keys;
     EXPECT_GT(Mismatches(image, c.line, c.firstRow + 1.0 / 72), 100) << c.keys;
+  }
+}
+
+TEST(RenderedCharts, AMylarChartOnLetterKeepsEveryRowWholeAndItsPitchOnBothSheets) {
+  Session s;
+  s.start();
+  TypeAndRun(s, "PM1");
+  EscpPrinter printer(test::TestGlyphs(), kLetterPaper);
+  printer.Feed(s.printer().bytes());
+  const std::vector<PrintedPage> pages = printer.TakePages();
+  ASSERT_EQ(pages.size(), 2u);
+  // Every cell has its dot on the second pin: one dot run a row at that pin,
+  // each cell's five columns apart.
+  const double pinTwo = 1.0 / 72 + kDotDiameterInches / 2;
+  std::vector<std::vector<double>> rowTops(2);
+  for (std::size_t p = 0; p < 2; ++p) {
+    for (const Mark& mark : pages[p].marks) {
+      if (mark.block) continue;
+      const double top = mark.y - pinTwo;
+      if (rowTops[p].empty() || top - rowTops[p].back() > 1e-4) rowTops[p].push_back(top);
+      // Whole on its sheet: the four pins of a fore cell end above the foot.
+      EXPECT_LE(mark.y + 3.0 / 72, kLetterPaper.height - kSheetFootInches + 1e-5);
+    }
+  }
+  ASSERT_EQ(rowTops[0].size() + rowTops[1].size(), 150u);
+  EXPECT_NEAR(rowTops[1].front(), kTopOfFormInches, 1e-5) << "the next sheet starts at the top of form";
+  // Row index r (31 to 180) is followed by 5/72 inch, and 1/216 more when r
+  // is a multiple of 3, twice more after row 75.
+  int row = 31;
+  for (std::size_t p = 0; p < 2; ++p) {
+    for (std::size_t i = 0; i + 1 < rowTops[p].size(); ++i, ++row) {
+      const double pitch = 5.0 / 72 + (row % 3 == 0 ? 1.0 / 216 : 0) + (row == 75 ? 1.0 / 216 : 0);
+      EXPECT_NEAR(rowTops[p][i + 1] - rowTops[p][i], pitch, 1e-5) << "sheet " << p + 1 << " row " << row;
+    }
+    ++row;
   }
 }
 

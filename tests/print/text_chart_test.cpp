@@ -36,7 +36,7 @@ std::string ColourHeader(const std::string& tail) {
 TEST(TextChart, ColourChartOfSectionTwoRunsOverThreePages) {
   Session s;
   s.start();
-  s.state().foreColour = 4;
+  s.state().design.foreColour = 4;
   int asked = 0;
   AnswerNextPage(s, "Y", asked);
   TypeAndRun(s, "PC2");
@@ -58,13 +58,13 @@ TEST(TextChart, ColourChartOfSectionTwoRunsOverThreePages) {
 TEST(TextChart, ColourLettersAreCapitalsForTheForeColourAndCellsAboveFifteenUseTheirLowBits) {
   Session s;
   s.start();
-  s.state().foreColour = 4;
+  s.state().design.foreColour = 4;
   s.markBlock(10, 60, 14, 60);
-  SetCellColour(s.state(), 10, 60, 4);
-  SetCellColour(s.state(), 11, 60, 0x24);  // low bits 4: the fore colour
-  SetCellColour(s.state(), 12, 60, 15);
-  SetCellColour(s.state(), 13, 60, 0xFF);
-  SetCellColour(s.state(), 14, 60, 0);
+  SetCellColour(s.state().design, 10, 60, 4);
+  SetCellColour(s.state().design, 11, 60, 0x24);  // low bits 4: the fore colour
+  SetCellColour(s.state().design, 12, 60, 15);
+  SetCellColour(s.state().design, 13, 60, 0xFF);
+  SetCellColour(s.state().design, 14, 60, 0);
   TypeAndRun(s, "PC");
   EXPECT_PRINTED(s.printer().bytes(), ColourHeader("Stitches: 10-14      Page: 1") + "121  EEppa" + kCrLf);
 }
@@ -72,7 +72,7 @@ TEST(TextChart, ColourLettersAreCapitalsForTheForeColourAndCellsAboveFifteenUseT
 TEST(TextChart, TheLeftMarginStandsBeforeEveryLineButTheEmptyOnes) {
   Session s;
   s.start();
-  s.state().foreColour = 4;
+  s.state().design.foreColour = 4;
   // Esc typed ahead ends the chart after its first row.
   TypeAndRun(s, "PL5\\RPC1\\[");
   const std::string m(5, ' ');
@@ -92,9 +92,9 @@ TEST(TextChart, PunchChartRunsInMirrorOrderAndItsHeadingTurnsFromPageTwo) {
   Session s;
   s.start();
   s.markBlock(11, 31, 20, 90);
-  SetCellColour(s.state(), 20, 31, 7);
-  SetCellColour(s.state(), 13, 31, 7);
-  SetCellColour(s.state(), 11, 90, 7);
+  SetCellColour(s.state().design, 20, 31, 7);
+  SetCellColour(s.state().design, 13, 31, 7);
+  SetCellColour(s.state().design, 11, 90, 7);
   int asked = 0;
   AnswerNextPage(s, "y", asked);
   TypeAndRun(s, "PP");

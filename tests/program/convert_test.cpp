@@ -82,7 +82,7 @@ TEST(Convert, PicturesAndPcxGiveWhatLoadingAndSavingGive) {
 TEST(Convert, ABlockFileComesBackOnItsBackColourAtItsPlace) {
   testing::TempFolder dir;
   ProgramState block;
-  block.backColour = 5;
+  block.design.backColour = 5;
   dir.write("block.kd", DesignHeaderBytes(block, 2, 3, 10, 20) + std::string("\x01\x02\x03\x04\x05\x06", 6));
   ASSERT_EQ(RunVortan(dir.path(), "", "--convert block.kd whole.kd").status, 0);
   std::string cells(kGridCells, '\x05');

@@ -22,7 +22,7 @@ int TextY(int row) {
 TEST(MenuClick, EachWordGivesItsHighlightedKey) {
   ProgramState frame;
   ProgramState other;
-  other.viewMode = 1;
+  other.otherview.viewMode = 1;
   const struct {
     int row, column;
     const char* key;
@@ -60,18 +60,18 @@ TEST(MenuClick, AClickOnLoadOpensLoadAndOnPeekTheProgressView) {
   Click(s, 20, 75);
   s.run();
   EXPECT_EQ(s.console().VisiblePage(), 1) << "Enter shows the progress view";
-  EXPECT_EQ(s.state().designSaved, kTrue) << "nothing was painted on the way";
+  EXPECT_EQ(s.state().design.designSaved, true) << "nothing was painted on the way";
 }
 
 TEST(MenuClick, InOtherviewAClickOnOtherviewLeavesIt) {
   Session s(WithMouse());
   s.start();
   EnterOtherviewAt(s, 16, 166);
-  ASSERT_EQ(s.state().viewMode, 1);
+  ASSERT_EQ(s.state().otherview.viewMode, 1);
   Click(s, 13, 73);
   s.run();
-  EXPECT_EQ(s.state().viewMode, 0);
-  EXPECT_EQ(s.state().needleStitch, 16);
+  EXPECT_EQ(s.state().otherview.viewMode, 0);
+  EXPECT_EQ(s.state().frame.needleStitch, 16);
 }
 
 TEST(MenuClick, AClickDuringAPromptIsNoCommandAfterIt) {

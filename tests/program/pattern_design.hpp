@@ -11,10 +11,10 @@ namespace vortan::testing {
 inline std::string PatternDesign(int window = 3, int fore = 9, int back = 12) {
   ProgramState s;
   FillPattern(s);
-  s.windowColour = window;
-  s.foreColour = fore;
-  s.backColour = back;
-  return DesignHeaderBytes(s, kGridSize, kGridSize, 1, 1) + s.designGrid;
+  s.design.windowColour = window;
+  s.design.foreColour = fore;
+  s.design.backColour = back;
+  return DesignHeaderBytes(s, kGridSize, kGridSize, 1, 1) + s.design.designGrid;
 }
 
 }  // namespace vortan::testing

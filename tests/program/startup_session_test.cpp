@@ -45,7 +45,7 @@ TEST(StartScreen, StatusLineMenuAndFrameAsTheUserSeesThem) {
   EXPECT_EQ(con.Pixel(0, 4, 100), 15);
   EXPECT_EQ(con.Pixel(0, 547, 186), 15);
   // The needle on frame column and row 16: blue is dark, so black outside, white inside.
-  const CellBox b = FrameCellBox(s.state(), 16, 16);
+  const CellBox b = FrameCellBox(s.state().frame, 16, 16);
   EXPECT_EQ(con.Pixel(0, b.x1, b.y1), 0);
   EXPECT_EQ(con.Pixel(0, b.x1 + 1, b.y1 + 1), 15);
   EXPECT_EQ(con.Pixel(0, b.x1 + 2, b.y1 + 2), 1);
@@ -55,24 +55,24 @@ TEST(StartScreen, StateHoldsTheStartValues) {
   Session s;
   s.start();
   const ProgramState& st = s.state();
-  EXPECT_EQ(st.designName, "UNTITLED  ");
-  EXPECT_EQ(st.designSaved, kTrue);
-  EXPECT_EQ(st.designGrid, std::string(kGridCells, '\x01'));
-  EXPECT_EQ(std::make_pair(st.foreColour, st.backColour), std::make_pair(7, 1));
-  EXPECT_EQ(std::make_pair(st.windowColour, st.growthColour), std::make_pair(15, 12));
-  EXPECT_EQ(std::make_pair(st.needleStitch, st.needleRow), std::make_pair(16, 166));
-  EXPECT_EQ(std::make_pair(st.targetStitch, st.targetRow), std::make_pair(16, 166));
-  EXPECT_EQ(std::make_pair(st.frameFirstStitch, st.frameLastStitch), std::make_pair(1, 30));
-  EXPECT_EQ(std::make_pair(st.frameFirstRow, st.frameLastRow), std::make_pair(151, 180));
-  EXPECT_EQ(st.colourLetters[0] + st.colourLetters[15], "AP");
-  EXPECT_EQ(st.autoBufferSize, 4096);
-  EXPECT_EQ(st.fileSignature, "!VORTANV");
+  EXPECT_EQ(st.design.designName, "UNTITLED  ");
+  EXPECT_TRUE(st.design.designSaved);
+  EXPECT_EQ(st.design.designGrid, std::string(kGridCells, '\x01'));
+  EXPECT_EQ(std::make_pair(st.design.foreColour, st.design.backColour), std::make_pair(7, 1));
+  EXPECT_EQ(std::make_pair(st.design.windowColour, st.design.growthColour), std::make_pair(15, 12));
+  EXPECT_EQ(std::make_pair(st.frame.needleStitch, st.frame.needleRow), std::make_pair(16, 166));
+  EXPECT_EQ(std::make_pair(st.frame.targetStitch, st.frame.targetRow), std::make_pair(16, 166));
+  EXPECT_EQ(std::make_pair(st.frame.frameFirstStitch, st.frame.frameLastStitch), std::make_pair(1, 30));
+  EXPECT_EQ(std::make_pair(st.frame.frameFirstRow, st.frame.frameLastRow), std::make_pair(151, 180));
+  EXPECT_EQ(st.design.colourLetters[0] + st.design.colourLetters[15], "AP");
+  EXPECT_EQ(st.autos.autoBufferSize, 4096);
+  EXPECT_EQ(st.files.fileSignature, "!VORTANV");
 }
 
 TEST(StartScreen, MouseWordIsYellowWithAMouse) {
   Session s(Session::Options{.mouse = true});
   s.start();
-  EXPECT_EQ(s.state().mousePresent, -1);
+  EXPECT_TRUE(s.state().mouse.mousePresent);
   EXPECT_EQ(s.screen().colourAt(17, 72), 14);
   // Start-up leaves the pointer at (275, 95), inside frame column and row 16.
   EXPECT_EQ(s.host().Mouse().x, 275);
@@ -93,8 +93,8 @@ TEST(StartScreen, OtherviewPageIsPreparedBehind) {
   EXPECT_EQ(s.console().Pixel(1, 551, 36), 0);
   EXPECT_EQ(s.console().Pixel(1, 100, 100), 1);
   // The sprite images are 16 x 8.
-  EXPECT_EQ(s.state().needleImage.width, 16);
-  EXPECT_EQ(s.state().needleImageMask.height, 8);
+  EXPECT_EQ(s.state().otherview.needleImage.width, 16);
+  EXPECT_EQ(s.state().otherview.needleImageMask.height, 8);
 }
 
 TEST(StartScreen, KeyPressedDuringTheTitleIsTheFirstCommand) {
@@ -242,7 +242,7 @@ TEST(DesignFrame, RebuildAtTheTopKeepsTheScreenInPlace) {
   // whose last blank lands in the bottom right cell.
   s.type("O\\UO");
   s.run();
-  EXPECT_EQ(s.state().frameFirstRow, 1);
+  EXPECT_EQ(s.state().frame.frameFirstRow, 1);
   const auto screen = s.screen();
   EXPECT_EQ(screen.text(2, 71, 7), "OPTIONS");
   EXPECT_EQ(screen.text(25, 4, 4), "Row:");
@@ -266,22 +266,22 @@ TEST(CommandLoop, AtSignTypedAndMouseKeyWithoutAMouseDoNothing) {
   s.start();
   s.type("t@m");  // a lower-case letter acts as its capital
   s.run();
-  EXPECT_EQ(s.state().topMarkerSet, -1);
+  EXPECT_TRUE(s.state().design.topMarkerSet);
   EXPECT_EQ(s.screen().colourAt(18, 72), 14);
-  EXPECT_EQ(s.state().mouseOff, 0);
+  EXPECT_FALSE(s.state().mouse.mouseOff);
   EXPECT_EQ(s.screen().colourAt(17, 72), 7);
 }
 
 TEST(CommandLoop, PlaybackErrorShowsForOnePassWithABeep) {
   Session s;
   s.start();
-  s.state().autoError = 5;
+  s.state().autos.autoError = 5;
   s.type(" ");
   s.run();
   EXPECT_EQ(s.screen().text(1, 71, 7), "AErr: 5");
   EXPECT_EQ(s.screen().colourAt(1, 71), 12);
   EXPECT_EQ(s.host().Beeps(), 1);
-  EXPECT_EQ(s.state().autoError, 0);
+  EXPECT_EQ(s.state().autos.autoError, 0);
   s.type(" ");
   s.run();
   EXPECT_EQ(s.screen().text(1, 71, 9), std::string(9, ' '));

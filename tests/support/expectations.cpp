@@ -5,8 +5,8 @@
 namespace vortan::testing {
 
 void ExpectNeedle(Session& s, int stitch, int row) {
-  EXPECT_EQ(s.state().needleStitch, stitch) << "needle stitch";
-  EXPECT_EQ(s.state().needleRow, row) << "needle row";
+  EXPECT_EQ(s.state().frame.needleStitch, stitch) << "needle stitch";
+  EXPECT_EQ(s.state().frame.needleRow, row) << "needle row";
   const std::string shownRow = std::to_string(181 - row) + " ";
   const std::string shownStitch = std::to_string(stitch) + " ";
   const ScreenReader screen = s.screen();

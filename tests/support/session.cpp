@@ -9,7 +9,7 @@
 #include <stdexcept>
 
 #include "core/keys.hpp"
-#include "display/font.hpp"
+#include "host/console_font.hpp"
 #include "program/command_loop.hpp"
 #include "program/startup.hpp"
 
@@ -18,7 +18,7 @@ namespace vortan::testing {
 namespace {
 
 const Glyphs& TestFont() {
-  static const Glyphs font = LoadFont(FontFolder());
+  const Glyphs& font = ProcessGlyphs();
   return font;
 }
 
@@ -107,10 +107,9 @@ void Session::run() {
 }
 
 Session& Session::type(const std::string& script) {
-  std::vector<std::string> keys;
-  std::string error;
-  if (!ParseKeyScript(script, keys, error)) ADD_FAILURE() << "bad key script: " << error;
-  host_.AddKeys(keys);
+  const Result<std::vector<std::string>> keys = ParseKeyScript(script);
+  if (!keys) ADD_FAILURE() << "bad key script: " << keys.failure().text;
+  if (keys) host_.AddKeys(*keys);
   return *this;
 }
 
@@ -121,11 +120,11 @@ Session& Session::key(const std::string& rawKey) {
 
 void Session::markBlock(int topStitch, int topRow, int endStitch, int endRow) {
   ProgramState& st = state();
-  st.topMarkerSet = st.endMarkerSet = kTrue;
-  st.topMarkerStitch = topStitch;
-  st.topMarkerRow = topRow;
-  st.endMarkerStitch = endStitch;
-  st.endMarkerRow = endRow;
+  st.design.topMarkerSet = st.design.endMarkerSet = true;
+  st.design.topMarkerStitch = topStitch;
+  st.design.topMarkerRow = topRow;
+  st.design.endMarkerStitch = endStitch;
+  st.design.endMarkerRow = endRow;
 }
 
 ScreenReader Session::screen(int page) const {

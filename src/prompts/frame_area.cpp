@@ -1,4 +1,4 @@
-#include "autos/frame_area.hpp"
+#include "prompts/frame_area.hpp"
 
 #include <string>
 

@@ -1,8 +1,8 @@
-#include "menus/pair_prompt.hpp"
+#include "prompts/pair_prompt.hpp"
 
 #include "core/keys.hpp"
 #include "core/say.hpp"
-#include "menus/line_input.hpp"
+#include "prompts/line_input.hpp"
 
 namespace vortan {
 
@@ -14,13 +14,13 @@ bool AskCharAndNumber(App& app, std::string_view words, std::string_view charMod
   con.SetTextColour(10);
   con.MoveTextCursor(25, 10);
   character = InputLine(app, 1, charMode);
-  if (app.state.inputEndKey == kEsc) return false;
+  if (app.state.prompt.inputEndKey == kEsc) return false;
   // Off with the first field's cursor.
   con.MoveTextCursor(25, 11);
   con.PrintText(" ");
   con.MoveTextCursor(25, numberColumn);
   number = InputLine(app, 3, "9");
-  return app.state.inputEndKey != kEsc;
+  return app.state.prompt.inputEndKey != kEsc;
 }
 
 }  // namespace vortan

@@ -1,4 +1,4 @@
-#include "menus/line_input.hpp"
+#include "prompts/line_input.hpp"
 
 #include "core/key_reader.hpp"
 #include "core/keys.hpp"
@@ -41,37 +41,37 @@ std::string InputLine(App& app, int maxLength, std::string_view mode) {
   const int row = con.TextRow();
   const int col = con.TextColumn();
   std::string text;
-  s.inputCursor = 0;
-  s.inputEndKey = kEnter;
+  s.prompt.inputCursor = 0;
+  s.prompt.inputEndKey = kEnter;
   con.PrintText(std::string(1, kFieldCursor));
   for (;;) {
     std::string key = WaitNextKey(app);
     if (mode != "X") key = UpperKey(key);
     const int c = key.size() == 1 ? static_cast<unsigned char>(key[0]) : 0;
     if (c == kBackspace) {
-      if (s.inputCursor > 0) {
+      if (s.prompt.inputCursor > 0) {
         text.pop_back();
-        con.MoveTextCursor(row, col + s.inputCursor);
+        con.MoveTextCursor(row, col + s.prompt.inputCursor);
         con.PrintText(" ");
-        s.inputCursor -= 1;
-        con.MoveTextCursor(row, col + s.inputCursor);
+        s.prompt.inputCursor -= 1;
+        con.MoveTextCursor(row, col + s.prompt.inputCursor);
         con.PrintText(std::string(1, kFieldCursor));
       }
     } else if (c == kEsc) {
-      s.inputEndKey = kEsc;
-      s.inputCursor = 0;
+      s.prompt.inputEndKey = kEsc;
+      s.prompt.inputCursor = 0;
       return "";
     } else if (c == kTab || c == kEnter) {
-      s.inputEndKey = c;
+      s.prompt.inputEndKey = c;
       return text;
-    } else if (s.inputCursor < maxLength) {
+    } else if (s.prompt.inputCursor < maxLength) {
       if (!ModeTakes(mode, text, c)) {
         con.Beep();
         continue;
       }
       text.push_back(static_cast<char>(c));
-      con.MoveTextCursor(row, col + s.inputCursor);
-      s.inputCursor += 1;
+      con.MoveTextCursor(row, col + s.prompt.inputCursor);
+      s.prompt.inputCursor += 1;
       con.PrintText(text.substr(text.size() - 1));
       con.PrintText(std::string(1, kFieldCursor));
     }

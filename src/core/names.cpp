@@ -1,4 +1,4 @@
-#include "files/paths.hpp"
+#include "core/names.hpp"
 
 namespace vortan {
 

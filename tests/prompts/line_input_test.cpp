@@ -1,10 +1,10 @@
-#include "menus/line_input.hpp"
+#include "prompts/line_input.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "menus/yes_no.hpp"
+#include "prompts/yes_no.hpp"
 #include "support/session.hpp"
 
 namespace vortan {
@@ -26,7 +26,7 @@ Typed TypeInto(Session& s, int maxLength, const char* mode, const std::string& k
   s.console().MoveTextCursor(25, 20);
   const int beepsBefore = s.host().Beeps();
   std::string text = InputLine(s.app(), maxLength, mode);
-  return {text, s.host().Beeps() - beepsBefore, s.state().inputEndKey};
+  return {text, s.host().Beeps() - beepsBefore, s.state().prompt.inputEndKey};
 }
 
 struct FieldCase {
@@ -64,7 +64,7 @@ TEST(InputLine, EachModeTakesOnlyItsCharacters) {
     const Typed t = TypeInto(s, c.maxLength, c.mode, c.keys);
     EXPECT_EQ(t.text, c.result) << c.mode << " " << c.keys;
     EXPECT_EQ(t.beeps, c.beeps) << c.mode << " " << c.keys;
-    EXPECT_EQ(s.state().inputCursor, static_cast<int>(std::string(c.result).size())) << c.keys;
+    EXPECT_EQ(s.state().prompt.inputCursor, static_cast<int>(std::string(c.result).size())) << c.keys;
     EXPECT_EQ(t.endKey, 13) << c.keys;
     EXPECT_EQ(s.host().KeysLeft(), 0u) << c.keys;
   }
@@ -105,7 +105,7 @@ TEST(InputLine, EscTabAndBackspace) {
     EXPECT_EQ(t.text, c.result) << c.keys;
     EXPECT_EQ(t.endKey, c.endKey) << c.keys;
     EXPECT_EQ(t.beeps, 0) << c.keys;
-    EXPECT_EQ(s.state().inputCursor, c.cursor) << c.keys;
+    EXPECT_EQ(s.state().prompt.inputCursor, c.cursor) << c.keys;
     EXPECT_EQ(s.host().KeysLeft(), c.keysLeft) << c.keys;
   }
 }
@@ -119,7 +119,7 @@ TEST(AskYesNo, WarnsInTheGrowthColourOnlyWithUnsavedChanges) {
   for (const Case& c : {Case{1, 0, 12}, Case{1, -1, 14}, Case{0, 0, 14}}) {
     Session s;
     s.start();
-    s.state().designSaved = c.designSaved;
+    s.state().design.designSaved = c.designSaved;
     s.type("y");
     s.console().MoveTextCursor(25, 8);
     s.console().PrintText("Erase design?");
