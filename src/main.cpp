@@ -11,6 +11,7 @@
 #include "files/picture_import.hpp"
 #include "host/cli.hpp"
 #include "host/console_font.hpp"
+#include "host/dos_names.hpp"
 #include "host/headless_host.hpp"
 #include "host/host_settings.hpp"
 #include "host/install_layout.hpp"
@@ -50,7 +51,7 @@ int WriteDumps(const vortan::CliOptions& o, const vortan::Console& console) {
 // progress on a console nobody sees.
 int RunBatch(const vortan::CliOptions& o, const vortan::HostSettings& settings, const vortan::Glyphs& font) {
   std::string bytes;
-  if (!vortan::ReadHostFile(o.convertIn, vortan::kMaxPictureFileBytes, bytes)) {
+  if (!vortan::ReadHostFile(vortan::HostFileInAnyCase(o.convertIn), vortan::kMaxPictureFileBytes, bytes)) {
     std::cerr << "vortan: " << o.convertIn << ": cannot be read\n";
     return 1;
   }
@@ -119,7 +120,7 @@ int main(int argc, char** argv) {
   const vortan::Glyphs& font = *loaded;
   if (options.print) return RunBatch(options, settings, font);
   if (!options.renderOutput.empty()) {
-    return vortan::RenderPrintFile(options.renderInput, options.renderOutput, font,
+    return vortan::RenderPrintFile(vortan::HostFileInAnyCase(options.renderInput), options.renderOutput, font,
                                    vortan::PaperNamed(options.paper), options.dpi);
   }
   std::unique_ptr<vortan::HostIo> host;

@@ -97,5 +97,25 @@ TEST(VortanBinary, OpenLoadsTheDesignAndWorksInItsFolder) {
   EXPECT_NE(elsewhere.read("m.txt").find("File not found"), std::string::npos) << elsewhere.read("m.txt");
 }
 
+// The batch commands find their input as Load does, whatever the case of its name.
+TEST(VortanBinary, BatchInputsAreFoundWhateverTheirCase) {
+  testing::TempFolder dir;
+  auto r = RunVortan(dir.path(), "", "--headless --keys '5S\\BROSE\\R'");
+  ASSERT_EQ(r.status, 0) << r.output;
+  ASSERT_TRUE(std::filesystem::is_regular_file(dir.file("ROSE.KD")));
+  for (const char* args : {"--convert rose.kd rose.png", "--print Rose.Kd colour rose.prn",
+                           "--card rose.kd card.svg"}) {
+    r = RunVortan(dir.path(), "", args);
+    EXPECT_EQ(r.status, 0) << args << ": " << r.output;
+  }
+  EXPECT_TRUE(std::filesystem::is_regular_file(dir.file("rose.png")));
+  r = RunVortan(dir.path(), "", "--render-print ROSE.PRN chart.pdf");
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(dir.read("chart.pdf").substr(0, 5), "%PDF-");
+  r = RunVortan(dir.path(), "", "--convert lily.kd lily.png");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.output.find("lily.kd"), std::string::npos) << "the name as given: " << r.output;
+}
+
 }  // namespace
 }  // namespace vortan
