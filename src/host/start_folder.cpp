@@ -63,7 +63,8 @@ FileInFolder SplitFolder(const std::string& path) {
 
 std::string EnterStartFolder(bool desktop, const std::string& openFile, std::ostream& messages) {
   std::string error;
-  if (desktop) {
+  // A file to open brings its own folder: the documents folder is not made for it.
+  if (desktop && openFile.empty()) {
     const char* home = std::getenv("HOME");
     const std::string folder = DesktopFolder(AskXdgDocuments(), home == nullptr ? "" : home);
     if (folder.empty()) {

@@ -25,8 +25,8 @@ struct FileInFolder {
 };
 FileInFolder SplitFolder(const std::string& path);
 
-// Makes the folder the program works in the current one: the launcher's
-// folder with desktop, then the folder of the file to open, if any. Returns
+// Makes the folder the program works in the current one: the folder of the
+// file to open, if any, else the launcher's folder with desktop. Returns
 // the name of the file to open in its folder ("" for none); what fails is told on
 // messages, and the program goes on in the folder it has.
 std::string EnterStartFolder(bool desktop, const std::string& openFile, std::ostream& messages);

@@ -91,6 +91,14 @@ TEST(VortanBinary, OpenLoadsTheDesignAndWorksInItsFolder) {
   ASSERT_TRUE(std::filesystem::is_regular_file(designs.file("ROSE.KBF"))) << "Save replaced the opened file";
   EXPECT_EQ(designs.read("rose.kd"), designs.read("ROSE.KBF")) << "the saved cells are the opened ones";
   EXPECT_TRUE(std::filesystem::is_empty(elsewhere.path()));
+  // The launcher's way with a file from the file manager: its folder, no documents folder made.
+  testing::TempFolder home;
+  std::filesystem::remove(designs.file("ROSE.KBF"));
+  r = RunVortan(elsewhere.path(), "HOME='" + home.path() + "'",
+                "--headless --keys 'S\\R' --desktop '" + designs.file("rose.kd") + "'");
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_TRUE(std::filesystem::is_regular_file(designs.file("ROSE.KBF")));
+  EXPECT_TRUE(std::filesystem::is_empty(home.path()));
   r = RunVortan(
       elsewhere.path(), "",
       "--headless --open '" + designs.file("MISSING.KD") + "' --text-dump '" + elsewhere.file("m.txt") + "'");
@@ -103,8 +111,8 @@ TEST(VortanBinary, BatchInputsAreFoundWhateverTheirCase) {
   auto r = RunVortan(dir.path(), "", "--headless --keys '5S\\BROSE\\R'");
   ASSERT_EQ(r.status, 0) << r.output;
   ASSERT_TRUE(std::filesystem::is_regular_file(dir.file("ROSE.KD")));
-  for (const char* args : {"--convert rose.kd rose.png", "--print Rose.Kd colour rose.prn",
-                           "--card rose.kd card.svg"}) {
+  for (const char* args :
+       {"--convert rose.kd rose.png", "--print Rose.Kd colour rose.prn", "--card rose.kd card.svg"}) {
     r = RunVortan(dir.path(), "", args);
     EXPECT_EQ(r.status, 0) << args << ": " << r.output;
   }
