@@ -88,6 +88,13 @@ class Machine {
   // The text of a file installed beside the program (its manual); throws
   // 53 where the host has none.
   virtual std::string InstalledText(const std::string&) { throw MachineError{kFileNotFound}; }
+  // Small texts the program keeps for itself between runs, in the user's
+  // state folder, by a name relative to it ("knitting/ROSE.knit"); the
+  // read throws 53 for a text not kept.
+  virtual std::string ReadStateFile(const std::string&) { throw MachineError{kFileNotFound}; }
+  virtual void WriteStateFile(const std::string&, const std::string&) {
+    throw MachineError{kDeviceUnavailable};
+  }
 };
 
 }  // namespace vortan

@@ -38,6 +38,11 @@ void SetTitlePart(ProgramState& s, std::string_view key, std::string text) {
   }
 }
 
+void SetTitlePart(App& app, std::string_view key, std::string text) {
+  SetTitlePart(app.state, key, std::move(text));
+  ShowWindowTitle(app);
+}
+
 void ShowWindowTitle(App& app) {
   app.console.Host().SetWindowTitle(WindowTitle(app.state));
 }

@@ -16,8 +16,10 @@ constexpr double kTitleNoticeSeconds = 4.0;
 std::string WindowTitle(const ProgramState& s);
 
 // A view's part of the title, under its own key; the text brings its own
-// separator (" (recovered)", ", row 37 of 150"). An empty text takes the part off.
+// separator (" (recovered)", " - row 37 of 150"). An empty text takes the part off.
 void SetTitlePart(ProgramState& s, std::string_view key, std::string text);
+// The same, shown in the title bar at once.
+void SetTitlePart(App& app, std::string_view key, std::string text);
 
 // Hands the title to the window; the host shows it only when it changed.
 void ShowWindowTitle(App& app);

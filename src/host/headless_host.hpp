@@ -45,7 +45,7 @@ class HeadlessHost : public HostIo {
   // Text mode output, code page 437 bytes, lines ended by '\n'.
   const std::string& Terminal() const { return terminal_; }
   // The window title a window would show now.
-  const std::string& Title() { return title_.Shown(now_); }
+  const std::string& Title() const { return title_.Shown(now_); }
 
   // The wall clock of a headless run: the start plus the virtual time, so
   // clock waits of the program pass at once.

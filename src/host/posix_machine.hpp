@@ -12,6 +12,7 @@
 #include "host/host_settings.hpp"
 #include "host/printer_sink.hpp"
 #include "host/program_launch.hpp"
+#include "host/state_folder.hpp"
 
 namespace vortan {
 
@@ -68,6 +69,10 @@ class PosixMachine : public Machine {
   void SetDesignToOpen(std::string name) { designToOpen_ = std::move(name); }
   void RunProgram(const std::string& commandLine) override;
   void ShellCommand(const std::string& command) override;
+  std::string ReadStateFile(const std::string& name) override { return ReadStateText(name); }
+  void WriteStateFile(const std::string& name, const std::string& text) override {
+    WriteStateText(name, text);
+  }
 
  private:
   void Open(const std::string& name, ChannelMode mode);

@@ -1,6 +1,7 @@
 #include "menus/quit.hpp"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 
 #include <string>
@@ -234,6 +235,17 @@ TEST(Quit, AClosedWindowWaitsForThePromptInProgress) {
   r.run();
   EXPECT_EQ(r.app.state.design.foreColour, 3);
   EXPECT_EQ(r.screen().text(25, 8, 13), "Quit program?");
+}
+
+TEST(Quit, AClosedWindowLeavesTheKnittingViewAndAsks) {
+  QuitRig r;
+  setenv("XDG_STATE_HOME", r.folder.file("state").c_str(), 1);
+  r.type("G ");
+  r.host.AddKey(kClose);
+  r.run();
+  EXPECT_EQ(r.screen().text(25, 8, 13), "Quit program?");
+  EXPECT_EQ(r.screen().text(2, 71, 7), "OPTIONS");
+  EXPECT_EQ(r.host.Title(), "UNTITLED - VORTAN");
 }
 
 TEST(Quit, ClosingAgainDuringTheQuestionsChangesNothing) {

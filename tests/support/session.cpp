@@ -52,6 +52,9 @@ bool TempFolder::exists(const std::string& name) const {
 Session::Session() : Session(Options{}) {}
 
 Session::Session(const Options& options) {
+  // What the program keeps between runs stays in the test's own folders.
+  const std::string stateHome = options.stateHome.empty() ? folder_.file("state") : options.stateHome;
+  setenv("XDG_STATE_HOME", stateHome.c_str(), 1);
   host_.SetMouseAvailable(options.mouse);
   host_.SetDisplayAvailable(options.display);
   host_.SetTextScreen(options.textScreen);
