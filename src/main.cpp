@@ -12,14 +12,17 @@
 #include "host/batch_machine.hpp"
 #include "host/cli.hpp"
 #include "host/console_font.hpp"
+#include "host/dos_names.hpp"
 #include "host/headless_host.hpp"
 #include "host/host_settings.hpp"
+#include "host/install_layout.hpp"
 #include "host/installed_machine.hpp"
 #include "host/job_printers.hpp"
 #include "host/modules.hpp"
 #include "host/posix_machine.hpp"
 #include "host/recovery_store.hpp"
 #include "host/render_print.hpp"
+#include "host/start_folder.hpp"
 #include "host/state_folder.hpp"
 #include "host/whole_files.hpp"
 #include "printer/page_output.hpp"
@@ -51,7 +54,7 @@ int WriteDumps(const vortan::CliOptions& o, const vortan::Console& console) {
 // progress on a console nobody sees.
 int RunBatch(const vortan::CliOptions& o, const vortan::HostSettings& settings, const vortan::Glyphs& font) {
   std::string bytes;
-  if (!vortan::ReadHostFile(o.convertIn, vortan::kMaxPictureFileBytes, bytes)) {
+  if (!vortan::ReadHostFile(vortan::HostFileInAnyCase(o.convertIn), vortan::kMaxPictureFileBytes, bytes)) {
     std::cerr << "vortan: " << o.convertIn << ": cannot be read\n";
     return 1;
   }
@@ -107,6 +110,8 @@ int main(int argc, char** argv) {
     std::cout << vortan::kUsage;
     return 0;
   }
+  // The folder the program works in is the settings' start folder.
+  const std::string openName = vortan::EnterStartFolder(options.desktop, options.openFile, std::cerr);
   const vortan::HostSettings settings = vortan::HostSettingsFromProcess();
   for (const std::string& warning : settings.warnings) std::cerr << "vortan: " << warning << '\n';
   if (options.convert || options.card) return RunBatch(options, settings, vortan::Glyphs{});
@@ -118,7 +123,7 @@ int main(int argc, char** argv) {
   const vortan::Glyphs& font = *loaded;
   if (options.print) return RunBatch(options, settings, font);
   if (!options.renderOutput.empty()) {
-    return vortan::RenderPrintFile(options.renderInput, options.renderOutput, font,
+    return vortan::RenderPrintFile(vortan::HostFileInAnyCase(options.renderInput), options.renderOutput, font,
                                    vortan::PaperNamed(options.paper), options.dpi);
   }
   std::unique_ptr<vortan::HostIo> host;
@@ -140,8 +145,9 @@ int main(int argc, char** argv) {
   const std::unique_ptr<vortan::PrinterSink> printer = vortan::MakePrinterSink(settings, font);
   vortan::MachineHooks hooks;
   if (headless != nullptr) hooks.now = [headless] { return headless->WallNow(); };
-  vortan::InstalledMachine machine(vortan::ProgramFolder(), settings, *printer,
+  vortan::InstalledMachine machine(vortan::DataFolders(vortan::ProgramFolder()), settings, *printer,
                                    vortan::JoinTail(options.tail), hooks);
+  if (!openName.empty()) machine.SetDesignToOpen(vortan::DesignNameOf(openName));
   vortan::Console console(*host, font);
   // Only a window run writes a copy of unsaved work; a headless one offers
   // and sets aside what a window run kept, so that it can be tried.

@@ -68,6 +68,9 @@ class Machine {
   virtual int PrinterPortChar(int code) = 0;
   // Marks where one printout ends, so a sink that renders or spools knows its job.
   virtual void PrinterJobEnd() = 0;
+  // Where the last printout went, as the user knows the places (file names
+  // in the current folder, other paths whole); empty when not told.
+  virtual std::vector<std::string> PrintedTo() { return {}; }
   // The punch card chart of the printout, as its card punches it (rows from
   // row 1, stitches from the first, true for a hole), given before its end;
   // a sink that renders printouts draws the card beside it.
@@ -77,6 +80,8 @@ class Machine {
   virtual std::string TimeText() = 0;
   virtual std::string FormatNow(const std::string& pattern) = 0;
   virtual std::string CommandTail() = 0;
+  // The design named when the program was started, to load at start; "" for none.
+  virtual std::string DesignToOpen() { return ""; }
   // Ends this program and starts the named one in its place (never returns
   // on success).
   virtual void RunProgram(const std::string& commandLine) = 0;

@@ -22,4 +22,12 @@ void MouseSetPosition(App& app, int x, int y) {
   app.console.Host().MouseSetPosition(x, y);
 }
 
+void MouseSetArea(App& app, int xMin, int yMin, int xMax, int yMax) {
+  app.console.Host().MouseSetArea(xMin, yMin, xMax, yMax);
+}
+
+bool MouseTakeClick(App& app, int& x, int& y) {
+  return app.console.Host().TakeClickOutside(x, y);
+}
+
 }  // namespace vortan

@@ -37,7 +37,7 @@ void KeepRecoveryCopyIfDue(App& app) {
       r.store->Remove();
       r.kept = false;
       r.last = {};
-      ShowTitlePart(app, "");
+      SetTitlePart(app, "recovered", "");
     }
     r.changedAt = -1;
     return;

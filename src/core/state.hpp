@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/auto_state.hpp"
@@ -43,6 +44,12 @@ struct MouseState {
   std::vector<std::string> attachChain;
 };
 
+// What views add to the window's title after the design's name: key and
+// text, in the order first set (core/window_title.hpp).
+struct TitleState {
+  std::vector<std::pair<std::string, std::string>> titleParts;
+};
+
 struct PrinterState {
   int leftMargin = 0;  // blanks before every printed line, kept for the run
 };
@@ -57,6 +64,7 @@ struct ProgramState {
   MouseState mouse;
   AutoState autos;
   PrinterState printer;
+  TitleState title;
   int errorCode = 0;  // the number the last error trap caught
 };
 

@@ -72,6 +72,12 @@ class HostIo {
   virtual MouseReading MouseRead() = 0;
   virtual void MouseSetRange(int xMin, int yMin, int xMax, int yMax) = 0;
   virtual void MouseSetPosition(int x, int y) = 0;
+  // Where the mouse serves in the current view (the range lies inside it);
+  // with the pointer outside, it reads as the last position inside with no
+  // button down.
+  virtual void MouseSetArea(int /*xMin*/, int /*yMin*/, int /*xMax*/, int /*yMax*/) {}
+  // A press outside that area since the last call, in screen pixels.
+  virtual bool TakeClickOutside(int& /*x*/, int& /*y*/) { return false; }
   // Opens the program's own screen for text mode (the window); false when
   // there is none and text mode goes to the terminal.
   virtual bool OpenTextScreen() { return false; }
@@ -86,9 +92,10 @@ class HostIo {
   // What to do before the program is ended from outside (a signal, a lost
   // display): a host that can be ended so calls it first.
   virtual void OnSuddenEnd(std::function<void()> /*keepWork*/) {}
-  // The window's title ("ROSE - row 37 of 150 - VORTAN"); a host without a
-  // window has none.
-  virtual void SetTitle(std::string_view /*title*/) {}
+  // The window's title bar (UTF-8).
+  virtual void SetWindowTitle(const std::string& /*title*/) {}
+  // A title shown in place of the window's own for the given seconds.
+  virtual void ShowTitleNotice(const std::string& /*notice*/, double /*seconds*/) {}
 };
 
 // The emulated display adapter: two 640 x 200 pages of attributes 0..15

@@ -133,6 +133,20 @@ DesignLoad LoadDesignFile(App& app) {
   return DesignLoad::kRebuilt;
 }
 
+namespace {
+
+// Loads the design file named by fileBaseName; a failure shows its message,
+// and the design that stays keeps its own name, not the failed file's.
+bool LoadAndReport(App& app, const std::string& nameBefore) {
+  ProgramState& s = app.state;
+  const bool rebuilt = LoadDesignFile(app) == DesignLoad::kRebuilt;
+  if (!rebuilt) s.design.designName = nameBefore;
+  if (s.errorCode != 0) ReportError(app, Operation::kDisc);
+  return rebuilt;
+}
+
+}  // namespace
+
 void AskDesignName(App& app, std::string_view mode) {
   ProgramState& s = app.state;
   Console& con = app.console;
@@ -246,17 +260,24 @@ void LoadCommand(App& app) {
     } else {
       const std::string nameBefore = s.design.designName;
       AskDesignName(app, "L");
-      if (!TrimBlanks(s.files.fileBaseName).empty()) {
-        rebuilt = LoadDesignFile(app) == DesignLoad::kRebuilt;
-        // The design that stays keeps its own name, not the failed file's.
-        if (!rebuilt) s.design.designName = nameBefore;
-        if (s.errorCode != 0) ReportError(app, Operation::kDisc);
-      }
+      if (!TrimBlanks(s.files.fileBaseName).empty()) rebuilt = LoadAndReport(app, nameBefore);
     }
   }
   WritePageOneBottomLine(con);
   if (!rebuilt || s.errorCode != 0) RestoreStatusLines(app);
   RestoreLoadWord(con);
+}
+
+void OpenDesignAtStart(App& app, const std::string& name) {
+  ProgramState& s = app.state;
+  const std::string nameBefore = s.design.designName;
+  s.files.loadMethod = "D";
+  s.design.designName = PadBlanks(name, 10);
+  s.files.fileBaseName = PadBlanks(name, 13);
+  s.errorCode = 0;
+  const bool rebuilt = LoadAndReport(app, nameBefore);
+  WritePageOneBottomLine(app.console);
+  if (!rebuilt || s.errorCode != 0) RestoreStatusLines(app);
 }
 
 }  // namespace vortan

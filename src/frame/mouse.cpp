@@ -59,10 +59,14 @@ void ToggleMouse(App& app) {
 }
 
 void SetFrameMouseRange(App& app) {
+  // The mouse serves the design frame, or Otherview's picture of the design,
+  // as far as its range reaches.
   if (app.state.otherview.viewMode == 1) {
     MouseSetRange(app, kFrameArea.x1 + 1, kFrameArea.y1 + 1, kFrameArea.x2, kFrameArea.y2 + 1);
+    MouseSetArea(app, kFrameArea.x1, kFrameArea.y1, kFrameArea.x2, kFrameArea.y2 + 1);
   } else {
     MouseSetRange(app, 6, 6, 537, 180);
+    MouseSetArea(app, kFrameArea.x1, kFrameArea.y1, kFrameArea.x2, kFrameArea.y2);
   }
 }
 

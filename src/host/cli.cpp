@@ -12,6 +12,9 @@ namespace vortan {
 
 const std::string kUsage =
     "usage: vortan --help\n"
+    "       vortan [--desktop [FILE]] [--open FILE] [WORDS...]\n"
+    "              --desktop works in the documents folder's VORTAN folder, as the\n"
+    "              launcher starts it; --open FILE loads that design at start\n"
     "       vortan [--headless [--keys TEXT] [--keys-file FILE] [--type-ahead]\n"
     "              [--screenshot FILE.png] [--text-dump FILE] [--colour-dump FILE]] [WORDS...]\n"
     "       vortan --render-print IN OUT.pdf|OUT.png [--dpi N] [--paper letter|a4]\n"
@@ -166,6 +169,12 @@ bool ParseCli(const std::vector<std::string>& args, CliOptions& options, std::st
     std::string v;
     if (a == "--headless") {
       options.headless = true;
+    } else if (a == "--desktop") {
+      options.desktop = true;
+      // The launcher's file, when it gives one, is the last word.
+      if (i + 2 == args.size() && args[i + 1].rfind("--", 0) != 0) options.openFile = args[++i];
+    } else if (a == "--open") {
+      if (!value(a, options.openFile)) return false;
     } else if (a == "--type-ahead") {
       options.typeAhead = true;
     } else if (a == "--keys" || a == "--keys-file") {
@@ -232,7 +241,8 @@ bool ParseCli(const std::vector<std::string>& args, CliOptions& options, std::st
     error = "--dpi and --paper go with --render-print";
     return false;
   }
-  if (rendering && (options.headless || !options.tail.empty())) {
+  if (rendering &&
+      (options.headless || !options.tail.empty() || options.desktop || !options.openFile.empty())) {
     error = "--render-print takes no other options or words";
     return false;
   }

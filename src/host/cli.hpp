@@ -11,6 +11,9 @@ struct CliOptions {
   bool headless = false;
   bool typeAhead = false;
   bool help = false;
+  // --desktop [FILE]: work in the documents folder; --open FILE: load the design at start.
+  bool desktop = false;
+  std::string openFile;
   std::vector<std::string> keys;
   std::string screenshot, textDump, colourDump;
   std::vector<std::string> tail;

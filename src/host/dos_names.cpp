@@ -156,6 +156,22 @@ std::vector<std::string> ListFolder(const std::string& folder) {
   return names;
 }
 
+std::string HostFileInAnyCase(const std::string& path) {
+  if (HostEntryExists(path)) return path;
+  const std::size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
+  const std::string wanted = UpperAscii(slash == std::string::npos ? path : path.substr(slash + 1));
+  try {
+    for (const std::string& entry : ListFolder(folder)) {
+      const std::string found = (folder == "/" ? "" : folder) + "/" + entry;
+      if (UpperAscii(entry) == wanted && IsHostFile(found)) return slash == std::string::npos ? entry : found;
+    }
+  } catch (const MachineError&) {
+    // A folder that cannot be listed has no other name to offer.
+  }
+  return path;
+}
+
 std::string DosNames::DriveFolder(char letter) const {
   auto found = settings_.drives.find(letter);
   if (found != settings_.drives.end()) return found->second;

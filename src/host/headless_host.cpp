@@ -100,30 +100,34 @@ MouseReading HeadlessHost::MouseRead() {
   idlesSinceMouseRead_ = 0;
   mouseReadInPolls_ = true;
   if (!mouseQueue_.empty()) {
-    mouse_ = mouseQueue_.front();
+    const MouseReading raw = mouseQueue_.front();
     mouseQueue_.pop_front();
-    Clamp();
+    if (raw.buttons != 0 && queuedButtons_ == 0) pointer_.Press({raw.x, raw.y});
+    queuedButtons_ = raw.buttons;
+    mouse_ = pointer_.Read({raw.x, raw.y}, raw.buttons);
   }
   return mouse_;
 }
 
 void HeadlessHost::MouseSetRange(int xMin, int yMin, int xMax, int yMax) {
-  xMin_ = xMin;
-  yMin_ = yMin;
-  xMax_ = xMax;
-  yMax_ = yMax;
-  Clamp();
+  pointer_.SetRange(xMin, yMin, xMax, yMax);
+  const Point at = pointer_.Place({mouse_.x, mouse_.y});
+  mouse_.x = at.x;
+  mouse_.y = at.y;
 }
 
 void HeadlessHost::MouseSetPosition(int x, int y) {
-  mouse_.x = x;
-  mouse_.y = y;
-  Clamp();
+  const Point at = pointer_.Place({x, y});
+  mouse_.x = at.x;
+  mouse_.y = at.y;
 }
 
-void HeadlessHost::Clamp() {
-  mouse_.x = std::clamp(mouse_.x, xMin_, std::max(xMin_, xMax_));
-  mouse_.y = std::clamp(mouse_.y, yMin_, std::max(yMin_, yMax_));
+bool HeadlessHost::TakeClickOutside(int& x, int& y) {
+  const std::optional<Point> click = pointer_.TakeClick();
+  if (!click) return false;
+  x = click->x;
+  y = click->y;
+  return true;
 }
 
 void HeadlessHost::TerminalText(std::string_view text, int /*colour*/) {

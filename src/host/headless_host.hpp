@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "display/console.hpp"
+#include "host/pointer_area.hpp"
+#include "host/title_bar.hpp"
 
 namespace vortan {
 
@@ -47,15 +49,15 @@ class HeadlessHost : public HostIo {
   int Presents() const { return presents_; }
   std::size_t KeysLeft() const { return keys_.size(); }
   const MouseReading& Mouse() const { return mouse_; }
-  const std::string& Title() const { return title_; }
   // Text mode output, code page 437 bytes, lines ended by '\n'.
   const std::string& Terminal() const { return terminal_; }
+  // The window title a window would show now.
+  const std::string& Title() const { return title_.Shown(now_); }
 
   // The wall clock of a headless run: the start plus the virtual time, so
   // clock waits of the program pass at once.
   std::chrono::system_clock::time_point WallNow() const;
 
-  void SetTitle(std::string_view title) override { title_ = title; }
   bool OpenGraphics() override { return displayAvailable_; }
   void CloseGraphics() override {}
   std::string PollKey() override;
@@ -71,13 +73,20 @@ class HeadlessHost : public HostIo {
   MouseReading MouseRead() override;
   void MouseSetRange(int xMin, int yMin, int xMax, int yMax) override;
   void MouseSetPosition(int x, int y) override;
+  void MouseSetArea(int xMin, int yMin, int xMax, int yMax) override {
+    pointer_.SetArea(xMin, yMin, xMax, yMax);
+  }
+  bool TakeClickOutside(int& x, int& y) override;
   bool OpenTextScreen() override { return textScreen_ && displayAvailable_; }
   void TerminalText(std::string_view text, int colour) override;
   void TerminalNewLine() override;
   bool TakeCloseRequest() override { return std::exchange(closeRequested_, false); }
+  void SetWindowTitle(const std::string& title) override { title_.SetTitle(title); }
+  void ShowTitleNotice(const std::string& notice, double seconds) override {
+    title_.ShowNotice(notice, now_ + seconds);
+  }
 
  private:
-  void Clamp();
   // Paced: lets the next key of the script arrive when none is pending.
   bool Arrive();
   // The program waits: a test looks at the screen; the run ends when no input is left.
@@ -88,10 +97,12 @@ class HeadlessHost : public HostIo {
   static inline const std::string kPause = std::string("\xff\xfe\xfd", 3);
   static inline const std::string kClose = std::string("\xff\xfe\xfc", 3);
 
+  TitleBar title_;
   std::deque<std::string> keys_;
   std::deque<MouseReading> mouseQueue_;
   MouseReading mouse_;
-  int xMin_ = 0, yMin_ = 0, xMax_ = kScreenWidth - 1, yMax_ = kScreenHeight - 1;
+  PointerArea pointer_;
+  int queuedButtons_ = 0;  // of the last reading taken, to tell a press
   bool mouseAvailable_ = false;
   bool displayAvailable_ = true;
   bool echoTerminal_ = false;
@@ -107,7 +118,6 @@ class HeadlessHost : public HostIo {
   int beeps_ = 0;
   int presents_ = 0;
   std::string terminal_;
-  std::string title_ = "VORTAN";
   std::function<void()> onIdle_;
 };
 

@@ -1,7 +1,5 @@
 #include "host/installed_machine.hpp"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <fstream>
 #include <iterator>
@@ -12,19 +10,10 @@
 
 namespace vortan {
 
-std::string ProgramFolder() {
-  std::vector<char> path(4096);
-  const ssize_t length = readlink("/proc/self/exe", path.data(), path.size() - 1);
-  if (length <= 0) return "";
-  std::string file(path.data(), static_cast<std::size_t>(length));
-  const std::size_t slash = file.rfind('/');
-  return slash == std::string::npos ? "" : file.substr(0, slash == 0 ? 1 : slash);
-}
-
-InstalledMachine::InstalledMachine(std::string installFolder, HostSettings settings, PrinterSink& printer,
-                                   std::string commandTail, MachineHooks hooks)
+InstalledMachine::InstalledMachine(std::vector<std::string> installFolders, HostSettings settings,
+                                   PrinterSink& printer, std::string commandTail, MachineHooks hooks)
     : PosixMachine(std::move(settings), printer, std::move(commandTail), std::move(hooks)),
-      installFolder_(std::move(installFolder)) {}
+      installFolders_(std::move(installFolders)) {}
 
 namespace {
 
@@ -47,7 +36,14 @@ std::string ReadInstalled(const std::string& folder, const std::string& name) {
 }  // namespace
 
 std::string InstalledMachine::InstalledText(const std::string& name) {
-  return ReadInstalled(installFolder_, name);
+  for (const std::string& folder : installFolders_) {
+    try {
+      return ReadInstalled(folder, name);
+    } catch (const MachineError& e) {
+      if (e.number != kFileNotFound) throw;
+    }
+  }
+  throw MachineError{kFileNotFound};
 }
 
 }  // namespace vortan

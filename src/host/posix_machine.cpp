@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <iostream>
 
+#include "core/window_title.hpp"
 #include "host/errno_map.hpp"
 #include "host/whole_files.hpp"
 
@@ -164,6 +166,19 @@ int PosixMachine::PrinterPortChar(int code) {
 }
 void PosixMachine::PrinterJobEnd() {
   printer_.EndJob();
+  const std::vector<std::string> places = printer_.JobPlaces();
+  if (places.empty() || isatty(STDOUT_FILENO) != 1) return;
+  std::cout << PrintedToNotice(places) << std::endl;
+}
+
+std::vector<std::string> PosixMachine::PrintedTo() {
+  std::vector<std::string> places = printer_.JobPlaces();
+  const std::string here = names_.settings().startFolder + "/";
+  for (std::string& place : places) {
+    if (place.rfind(here, 0) == 0 && place.find('/', here.size()) == std::string::npos)
+      place.erase(0, here.size());
+  }
+  return places;
 }
 
 float PosixMachine::Clock() {

@@ -13,11 +13,13 @@
 
 #include "host/end_signals.hpp"
 #include "host/host_settings.hpp"
+#include "host/pointer_area.hpp"
 #include "host/sdl_beep.hpp"
 #include "host/sdl_keymap.hpp"
 #include "host/sdl_lost_display.hpp"
 #include "host/sdl_window.hpp"
 #include "host/text_terminal.hpp"
+#include "host/title_bar.hpp"
 
 namespace vortan {
 namespace {
@@ -56,6 +58,8 @@ class SdlHost final : public HostIo {
     OnLostDisplay(window_.Handle(), [this] {
       if (keepWork_) keepWork_();
     });
+    appliedTitle_.clear();
+    ApplyTitle();
     terminal_.Restore();
     lastPresent_ = -kPresentInterval;
     return true;
@@ -102,10 +106,11 @@ class SdlHost final : public HostIo {
     if (!window_.IsOpen()) return terminal_.WaitForInput(kTerminalIdleSeconds);
     Pump();
     if (!keys_.empty()) return;
-    // Nothing to wake for but input, unless a frame waits for its time.
-    if (dueAt_ == kNothingDue) {
+    // Nothing to wake for but input, unless a frame or the title waits for its time.
+    const double wake = std::min(dueAt_, title_.NextChange(Now()));
+    if (wake >= kNothingDue) {
       WaitForEvent(-1);
-    } else if (const double left = dueAt_ - Now(); left > 0) {
+    } else if (const double left = wake - Now(); left > 0) {
       WaitForEvent(Milliseconds(left));
     }
   }
@@ -161,13 +166,24 @@ class SdlHost final : public HostIo {
   }
 
   void MouseSetRange(int xMin, int yMin, int xMax, int yMax) override {
-    rangeLow_ = {std::min(xMin, xMax), std::min(yMin, yMax)};
-    rangeHigh_ = {std::max(xMin, xMax), std::max(yMin, yMax)};
-    pointer_ = Clamped(pointer_);
+    area_.SetRange(xMin, yMin, xMax, yMax);
+  }
+
+  void MouseSetArea(int xMin, int yMin, int xMax, int yMax) override {
+    area_.SetArea(xMin, yMin, xMax, yMax);
+  }
+
+  bool TakeClickOutside(int& x, int& y) override {
+    Pump();
+    const std::optional<Point> click = area_.TakeClick();
+    if (!click) return false;
+    x = click->x;
+    y = click->y;
+    return true;
   }
 
   void MouseSetPosition(int x, int y) override {
-    pointer_ = Clamped({x, y});
+    pointer_ = area_.Place({x, y});
     // The pointer is only moved while it is over the window, never pulled off another program.
     if (window_.IsOpen() && SDL_GetMouseFocus() == window_.Handle()) {
       const Point at = WindowFromScreen(window_.Area(), pointer_);
@@ -181,8 +197,15 @@ class SdlHost final : public HostIo {
   bool TerminalMoveCursor(int row, int col) override { return terminal_.MoveCursor(row, col); }
 
   bool TakeCloseRequest() override { return std::exchange(closeRequested_, false); }
-  void SetTitle(std::string_view title) override {
-    if (window_.IsOpen()) SDL_SetWindowTitle(window_.Handle(), std::string(title).c_str());
+
+  void SetWindowTitle(const std::string& title) override {
+    title_.SetTitle(title);
+    ApplyTitle();
+  }
+
+  void ShowTitleNotice(const std::string& notice, double seconds) override {
+    title_.ShowNotice(notice, Now() + seconds);
+    ApplyTitle();
   }
 
   void OnSuddenEnd(std::function<void()> keepWork) override { keepWork_ = std::move(keepWork); }
@@ -208,6 +231,16 @@ class SdlHost final : public HostIo {
       lastPump_ = now;
     }
     HandleQueued();
+    ApplyTitle();
+  }
+
+  // The title bar is told only of a change: each title is a round trip to the display.
+  void ApplyTitle() {
+    if (!window_.IsOpen()) return;
+    const std::string& shown = title_.Shown(Now());
+    if (shown == appliedTitle_) return;
+    appliedTitle_ = shown;
+    SDL_SetWindowTitle(window_.Handle(), shown.c_str());
   }
 
   void HandleQueued() {
@@ -221,7 +254,8 @@ class SdlHost final : public HostIo {
       Pump();
       const double left = std::min(end, dueAt_) - Now();
       if ((untilKey && !keys_.empty()) || left <= 0) return;
-      WaitForEvent(Milliseconds(left));
+      // A notice that ends on the way is taken off in time.
+      WaitForEvent(Milliseconds(std::min(left, title_.NextChange(Now()) - Now())));
     }
   }
 
@@ -249,9 +283,13 @@ class SdlHost final : public HostIo {
         pointer_ = ScreenFromWindow(window_.Area(), {event.motion.x, event.motion.y});
         break;
       case SDL_MOUSEBUTTONDOWN:
-        // A click shorter than a pass of the loop still counts once.
-        pressed_ |= SDL_BUTTON(event.button.button);
         pointer_ = ScreenFromWindow(window_.Area(), {event.button.x, event.button.y});
+        // A click shorter than a pass of the loop still counts once.
+        if (area_.Inside(pointer_)) {
+          pressed_ |= SDL_BUTTON(event.button.button);
+        } else {
+          area_.Press(pointer_);
+        }
         break;
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
@@ -289,17 +327,12 @@ class SdlHost final : public HostIo {
   MouseReading Reading() {
     const Uint32 buttons =
         (window_.IsOpen() ? SDL_GetMouseState(nullptr, nullptr) : 0) | std::exchange(pressed_, 0);
-    pointer_ = Clamped(pointer_);
-    return {((buttons & SDL_BUTTON_LMASK) != 0 ? 1 : 0) | ((buttons & SDL_BUTTON_RMASK) != 0 ? 2 : 0),
-            pointer_.x, pointer_.y};
+    return area_.Read(
+        pointer_, ((buttons & SDL_BUTTON_LMASK) != 0 ? 1 : 0) | ((buttons & SDL_BUTTON_RMASK) != 0 ? 2 : 0));
   }
 
   static bool SameAs(const MouseReading& a, const MouseReading& b) {
     return a.buttons == b.buttons && a.x == b.x && a.y == b.y;
-  }
-
-  Point Clamped(Point p) const {
-    return {std::clamp(p.x, rangeLow_.x, rangeHigh_.x), std::clamp(p.y, rangeLow_.y, rangeHigh_.y)};
   }
 
   std::function<void()> keepWork_;
@@ -318,8 +351,9 @@ class SdlHost final : public HostIo {
   Point pointer_;
   Uint32 pressed_ = 0;
   MouseReading lastReading_;
-  Point rangeLow_{0, 0};
-  Point rangeHigh_{kScreenWidth - 1, kScreenHeight - 1};
+  TitleBar title_;
+  std::string appliedTitle_;
+  PointerArea area_;
 };
 
 }  // namespace

@@ -5,9 +5,12 @@
 #include "autos/playback.hpp"
 #include "core/key_reader.hpp"
 #include "core/keys.hpp"
+#include "core/mouse_driver.hpp"
 #include "core/recovery.hpp"
+#include "core/window_title.hpp"
 #include "frame/frame_keys.hpp"
 #include "frame/otherview.hpp"
+#include "menus/options_menu.hpp"
 #include "program/undo_command.hpp"
 
 namespace vortan {
@@ -25,11 +28,21 @@ bool TakeClose(App& app) {
   return true;
 }
 
+// A click on a word of the options menu types its key, in either view.
+std::string MenuClickKey(App& app) {
+  int x = 0;
+  int y = 0;
+  if (!MouseTakeClick(app, x, y)) return "";
+  return OptionsMenuKeyAt(app.state, x, y);
+}
+
 void GetCommandKey(App& app) {
   ProgramState& s = app.state;
   if (TakeClose(app)) return;
   if (s.prompt.repeatCount == 0) {
     s.prompt.commandKey = "";
+    // A click while the last command ran (in a prompt, say) is no command.
+    if (s.mouse.mousePresent) MenuClickKey(app);
     for (;;) {
       s.prompt.commandKey = NextKey(app);
       if (!s.prompt.commandKey.empty()) break;
@@ -39,6 +52,7 @@ void GetCommandKey(App& app) {
         } else {
           PollMouseInOtherview(app);
         }
+        if (s.prompt.commandKey.empty()) s.prompt.commandKey = MenuClickKey(app);
         if (!s.prompt.commandKey.empty()) break;
       }
       // A stroke ends when the buttons are up, an auto run when it has stopped;
@@ -90,6 +104,7 @@ void BeginCommandLoop(App& app) {
     s.autos.playLen = static_cast<int>(tail.size());
     s.autos.playText = UpperKey(tail);
   }
+  ShowWindowTitle(app);
 }
 
 bool CommandPass(App& app) {
@@ -138,6 +153,7 @@ bool CommandPass(App& app) {
   }
   if (s.prompt.repeatCount != 0) s.prompt.repeatCount -= 1;
   ShowPlaybackError(app);
+  ShowWindowTitle(app);
   return true;
 }
 

@@ -159,7 +159,7 @@ void PutBackRecoveredWork(App& app, const RecoveredWork& t) {
   ShowNeedlePosition(app);
   con.SetTextColour(15);
   app.recovery.last = BuildRecoveryCopy(app);
-  ShowTitlePart(app, TrimBlanks(d.designName) + " (recovered)");
+  SetTitlePart(app, "recovered", " (recovered)");
 }
 
 }  // namespace vortan

@@ -8,6 +8,7 @@
 #include "core/key_reader.hpp"
 #include "core/mouse_driver.hpp"
 #include "core/say.hpp"
+#include "files/load.hpp"
 #include "frame/design_frame.hpp"
 #include "frame/mouse.hpp"
 #include "frame/needle.hpp"
@@ -159,6 +160,7 @@ void StartUp(App& app) {
 
 void Main(App& app) {
   StartUp(app);
+  if (const std::string name = app.machine.DesignToOpen(); !name.empty()) OpenDesignAtStart(app, name);
   CommandLoop(app);
   throw ProgramEnd{0};
 }

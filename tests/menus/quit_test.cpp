@@ -232,7 +232,7 @@ TEST(Quit, AClosedWindowLeavesTheKnittingViewAndAsks) {
   r.run();
   EXPECT_EQ(r.screen().text(25, 8, 13), "Quit program?");
   EXPECT_EQ(r.screen().text(2, 71, 7), "OPTIONS");
-  EXPECT_EQ(r.host.Title(), "VORTAN");
+  EXPECT_EQ(r.host.Title(), "UNTITLED - VORTAN");
 }
 
 TEST(Quit, ClosingAgainDuringTheQuestionsChangesNothing) {

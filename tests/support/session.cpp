@@ -82,8 +82,8 @@ Session::Session(const Options& options) {
     launched_.insert(launched_.end(), args.begin(), args.end());
     throw ProgramEnd{0};
   };
-  machine_ =
-      std::make_unique<InstalledMachine>(options.installFolder, settings, *printer_, options.tail, hooks);
+  machine_ = std::make_unique<InstalledMachine>(std::vector<std::string>{options.installFolder}, settings,
+                                                *printer_, options.tail, hooks);
   app_ = std::make_unique<App>(*console_, *machine_);
   app_->recovery.store = options.recovery;
 }
