@@ -3,7 +3,7 @@
 # Usage: scripts/deps.sh run|test
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config libsdl2-dev zlib1g-dev libgtest-dev libgmock-dev
-  libbenchmark-dev console-data libcairo2-dev libstb-dev)
+  libbenchmark-dev console-data libcairo2-dev libstb-dev libjpeg62-turbo-dev)
 if [ "${1:-run}" = test ]; then
   packages+=(xvfb xdotool x11-utils imagemagick clang clang-format libclang-rt-14-dev poppler-utils libxtst-dev)
 fi

@@ -9,7 +9,7 @@
 #include "display/font.hpp"
 #include "display/png_writer.hpp"
 #include "display/screen_reader.hpp"
-#include "files/picture_import.hpp"
+#include "files/picture_budget.hpp"
 #include "host/cli.hpp"
 #include "host/headless_host.hpp"
 #include "host/host_settings.hpp"
@@ -61,8 +61,10 @@ int RunBatch(const vortan::CliOptions& o, const vortan::Glyphs& font) {
   vortan::MemoryMachine machine(vortan::kConvertInput, std::move(bytes), &printer);
   vortan::App app(console, machine);
   const std::string error =
-      o.convert ? vortan::ConvertFiles(app, {o.convertIn, o.convertOut, o.cell, o.grid})
-                : vortan::PrintDesign(app, {o.convertIn, o.printChart, o.section, o.margin, o.mode});
+      o.convert ? vortan::ConvertFiles(
+                      app, {o.convertIn, o.convertOut, o.cell, o.grid, {o.colours, o.fore, o.back}})
+                : vortan::PrintDesign(
+                      app, {o.convertIn, o.printChart, o.section, o.margin, o.mode, o.fore, o.back});
   if (!error.empty()) {
     std::cerr << "vortan: " << error << '\n';
     return 1;
