@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -43,6 +42,7 @@ class CellFitter {
   // 4 (RGBA) bytes a pixel.
   void AddRow(int y, const std::uint8_t* pixels, int channels);
 
+  PictureSize Stored() const { return stored_; }
   PictureSize Cells() const { return cells_; }
   // True when the pixels keep their palette numbers.
   bool KeepsNumbers() const;
@@ -55,15 +55,21 @@ class CellFitter {
   struct Sum {
     std::uint64_t r = 0, g = 0, b = 0, weight = 0;
   };
+  // How the cells along one side share a stored pixel: what each of the two
+  // adds to the cell's number, and its share (the two make the side's cells).
+  struct Share {
+    int part[2];
+    std::uint32_t weight[2];
+  };
+  static std::vector<Share> Shares(int pixels, int cells, bool flip, int stride);
   int EntryOf(std::uint32_t rgb) const;  // -1 outside the palette
 
   PictureSize stored_, cells_;
-  std::vector<int> acrossPart_, downPart_;  // a stored pixel's cell is their sum
+  std::vector<Share> across_, down_;
   std::vector<Sum> sums_;
-  std::vector<std::uint32_t> palette_;
+  // The colours of the palette entries that keep their numbers.
   std::unordered_map<std::uint32_t, int> entryOf_;
-  std::array<bool, 256> used_{};
-  bool outsidePalette_ = false;
+  bool counting_ = false;              // every pixel so far is of such an entry
   std::vector<std::uint32_t> counts_;  // 16 a cell, by palette number
 };
 

@@ -44,6 +44,12 @@ void ErrorExit(j_common_ptr cinfo) {
 
 void Silent(j_common_ptr) {}
 
+// A scan that refines what earlier scans have already refined comes only
+// from a file made to keep the decoder busy: a scan bomb.
+void Warned(j_common_ptr cinfo, int level) {
+  if (level < 0 && cinfo->err->msg_code == JWRN_BOGUS_PROGRESSION) Fail(cinfo, kOutOfMemory);
+}
+
 // Called often while scans are read: a file of too many scans is a bomb.
 void WatchScans(j_common_ptr cinfo) {
   if (cinfo->is_decompressor && reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number > kMaxJpegScans)
@@ -149,6 +155,7 @@ int Decode(Machine& m, std::string& block, CellFitter& fitted, JpegScale scale) 
   cinfo.err = jpeg_std_error(&failure.pub);
   failure.pub.error_exit = ErrorExit;
   failure.pub.output_message = Silent;
+  failure.pub.emit_message = Warned;
   failure.code = 0;
   if (setjmp(failure.jump) != 0) {
     jpeg_destroy_decompress(&cinfo);
@@ -170,6 +177,8 @@ int Decode(Machine& m, std::string& block, CellFitter& fitted, JpegScale scale) 
   jpeg_save_markers(&cinfo, JPEG_APP0 + 1, 0xFFFF);
   jpeg_read_header(&cinfo, TRUE);
 
+  if (static_cast<std::uint64_t>(cinfo.image_width) * cinfo.image_height > kMaxJpegPixels)
+    Fail(reinterpret_cast<j_common_ptr>(&cinfo), kOutOfMemory);
   const int orientation = OrientationOf(cinfo);
   const bool turned = orientation >= 5;
   const PictureSize stored{static_cast<int>(cinfo.image_width), static_cast<int>(cinfo.image_height)};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "core/machine.hpp"
@@ -7,9 +8,14 @@
 
 namespace vortan {
 
-// A progressive JPEG of more scans is refused: real encoders write at most
-// about a dozen, and each scan takes a pass over the whole picture.
-constexpr int kMaxJpegScans = 24;
+// A progressive JPEG of more scans is refused, as is one with a scan that
+// refines bits already refined: cameras write one scan, libjpeg's standard
+// progression 10 (6 for grey), and each scan is a pass over the whole picture.
+constexpr int kMaxJpegScans = 16;
+
+// Larger pictures are refused: even at the smallest scale each of their
+// blocks must be read, and a file of flat blocks holds billions of them.
+constexpr std::uint64_t kMaxJpegPixels = 1'000'000'000;
 
 enum class JpegScale { kSmallest, kFull };
 

@@ -114,9 +114,12 @@ inline std::string PaletteBmp(int w, int h, const std::uint32_t (&palette)[16],
   return f + body;
 }
 
-// A JPEG through libjpeg, baseline or progressive (libjpeg's own script).
-inline std::string LibJpeg(int w, int h, const std::function<std::uint32_t(int, int)>& rgb, bool progressive,
-                           int quality = 90) {
+enum class Progression { kBaseline, kLibjpegScript, kEveryCoefficient };
+
+// A JPEG through libjpeg: baseline, progressive by libjpeg's own script, or
+// progressive with a valid scan for each coefficient of the grey channel.
+inline std::string LibJpeg(int w, int h, const std::function<std::uint32_t(int, int)>& rgb,
+                           Progression progression, int quality = 90) {
   jpeg_compress_struct c;
   jpeg_error_mgr err;
   c.err = jpeg_std_error(&err);
@@ -130,7 +133,15 @@ inline std::string LibJpeg(int w, int h, const std::function<std::uint32_t(int, 
   c.in_color_space = JCS_RGB;
   jpeg_set_defaults(&c);
   jpeg_set_quality(&c, quality, TRUE);
-  if (progressive) jpeg_simple_progression(&c);
+  std::vector<jpeg_scan_info> scans;
+  if (progression == Progression::kLibjpegScript) jpeg_simple_progression(&c);
+  if (progression == Progression::kEveryCoefficient) {
+    scans.push_back({3, {0, 1, 2, 0}, 0, 0, 0, 0});
+    for (int k = 1; k < 64; ++k) scans.push_back({1, {0, 0, 0, 0}, k, k, 0, 0});
+    for (int comp = 1; comp < 3; ++comp) scans.push_back({1, {comp, 0, 0, 0}, 1, 63, 0, 0});
+    c.scan_info = scans.data();
+    c.num_scans = static_cast<int>(scans.size());
+  }
   jpeg_start_compress(&c, TRUE);
   std::vector<JSAMPLE> row(static_cast<std::size_t>(w) * 3);
   for (int y = 0; y < h; ++y) {
@@ -154,7 +165,7 @@ inline std::string LibJpeg(int w, int h, const std::function<std::uint32_t(int, 
 // that takes a pass over the whole picture for every scan.
 inline std::string ScanBombJpeg(int w, int h, int scans) {
   const std::string plain = LibJpeg(
-      w, h, [](int, int) { return 0x808080u; }, true);
+      w, h, [](int, int) { return 0x808080u; }, Progression::kLibjpegScript);
   const std::size_t last = plain.rfind("\xFF\xDA");
   const std::size_t end = plain.rfind("\xFF\xD9");
   const std::string scan = plain.substr(last, end - last);
