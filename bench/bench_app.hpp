@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/app.hpp"
-#include "display/font.hpp"
+#include "host/console_font.hpp"
 #include "host/headless_host.hpp"
 #include "host/host_settings.hpp"
 #include "host/posix_machine.hpp"
@@ -24,7 +24,7 @@ class BenchApp {
       : folder_(std::filesystem::temp_directory_path() /
                 ("vortan-bench-" + tag + "-" +
                  std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()))),
-        console_(host_, LoadFont(FontFolder())) {
+        console_(host_, ProcessGlyphs()) {
     std::filesystem::create_directories(folder_);
     HostSettings settings;
     settings.startFolder = folder_.string();

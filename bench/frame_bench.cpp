@@ -57,7 +57,7 @@ BENCHMARK(BM_NeedleMovesInsideTheWindow);
 void BM_NeedleDiagonalScrolls(benchmark::State& state) {
   BenchApp bench("frame");
   App& app = bench.app();
-  PlaceNeedle(app.state, 91, 91);
+  PlaceNeedle(app.state.frame, 91, 91);
   BuildDesignFrame(app, 0);
   app.state.design.paintOnMove = true;
   std::int64_t scrolls = 0;

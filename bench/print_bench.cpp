@@ -18,7 +18,7 @@ void BM_DrawWholeDesignInColour(benchmark::State& state) {
     app.state.design.designGrid[i] = static_cast<char>((i * 7 + i / 180) % 16);
   }
   app.state.design.foreColour = 4;
-  const PrintRange range = DrawingRange(app.state, false);
+  const PrintRange range = DrawingRange(app.state.design, false);
   std::size_t bytes = 0;
   for (auto _ : state) {
     b.printer().ClearBytes();

@@ -37,7 +37,7 @@ template <class Output>
 void Render(benchmark::State& state, Output output) {
   const std::string stream =
       WholeDesignDrawing(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-  const Glyphs glyphs = LoadFont(FontFolder());
+  const Glyphs& glyphs = ProcessGlyphs();
   std::size_t size = 0;
   std::size_t marks = 0;
   for (auto _ : state) {

@@ -95,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   MemoryMachine machine("FUZZ.AUT", std::string(reinterpret_cast<const char*>(data), size));
   App app(console, machine);
   ProgramState& s = app.state;
-  ClearAllAutos(s);
+  ClearAllAutos(s.autos);
   try {
     Check(LoadAutoFile(app, "FUZZ.AUT") == 0, "the file read to its end");
     Check(s.errorCode == 0 && s.autos.playText.empty(), "no error left and the line buffer emptied");

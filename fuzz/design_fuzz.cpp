@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ProgramState& s = app.state;
     s.files.loadMethod = method;
     s.files.fileBaseName = "FUZZ         ";
-    PlaceNeedle(s, 175, 170);
+    PlaceNeedle(s.frame, 175, 170);
     const ProgramState before = s;
     DesignLoad loaded = DesignLoad::kNotRead;
     try {

@@ -72,10 +72,9 @@ void CheckFolder(const MemoryMachine& m) {
   for (const auto& [name, bytes] : m.files) {
     Check(name.size() < 4 || name.substr(name.size() - 4) != ".K$$", "no work file left");
     if (name == "SHORT.KD" || name.size() < 3 || name.substr(name.size() - 3) != ".KD") continue;
-    DesignHeader h;
-    Check(bytes.size() >= kDesignHeaderSize && CheckDesignHeader(bytes, s.files.fileSignature, h) == 0,
-          "a saved design file has a good header");
-    Check(bytes.size() == static_cast<std::size_t>(kDesignHeaderSize + h.width * h.length),
+    const Result<DesignHeader> h = CheckDesignHeader(bytes, s.files.fileSignature);
+    Check(bytes.size() >= kDesignHeaderSize && h, "a saved design file has a good header");
+    Check(h && bytes.size() == static_cast<std::size_t>(kDesignHeaderSize + h->width * h->length),
           "a saved design file holds all its cells");
   }
 }

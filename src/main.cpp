@@ -1,16 +1,16 @@
 // Picks the host from the options, builds the program and runs it.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
-#include <stdexcept>
 
 #include "core/app.hpp"
-#include "display/font.hpp"
 #include "display/png_writer.hpp"
 #include "display/screen_reader.hpp"
 #include "files/picture_budget.hpp"
 #include "host/cli.hpp"
+#include "host/console_font.hpp"
 #include "host/headless_host.hpp"
 #include "host/host_settings.hpp"
 #include "host/installed_machine.hpp"
@@ -20,6 +20,7 @@
 #include "host/posix_machine.hpp"
 #include "host/render_print.hpp"
 #include "printer/page_output.hpp"
+#include "program/card_command.hpp"
 #include "program/convert_command.hpp"
 #include "program/print_batch.hpp"
 #include "program/startup.hpp"
@@ -45,7 +46,7 @@ int WriteDumps(const vortan::CliOptions& o, const vortan::Console& console) {
 
 // No window and nothing shown: the importers and the charts draw their
 // progress on a console nobody sees.
-int RunBatch(const vortan::CliOptions& o, const vortan::Glyphs& font) {
+int RunBatch(const vortan::CliOptions& o, const vortan::HostSettings& settings, const vortan::Glyphs& font) {
   std::string bytes;
   if (!vortan::ReadHostFile(o.convertIn, vortan::kMaxPictureFileBytes, bytes)) {
     std::cerr << "vortan: " << o.convertIn << ": cannot be read\n";
@@ -60,23 +61,35 @@ int RunBatch(const vortan::CliOptions& o, const vortan::Glyphs& font) {
   vortan::MemoryPrinter printer;
   vortan::MemoryMachine machine(vortan::kConvertInput, std::move(bytes), &printer);
   vortan::App app(console, machine);
-  const std::string error =
-      o.convert ? vortan::ConvertFiles(
-                      app, {o.convertIn, o.convertOut, o.cell, o.grid, {o.colours, o.fore, o.back}})
-                : vortan::PrintDesign(
-                      app, {o.convertIn, o.printChart, o.section, o.margin, o.mode, o.fore, o.back});
+  const vortan::Paper paper = vortan::PaperNamed(o.paperGiven ? o.paper : settings.paper);
+  std::string error;
+  if (o.card) {
+    // The card is written in OUT's own folder, through its work file there.
+    const std::filesystem::path out = std::filesystem::absolute(o.convertOut);
+    vortan::HostSettings where;
+    where.startFolder = out.parent_path().string();
+    vortan::PosixMachine files(where, printer);
+    error = vortan::CardCommand(app,
+                                {o.convertIn, out.filename().string(), o.cardStitches, o.cardWidth,
+                                 o.cardFirstRow, o.cardLastRow, o.cardMinRows, o.cardFore, paper},
+                                files);
+  } else if (o.convert) {
+    error =
+        vortan::ConvertFiles(app, {o.convertIn, o.convertOut, o.cell, o.grid, {o.colours, o.fore, o.back}});
+  } else {
+    error =
+        vortan::PrintDesign(app, {o.convertIn, o.printChart, o.section, o.margin, o.mode, o.fore, o.back});
+  }
   if (!error.empty()) {
     std::cerr << "vortan: " << error << '\n';
     return 1;
   }
-  if (o.convert) return 0;
+  if (o.convert || o.card) return 0;
   if (!vortan::PageFormatOf(o.convertOut)) {
     if (vortan::WriteHostFile(o.convertOut, printer.bytes())) return 0;
     std::cerr << "vortan: " << o.convertOut << ": cannot be written\n";
     return 1;
   }
-  const vortan::Paper paper =
-      vortan::PaperNamed(o.paperGiven ? o.paper : vortan::HostSettingsFromProcess().paper);
   return vortan::RenderPrintStream(printer.bytes(), o.convertOut, font, paper, o.dpi);
 }
 
@@ -93,15 +106,16 @@ int main(int argc, char** argv) {
     std::cout << vortan::kUsage;
     return 0;
   }
-  if (options.convert) return RunBatch(options, vortan::Glyphs{});
-  vortan::Glyphs font;
-  try {
-    font = vortan::LoadFont(vortan::FontFolder());
-  } catch (const std::exception& e) {
-    std::cerr << "vortan: " << e.what() << '\n';
+  const vortan::HostSettings settings = vortan::HostSettingsFromProcess();
+  for (const std::string& warning : settings.warnings) std::cerr << "vortan: " << warning << '\n';
+  if (options.convert || options.card) return RunBatch(options, settings, vortan::Glyphs{});
+  const vortan::Result<vortan::Glyphs> loaded = vortan::LoadFont(settings.fontFolder);
+  if (!loaded) {
+    std::cerr << "vortan: " << loaded.failure().text << '\n';
     return 1;
   }
-  if (options.print) return RunBatch(options, font);
+  const vortan::Glyphs& font = *loaded;
+  if (options.print) return RunBatch(options, settings, font);
   if (!options.renderOutput.empty()) {
     return vortan::RenderPrintFile(options.renderInput, options.renderOutput, font,
                                    vortan::PaperNamed(options.paper), options.dpi);
@@ -122,7 +136,6 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  const vortan::HostSettings settings = vortan::HostSettingsFromProcess();
   const std::unique_ptr<vortan::PrinterSink> printer = vortan::MakePrinterSink(settings, font);
   vortan::MachineHooks hooks;
   if (headless != nullptr) hooks.now = [headless] { return headless->WallNow(); };

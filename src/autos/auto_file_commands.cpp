@@ -87,7 +87,7 @@ void AutoFileCommand(AutoFileReader& reader, const std::string& line) {
       s.autos.usaDate = true;
     }
   } else if (keyword == "CLEARALL") {
-    ClearAllAutos(s);
+    ClearAllAutos(s.autos);
   } else if (keyword == "BUFSIZE=") {
     SetBufferSize(app, line);
   } else if (keyword == "AUTO-END") {

@@ -68,9 +68,9 @@ void ShowAttachPrompt(Console& con) {
 
 // An auto on a function key can be attached when it is defined and its
 // comment does not keep it for other autos.
-bool CanAttachAuto(const ProgramState& s, int n) {
+bool CanAttachAuto(const AutoState& a, int n) {
   const std::size_t i = static_cast<std::size_t>(n);
-  return s.autos.autoDefined[i] && (s.autos.autoComments[i].empty() || s.autos.autoComments[i][0] != '*');
+  return a.autoDefined[i] && (a.autoComments[i].empty() || a.autoComments[i][0] != '*');
 }
 
 void Attach(App& app, bool left) {
@@ -82,7 +82,7 @@ void Attach(App& app, bool left) {
     if (IsEsc(key)) return;
     if (key.size() == 2) {
       if (!IsFunctionKey(key)) continue;
-      if (!CanAttachAuto(s, FunctionKeyNumber(key))) {
+      if (!CanAttachAuto(s.autos, FunctionKeyNumber(key))) {
         ClearPromptRow(con);
         Say(con, 25, 16, {{15, "Auto number not defined - press "}, {14, "any key"}});
         WaitNextKey(app);
@@ -107,7 +107,7 @@ bool KeepAutos(App& app) {
        {14, "any other key"},
        {15, " for No"}});
   if (UpperKey(WaitReadKey(app)) != "Y") return true;
-  ClearAllAutos(app.state);
+  ClearAllAutos(app.state.autos);
   return false;
 }
 

@@ -75,13 +75,13 @@ bool ReadAutoLine(AutoFileReader& reader, const std::string& raw) {
 
 }  // namespace
 
-void ClearAllAutos(ProgramState& s) {
-  s.autos.autoBufferUsed = 0;
+void ClearAllAutos(AutoState& a) {
+  a.autoBufferUsed = 0;
   for (int n = 1; n <= kAutoCount; ++n) {
-    s.autos.autoTexts[Slot(n)] = "";
-    s.autos.autoComments[Slot(n)] = "";
-    s.autos.autoDefined[Slot(n)] = false;
-    s.autos.autoValues[Slot(n - 1)] = "001";
+    a.autoTexts[Slot(n)] = "";
+    a.autoComments[Slot(n)] = "";
+    a.autoDefined[Slot(n)] = false;
+    a.autoValues[Slot(n - 1)] = "001";
   }
 }
 

@@ -62,8 +62,8 @@ int AutoValueNumber(std::string_view text) {
   return static_cast<int>(std::clamp(std::nearbyint(sign * value), -32768.0, 32767.0));
 }
 
-std::string StepAutoValue(const ProgramState& s, std::string_view form, int n) {
-  const long step = AutoValueNumber(s.autos.autoValues[3]);
+std::string StepAutoValue(const AutoState& a, std::string_view form, int n) {
+  const long step = AutoValueNumber(a.autoValues[3]);
   const long value = n;
   if (form == "++") return ThreeDigits(value + 1);
   if (form == "--") return ThreeDigits(value - 1);

@@ -15,6 +15,6 @@ std::string FormatAutoNumber(int n);
 int AutoValueNumber(std::string_view text);
 // The arithmetic of the "{#" forms "++", "--", "+", "-", "*", "/", "%" on n,
 // the step being auto value 3: three digits, "000" below 0, "+" above 999.
-std::string StepAutoValue(const ProgramState& s, std::string_view form, int n);
+std::string StepAutoValue(const AutoState& a, std::string_view form, int n);
 
 }  // namespace vortan

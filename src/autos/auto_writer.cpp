@@ -27,13 +27,13 @@ struct AutoNames {
   std::string backup;
 };
 
-AutoNames NamesFor(const ProgramState& s, const std::string& typed) {
+AutoNames NamesFor(const FileState& files, const std::string& typed) {
   AutoNames n;
   if (NamesDrive(typed)) {
     n.full = typed + ".AUT";
     n.shortName = n.full.substr(2);
   } else {
-    n.full = s.files.autoPath + typed + ".AUT";
+    n.full = files.autoPath + typed + ".AUT";
     n.shortName = typed + ".AUT";
   }
   const std::string stem = n.full.substr(0, n.full.size() - 3);
@@ -221,7 +221,7 @@ void AutoSaveBlock(App& app) {
   }
   const std::string typed = AskAutoName(app);
   if (typed.empty()) return;
-  const AutoNames n = NamesFor(s, typed);
+  const AutoNames n = NamesFor(s.files, typed);
   ErrorTrap trap(s);
   std::string found;
   if (!trap.step([&] { found = app.machine.FindFirst(n.full); })) return;

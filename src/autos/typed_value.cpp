@@ -47,7 +47,7 @@ void TypeAutoValue(App& app) {
     return;
   }
   const std::string& value = s.autos.autoValues[static_cast<std::size_t>(digit - '0')];
-  const std::string text = form.empty() ? value : StepAutoValue(s, form, AutoValueNumber(value));
+  const std::string text = form.empty() ? value : StepAutoValue(s.autos, form, AutoValueNumber(value));
   if (text == "+") {
     AutoError(app, kOutOfRange);
     return;

@@ -104,7 +104,8 @@ std::string UpperKey(std::string key) {
   return key;
 }
 
-bool ParseKeyScript(std::string_view script, std::vector<std::string>& keys, std::string& error) {
+Result<std::vector<std::string>> ParseKeyScript(std::string_view script) {
+  std::vector<std::string> keys;
   for (std::size_t i = 0; i < script.size(); ++i) {
     const char c = script[i];
     if (c != '\\') {
@@ -112,16 +113,14 @@ bool ParseKeyScript(std::string_view script, std::vector<std::string>& keys, std
       continue;
     }
     if (i + 1 >= script.size()) {
-      error = "a backslash at the end of the key script";
-      return false;
+      return Failure{0, "a backslash at the end of the key script"};
     }
     const char e = script[i + 1];
     if (e == 'x' || e == 'X' || e == 'k' || e == 'K') {
       const int hi = i + 2 < script.size() ? HexDigit(script[i + 2]) : -1;
       const int lo = i + 3 < script.size() ? HexDigit(script[i + 3]) : -1;
       if (hi < 0 || lo < 0) {
-        error = std::string("\\") + e + " needs two hexadecimal digits";
-        return false;
+        return Failure{0, std::string("\\") + e + " needs two hexadecimal digits"};
       }
       const int code = hi * 16 + lo;
       keys.push_back(e == 'x' || e == 'X' ? std::string(1, static_cast<char>(code)) : ExtendedKey(code));
@@ -131,7 +130,7 @@ bool ParseKeyScript(std::string_view script, std::vector<std::string>& keys, std
     keys.push_back(KeyText(EscapeValue(e)));
     ++i;
   }
-  return true;
+  return keys;
 }
 
 }  // namespace vortan

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/result.hpp"
+
 namespace vortan {
 
 constexpr int kEsc = 27;
@@ -46,7 +48,7 @@ int DecodeKeySymbol(std::string_view text);
 std::string UpperKey(std::string key);
 // Splits a typed script into keys: characters as typed, backslash escapes of
 // the auto language, "\xHH" for the character of code HH and "\kHH" for the
-// extended key of scan code HH. Returns false with a message on a bad escape.
-bool ParseKeyScript(std::string_view script, std::vector<std::string>& keys, std::string& error);
+// extended key of scan code HH. A bad escape fails with a message.
+Result<std::vector<std::string>> ParseKeyScript(std::string_view script);
 
 }  // namespace vortan

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "core/error_numbers.hpp"
 
@@ -66,6 +67,10 @@ class Machine {
   virtual int PrinterPortChar(int code) = 0;
   // Marks where one printout ends, so a sink that renders or spools knows its job.
   virtual void PrinterJobEnd() = 0;
+  // The punch card chart of the printout, as its card punches it (rows from
+  // row 1, stitches from the first, true for a hole), given before its end;
+  // a sink that renders printouts draws the card beside it.
+  virtual void PrinterCard(const std::vector<std::vector<bool>>&) {}
 
   virtual float Clock() = 0;
   virtual std::string TimeText() = 0;
@@ -78,6 +83,13 @@ class Machine {
   // The text of a file installed beside the program (its manual); throws
   // 53 where the host has none.
   virtual std::string InstalledText(const std::string&) { throw MachineError{kFileNotFound}; }
+  // Small texts the program keeps for itself between runs, in the user's
+  // state folder, by a name relative to it ("knitting/ROSE.knit"); the
+  // read throws 53 for a text not kept.
+  virtual std::string ReadStateFile(const std::string&) { throw MachineError{kFileNotFound}; }
+  virtual void WriteStateFile(const std::string&, const std::string&) {
+    throw MachineError{kDeviceUnavailable};
+  }
 };
 
 }  // namespace vortan

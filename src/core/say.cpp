@@ -5,6 +5,10 @@
 namespace vortan {
 
 void Say(Console& con, int row, int col, std::initializer_list<Piece> pieces) {
+  Say(con, row, col, std::span<const Piece>(pieces.begin(), pieces.size()));
+}
+
+void Say(Console& con, int row, int col, std::span<const Piece> pieces) {
   con.MoveTextCursor(row, col);
   for (const Piece& p : pieces) {
     con.SetTextColour(p.colour);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string_view>
 
 #include "display/console.hpp"
@@ -14,6 +15,7 @@ struct Piece {
 
 // Prints coloured pieces one after another from (row, col); leaves colour 15.
 void Say(Console& con, int row, int col, std::initializer_list<Piece> pieces);
+void Say(Console& con, int row, int col, std::span<const Piece> pieces);
 // Clears the prompt row: columns 1 to 79 of row 25.
 void ClearPromptRow(Console& con);
 // A menu word in the right-hand column while its command runs.

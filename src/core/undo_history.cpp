@@ -10,24 +10,24 @@ namespace vortan {
 
 namespace {
 
-MarkerCorners MarkersOf(const ProgramState& s) {
-  return {s.design.topMarkerSet, s.design.topMarkerRow, s.design.topMarkerStitch,
-          s.design.endMarkerSet, s.design.endMarkerRow, s.design.endMarkerStitch};
+MarkerCorners MarkersOf(const DesignState& d) {
+  return {d.topMarkerSet, d.topMarkerRow, d.topMarkerStitch,
+          d.endMarkerSet, d.endMarkerRow, d.endMarkerStitch};
 }
 
-void SetMarkers(ProgramState& s, const MarkerCorners& m) {
-  s.design.topMarkerSet = m.topSet;
-  s.design.topMarkerRow = m.topRow;
-  s.design.topMarkerStitch = m.topStitch;
-  s.design.endMarkerSet = m.endSet;
-  s.design.endMarkerRow = m.endRow;
-  s.design.endMarkerStitch = m.endStitch;
+void SetMarkers(DesignState& d, const MarkerCorners& m) {
+  d.topMarkerSet = m.topSet;
+  d.topMarkerRow = m.topRow;
+  d.topMarkerStitch = m.topStitch;
+  d.endMarkerSet = m.endSet;
+  d.endMarkerRow = m.endRow;
+  d.endMarkerStitch = m.endStitch;
 }
 
-bool ShownByWindow(const ProgramState& s, int cell) {
+bool ShownByWindow(const FrameState& f, int cell) {
   const int row = cell / kGridSize + 1, stitch = cell % kGridSize + 1;
-  return stitch >= s.frame.frameFirstStitch && stitch <= s.frame.frameLastStitch &&
-         row >= s.frame.frameFirstRow && row <= s.frame.frameLastRow;
+  return stitch >= f.frameFirstStitch && stitch <= f.frameLastStitch && row >= f.frameFirstRow &&
+         row <= f.frameLastRow;
 }
 
 // Steps smaller than this stay as they are: packing would save little.
@@ -98,7 +98,7 @@ void UndoHistory::Open(const ProgramState& s) {
   if (open_) return;
   open_ = true;
   startGrid_ = s.design.designGrid;
-  startMarkers_ = MarkersOf(s);
+  startMarkers_ = MarkersOf(s.design);
 }
 
 void UndoHistory::Close(const ProgramState& s) {
@@ -123,7 +123,7 @@ void UndoHistory::Close(const ProgramState& s) {
   step.before.shrink_to_fit();
   step.after.shrink_to_fit();
   step.markersBefore = startMarkers_;
-  step.markersAfter = MarkersOf(s);
+  step.markersAfter = MarkersOf(s.design);
   Pack(step);
   for (const Step& gone : redo_) stepBytes_ -= gone.Bytes();
   redo_.clear();
@@ -151,12 +151,12 @@ void UndoHistory::Apply(const Step& packedOrNot, bool forward, ProgramState& s, 
   }
   // Markers the user set since stay unless the step itself moved them.
   if (step.markersBefore != step.markersAfter)
-    SetMarkers(s, forward ? step.markersAfter : step.markersBefore);
+    SetMarkers(s.design, forward ? step.markersAfter : step.markersBefore);
   // The first changed cell the window shows, else the first changed cell.
   int shown = step.runs.front().start;
-  for (auto r = step.runs.begin(); r != step.runs.end() && !ShownByWindow(s, shown); ++r) {
+  for (auto r = step.runs.begin(); r != step.runs.end() && !ShownByWindow(s.frame, shown); ++r) {
     for (int cell = r->start; cell < r->start + r->count; ++cell) {
-      if (ShownByWindow(s, cell)) {
+      if (ShownByWindow(s.frame, cell)) {
         shown = cell;
         break;
       }

@@ -86,6 +86,9 @@ class HostIo {
   virtual bool TerminalMoveCursor(int /*row*/, int /*col*/) { return false; }
   // True once after the user closed the window.
   virtual bool TakeCloseRequest() { return false; }
+  // The window's title ("ROSE - row 37 of 150 - VORTAN"); a host without a
+  // window has none.
+  virtual void SetTitle(std::string_view /*title*/) {}
 };
 
 // The emulated display adapter: two 640 x 200 pages of attributes 0..15

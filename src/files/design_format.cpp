@@ -28,9 +28,9 @@ std::string DesignHeaderBytes(const ProgramState& s, int width, int length, int 
   return bytes;
 }
 
-int CheckDesignHeader(std::string_view bytes, const std::string& signature, DesignHeader& h) {
-  h = DesignHeader{Byte(bytes, 12), Byte(bytes, 13), Byte(bytes, 14), Byte(bytes, 15),
-                   Byte(bytes, 16), Byte(bytes, 17), Byte(bytes, 18)};
+Result<DesignHeader> CheckDesignHeader(std::string_view bytes, const std::string& signature) {
+  const DesignHeader h{Byte(bytes, 12), Byte(bytes, 13), Byte(bytes, 14), Byte(bytes, 15),
+                       Byte(bytes, 16), Byte(bytes, 17), Byte(bytes, 18)};
   int code = 0;
   if (bytes.substr(0, 8) != signature) code = kNotVortanFormat;
   if (Byte(bytes, 10) != kDesignFormatCode) code = kNotUncompressed;
@@ -39,7 +39,8 @@ int CheckDesignHeader(std::string_view bytes, const std::string& signature, Desi
     code = kBadDesignData;
   }
   if (h.windowColour > 15 || h.foreColour > 15 || h.backColour > 15) code = kBadDesignData;
-  return code;
+  if (code != 0) return Failure{code, ""};
+  return h;
 }
 
 void WriteDesignHeader(App& app, int channel, int width, int length, int x, int y) {
@@ -48,10 +49,12 @@ void WriteDesignHeader(App& app, int channel, int width, int length, int x, int 
 
 DesignHeader ReadDesignHeader(App& app, int channel) {
   const std::string bytes = app.machine.ReadChars(kDesignHeaderSize, channel);
-  DesignHeader h;
-  if (int code = CheckDesignHeader(bytes, app.state.files.fileSignature, h); code != 0)
-    app.state.errorCode = code;
-  return h;
+  const Result<DesignHeader> h = CheckDesignHeader(bytes, app.state.files.fileSignature);
+  if (!h) {
+    app.state.errorCode = h.failure().number;
+    return DesignHeader{};
+  }
+  return *h;
 }
 
 void WriteDesignCells(App& app, int channel, int width, int length, int x, int y) {
@@ -74,16 +77,16 @@ std::string ReadDesignCells(App& app, int channel, const DesignPlacement& place)
   return cells;
 }
 
-void PlaceDesignCells(ProgramState& s, const DesignPlacement& place, const std::string& cells) {
+void PlaceDesignCells(DesignState& d, const DesignPlacement& place, const std::string& cells) {
   if (place.width == kGridSize && place.length == kGridSize) {
-    s.design.designGrid = cells;
+    d.designGrid = cells;
     return;
   }
   const auto width = static_cast<std::size_t>(place.width);
   const auto fileWidth = static_cast<std::size_t>(place.fileWidth);
   for (int i = 0; i < place.length; ++i) {
-    s.design.designGrid.replace(GridIndex(place.x, place.y + i), width, cells,
-                                static_cast<std::size_t>(i) * fileWidth, width);
+    d.designGrid.replace(GridIndex(place.x, place.y + i), width, cells,
+                         static_cast<std::size_t>(i) * fileWidth, width);
   }
 }
 

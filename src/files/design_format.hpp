@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/app.hpp"
+#include "core/result.hpp"
 
 namespace vortan {
 
@@ -33,8 +34,8 @@ struct DesignPlacement {
 
 // The 32 header bytes, with the colours of the state.
 std::string DesignHeaderBytes(const ProgramState& s, int width, int length, int x, int y);
-// Makes every check in turn; the code of the last one that fails, else 0.
-int CheckDesignHeader(std::string_view bytes, const std::string& signature, DesignHeader& header);
+// Makes every check in turn; fails with the number of the last one that fails.
+Result<DesignHeader> CheckDesignHeader(std::string_view bytes, const std::string& signature);
 
 void WriteDesignHeader(App& app, int channel, int width, int length, int x, int y);
 // Reads and checks the header; a failed check leaves its code in errorCode
@@ -48,6 +49,6 @@ void WriteDesignCells(App& app, int channel, int width, int length, int x, int y
 // design in one read. Nothing changes until all of them are read.
 std::string ReadDesignCells(App& app, int channel, const DesignPlacement& place);
 // Puts cells read for the placement into its rectangle of the grid.
-void PlaceDesignCells(ProgramState& s, const DesignPlacement& place, const std::string& cells);
+void PlaceDesignCells(DesignState& d, const DesignPlacement& place, const std::string& cells);
 
 }  // namespace vortan

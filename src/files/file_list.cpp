@@ -22,9 +22,9 @@ constexpr int kFirstListColumn = 7;
 constexpr int kColumnStep = 12;
 constexpr int kPageColumns = 5;
 
-void SetListType(ProgramState& s, const std::string& type) {
-  s.files.listType = type;
-  s.files.listTypeName = type == "AUT" ? " AUTO " : type == "PCX" ? " .PCX " : "DESIGN";
+void SetListType(FileState& files, const std::string& type) {
+  files.listType = type;
+  files.listTypeName = type == "AUT" ? " AUTO " : type == "PCX" ? " .PCX " : "DESIGN";
 }
 
 std::string NextListType(const std::string& type) {
@@ -33,10 +33,10 @@ std::string NextListType(const std::string& type) {
   return "KD";
 }
 
-std::string TypeFolder(const ProgramState& s) {
-  if (s.files.listType == "AUT") return s.files.autoPath;
-  if (s.files.listType == "PCX") return s.files.pcxPath;
-  return s.files.designPath;
+std::string TypeFolder(const FileState& files) {
+  if (files.listType == "AUT") return files.autoPath;
+  if (files.listType == "PCX") return files.pcxPath;
+  return files.designPath;
 }
 
 void ClearListArea(Console& con) {
@@ -162,7 +162,7 @@ void FileList(App& app) {
   ClearPromptRow(con);
   CoverFrameArea(app);
   if (s.files.listType != "KD" && s.files.listType != "PCX" && s.files.listType != "AUT")
-    SetListType(s, "KD");
+    SetListType(s.files, "KD");
   DrawTextBox(con, "D", 2, 13, 3, 45, 15);
   Say(con, 3, 15, {{10, "LIST OF "}, {15, s.files.listTypeName}, {10, " FILES IN CURRENT DIRECTORY"}});
   ErrorTrap trap(s);
@@ -182,11 +182,11 @@ void FileList(App& app) {
         break;
       }
       if (c == kEnter) {
-        ListFiles(app, trap, Patterns(TypeFolder(s), s.files.listType));
+        ListFiles(app, trap, Patterns(TypeFolder(s.files), s.files.listType));
         break;
       }
       if (c == '/') {
-        SetListType(s, NextListType(s.files.listType));
+        SetListType(s.files, NextListType(s.files.listType));
         Say(con, 3, 23, {{15, s.files.listTypeName}});
       }
     }

@@ -48,7 +48,7 @@ void TakeCells(ProgramState& s, const DesignHeader& h, const DesignPlacement& pl
                const std::string& cells) {
   const bool merging = !h.WholeDesign() && s.files.loadMethod != "D";
   if (!h.WholeDesign() && !merging) s.design.designGrid.assign(kGridCells, static_cast<char>(h.backColour));
-  PlaceDesignCells(s, place, cells);
+  PlaceDesignCells(s.design, place, cells);
   s.design.designSaved = !merging;
   if (s.files.loadMethod == "D") {
     s.design.windowColour = h.windowColour;
@@ -93,7 +93,7 @@ bool LoadNamedFile(App& app, const std::string& extension) {
       // shows where it came in.
       const PictureSize placed = picture.placed;
       if (placed.width > 0 && (placed.width < kGridSize || placed.height < kGridSize))
-        PlaceNeedle(s, 1, placed.height);
+        PlaceNeedle(s.frame, 1, placed.height);
       RebuildAfterLoad(app);
       rebuilt = true;
     }

@@ -23,14 +23,14 @@ struct SaveNames {
   std::string backup;
 };
 
-SaveNames NamesFor(const ProgramState& s) {
+SaveNames NamesFor(const FileState& files) {
   SaveNames n;
-  const std::string file = TrimBlanks(s.files.fileBaseName) + ".KD";
-  if (NamesDrive(s.files.fileBaseName)) {
+  const std::string file = TrimBlanks(files.fileBaseName) + ".KD";
+  if (NamesDrive(files.fileBaseName)) {
     n.full = file;
     n.shortName = file.substr(2);
   } else {
-    n.full = s.files.designPath + file;
+    n.full = files.designPath + file;
     n.shortName = file;
   }
   const std::string stem = n.full.substr(0, n.full.size() - 2);
@@ -62,7 +62,7 @@ bool ConfirmReplace(App& app) {
 SaveOutcome WriteDesignFile(App& app, char saveMode, const std::string& oldName) {
   ProgramState& s = app.state;
   Machine& m = app.machine;
-  const SaveNames n = NamesFor(s);
+  const SaveNames n = NamesFor(s.files);
   ErrorTrap trap(s);
   std::string found;
   trap.step([&] { found = m.FindFirst(n.full); });

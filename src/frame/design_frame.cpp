@@ -14,10 +14,10 @@ int Px(float v) {
   return static_cast<int>(std::lrint(v));
 }
 
-CellBox FrameCellBox(const ProgramState& s, int frameCol, int frameRow) {
-  const float x1 = 6.0F + static_cast<float>(frameCol - 1) * s.frame.cellWidth;
-  const float y1 = 6.0F + static_cast<float>(frameRow - 1) * s.frame.cellHeight;
-  return {Px(x1), Px(y1), Px(x1 + s.frame.cellWidth - 1.0F), Px(y1 + s.frame.cellHeight - 1.0F)};
+CellBox FrameCellBox(const FrameState& f, int frameCol, int frameRow) {
+  const float x1 = 6.0F + static_cast<float>(frameCol - 1) * f.cellWidth;
+  const float y1 = 6.0F + static_cast<float>(frameRow - 1) * f.cellHeight;
+  return {Px(x1), Px(y1), Px(x1 + f.cellWidth - 1.0F), Px(y1 + f.cellHeight - 1.0F)};
 }
 
 void DrawCell(Console& con, const CellBox& b, int k) {
@@ -52,7 +52,7 @@ void RestoreScreenRect(App& app, float x, float y, int /*mode*/) {
 }
 
 void RedrawCell(App& app, int frameCol, int frameRow, int stitch, int row) {
-  const CellBox b = FrameCellBox(app.state, frameCol, frameRow);
+  const CellBox b = FrameCellBox(app.state.frame, frameCol, frameRow);
   const bool inside =
       b.x1 >= kFrameArea.x1 && b.y1 >= kFrameArea.y1 && b.x2 <= kFrameArea.x2 && b.y2 <= kFrameArea.y2;
   if (!inside) return;
@@ -74,7 +74,7 @@ void DrawNeedle(App& app) {
   Console& con = app.console;
   const int k = CellColour(s.design, s.frame.needleStitch, s.frame.needleRow);
   const bool light = k == 7 || k > 8;
-  const CellBox b = FrameCellBox(s, s.frame.needleFrameCol, s.frame.needleFrameRow);
+  const CellBox b = FrameCellBox(s.frame, s.frame.needleFrameCol, s.frame.needleFrameRow);
   KeepNeedleCell(s.frame, b);
   con.DrawBox(b.x1, b.y1, b.x2, b.y2, light ? 15 : 0);
   con.DrawBox(b.x1 + 1, b.y1 + 1, b.x2 - 1, b.y2 - 1, light ? 0 : 15);
@@ -92,7 +92,8 @@ void DrawMarker(App& app, bool set, int row, int stitch, bool top) {
   if (!set) return;
   if (row < s.frame.frameFirstRow || row > s.frame.frameLastRow) return;
   if (stitch < s.frame.frameFirstStitch || stitch > s.frame.frameLastStitch) return;
-  const CellBox b = FrameCellBox(s, stitch - s.frame.frameFirstStitch + 1, row - s.frame.frameFirstRow + 1);
+  const CellBox b =
+      FrameCellBox(s.frame, stitch - s.frame.frameFirstStitch + 1, row - s.frame.frameFirstRow + 1);
   if (top) {
     app.console.DrawLine(b.x2, b.y1, b.x1, b.y2, s.design.windowColour);
   } else {
@@ -125,11 +126,12 @@ void BuildDesignFrame(App& app, int showProgress) {
     const int row = s.frame.frameFirstRow + fr - 1;
     if (showProgress == 1) ShowCounterRow(con, 181 - row);
     for (int fc = 1; fc <= s.frame.frameCols; ++fc) {
-      DrawCell(con, FrameCellBox(s, fc, fr), CellColour(s.design, s.frame.frameFirstStitch + fc - 1, row));
+      DrawCell(con, FrameCellBox(s.frame, fc, fr),
+               CellColour(s.design, s.frame.frameFirstStitch + fc - 1, row));
     }
   }
   con.SetTextColour(15);
-  const CellBox b = FrameCellBox(s, s.frame.needleFrameCol, s.frame.needleFrameRow);
+  const CellBox b = FrameCellBox(s.frame, s.frame.needleFrameCol, s.frame.needleFrameRow);
   KeepNeedleCell(s.frame, b);
   const bool handOff = s.design.paintOnMove;
   s.design.paintOnMove = false;

@@ -8,7 +8,7 @@ namespace vortan {
 struct CellBox {
   int x1, y1, x2, y2;
 };
-CellBox FrameCellBox(const ProgramState& s, int frameCol, int frameRow);
+CellBox FrameCellBox(const FrameState& f, int frameCol, int frameRow);
 // The design frame area of the screen: 30 x 30 cells of 18 x 6 pixels.
 constexpr CellBox kFrameArea{6, 6, 545, 185};
 // Fills the frame area of the active page with one colour.

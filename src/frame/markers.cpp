@@ -19,16 +19,16 @@ struct Marker {
   const char* word;
 };
 
-Marker Topmarker(ProgramState& s) {
-  return {s.design.topMarkerSet, s.design.topMarkerRow, s.design.topMarkerStitch, 18, "opmarker"};
+Marker Topmarker(DesignState& d) {
+  return {d.topMarkerSet, d.topMarkerRow, d.topMarkerStitch, 18, "opmarker"};
 }
-Marker Endmarker(ProgramState& s) {
-  return {s.design.endMarkerSet, s.design.endMarkerRow, s.design.endMarkerStitch, 19, "ndmarker"};
+Marker Endmarker(DesignState& d) {
+  return {d.endMarkerSet, d.endMarkerRow, d.endMarkerStitch, 19, "ndmarker"};
 }
 
-bool InWindow(const ProgramState& s, int stitch, int row) {
-  return stitch >= s.frame.frameFirstStitch && stitch <= s.frame.frameLastStitch &&
-         row >= s.frame.frameFirstRow && row <= s.frame.frameLastRow;
+bool InWindow(const FrameState& f, int stitch, int row) {
+  return stitch >= f.frameFirstStitch && stitch <= f.frameLastStitch && row >= f.frameFirstRow &&
+         row <= f.frameLastRow;
 }
 
 void ToggleMarker(App& app, const Marker& m) {
@@ -36,8 +36,8 @@ void ToggleMarker(App& app, const Marker& m) {
   if (m.set) {
     m.set = false;
     Say(app.console, m.menuRow, 72, {{7, m.word}});
-    if (s.otherview.viewMode == 0 && InWindow(s, s.frame.needleStitch, s.frame.needleRow) &&
-        InWindow(s, m.stitch, m.row)) {
+    if (s.otherview.viewMode == 0 && InWindow(s.frame, s.frame.needleStitch, s.frame.needleRow) &&
+        InWindow(s.frame, m.stitch, m.row)) {
       EraseMarkerCell(app, m.stitch, m.row);
     }
     return;
@@ -56,11 +56,11 @@ void ToggleMarker(App& app, const Marker& m) {
 }  // namespace
 
 void ToggleTopmarker(App& app) {
-  ToggleMarker(app, Topmarker(app.state));
+  ToggleMarker(app, Topmarker(app.state.design));
 }
 
 void ToggleEndmarker(App& app) {
-  ToggleMarker(app, Endmarker(app.state));
+  ToggleMarker(app, Endmarker(app.state.design));
 }
 
 void EraseMarkerCell(App& app, int stitch, int row) {

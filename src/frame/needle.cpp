@@ -11,7 +11,7 @@ namespace vortan {
 void MoveNeedle(App& app) {
   ProgramState& s = app.state;
   if (s.design.paintOnMove) {
-    const int colour = CurrentColour(s);
+    const int colour = CurrentColour(s.design);
     SetCellColour(s.design, s.frame.needleStitch, s.frame.needleRow, colour);
     s.frame.cellColour = colour;
     PlotOverviewCell(app);

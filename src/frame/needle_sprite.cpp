@@ -6,11 +6,11 @@ namespace vortan {
 
 namespace {
 
-int SpriteX(const ProgramState& s) {
-  return OverviewX(s.frame.needleStitch) + 3;
+int SpriteX(const FrameState& f) {
+  return OverviewX(f.needleStitch) + 3;
 }
-int SpriteY(const ProgramState& s) {
-  return OverviewY(s.frame.needleRow) + 1;
+int SpriteY(const FrameState& f) {
+  return OverviewY(f.needleRow) + 1;
 }
 
 }  // namespace
@@ -19,8 +19,8 @@ void DrawSpriteNeedle(App& app) {
   ProgramState& s = app.state;
   Console& con = app.console;
   s.otherview.needleShown = true;
-  const int x = SpriteX(s);
-  const int y = SpriteY(s);
+  const int x = SpriteX(s.frame);
+  const int y = SpriteY(s.frame);
   con.GetImage(x, y, x + 15, y + 7, s.otherview.needleBackground);
   con.PutImage(x, y, s.otherview.needleImageMask, PutMode::And);
   con.PutImage(x, y, s.otherview.needleImage, PutMode::Xor);
@@ -30,8 +30,8 @@ void EraseSpriteNeedle(App& app) {
   ProgramState& s = app.state;
   if (!s.otherview.needleShown) return;
   s.otherview.needleShown = false;
-  const int x = SpriteX(s);
-  const int y = SpriteY(s);
+  const int x = SpriteX(s.frame);
+  const int y = SpriteY(s.frame);
   app.console.PutImage(x, y, s.otherview.needleImage, PutMode::Xor);
   app.console.PutImage(x, y, s.otherview.needleBackground, PutMode::Or);
 }

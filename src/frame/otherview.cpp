@@ -33,15 +33,15 @@ struct Target {
   int row;
 };
 
-Target StepTarget(const ProgramState& s, int dStitch, int dRow) {
-  const int stitch = s.frame.needleStitch + dStitch;
-  const int row = s.frame.needleRow + dRow;
+Target StepTarget(const FrameState& f, int dStitch, int dRow) {
+  const int stitch = f.needleStitch + dStitch;
+  const int row = f.needleRow + dRow;
   const bool inside = stitch >= 1 && stitch <= kGridSize && row >= 1 && row <= kGridSize;
   return {inside, stitch, row};
 }
 
-Target ClampedTarget(const ProgramState& s, int dStitch, int dRow) {
-  return {true, Clamped(s.frame.needleStitch + dStitch), Clamped(s.frame.needleRow + dRow)};
+Target ClampedTarget(const FrameState& f, int dStitch, int dRow) {
+  return {true, Clamped(f.needleStitch + dStitch), Clamped(f.needleRow + dRow)};
 }
 
 struct OtherviewMove {
@@ -51,18 +51,18 @@ struct OtherviewMove {
 
 // clang-format off
 const std::array kOtherviewMoves = {
-    OtherviewMove{"8",       [](const ProgramState& s) { return StepTarget(s, 0, -1); }},
-    OtherviewMove{"^",       [](const ProgramState& s) { return StepTarget(s, 0, -1); }},
-    OtherviewMove{"2",       [](const ProgramState& s) { return StepTarget(s, 0, 1); }},
-    OtherviewMove{"V",       [](const ProgramState& s) { return StepTarget(s, 0, 1); }},
-    OtherviewMove{"6",       [](const ProgramState& s) { return StepTarget(s, 1, 0); }},
-    OtherviewMove{">",       [](const ProgramState& s) { return StepTarget(s, 1, 0); }},
-    OtherviewMove{"4",       [](const ProgramState& s) { return StepTarget(s, -1, 0); }},
-    OtherviewMove{"<",       [](const ProgramState& s) { return StepTarget(s, -1, 0); }},
-    OtherviewMove{"7",       [](const ProgramState& s) { return StepTarget(s, -1, -1); }},
-    OtherviewMove{"1",       [](const ProgramState& s) { return StepTarget(s, -1, 1); }},
-    OtherviewMove{"9",       [](const ProgramState& s) { return StepTarget(s, 1, -1); }},
-    OtherviewMove{"3",       [](const ProgramState& s) { return StepTarget(s, 1, 1); }},
+    OtherviewMove{"8",       [](const ProgramState& s) { return StepTarget(s.frame, 0, -1); }},
+    OtherviewMove{"^",       [](const ProgramState& s) { return StepTarget(s.frame, 0, -1); }},
+    OtherviewMove{"2",       [](const ProgramState& s) { return StepTarget(s.frame, 0, 1); }},
+    OtherviewMove{"V",       [](const ProgramState& s) { return StepTarget(s.frame, 0, 1); }},
+    OtherviewMove{"6",       [](const ProgramState& s) { return StepTarget(s.frame, 1, 0); }},
+    OtherviewMove{">",       [](const ProgramState& s) { return StepTarget(s.frame, 1, 0); }},
+    OtherviewMove{"4",       [](const ProgramState& s) { return StepTarget(s.frame, -1, 0); }},
+    OtherviewMove{"<",       [](const ProgramState& s) { return StepTarget(s.frame, -1, 0); }},
+    OtherviewMove{"7",       [](const ProgramState& s) { return StepTarget(s.frame, -1, -1); }},
+    OtherviewMove{"1",       [](const ProgramState& s) { return StepTarget(s.frame, -1, 1); }},
+    OtherviewMove{"9",       [](const ProgramState& s) { return StepTarget(s.frame, 1, -1); }},
+    OtherviewMove{"3",       [](const ProgramState& s) { return StepTarget(s.frame, 1, 1); }},
     OtherviewMove{"\x11",    [](const ProgramState& s) { return Target{true, 1, s.frame.needleRow}; }},
     OtherviewMove{kHomeKey,  [](const ProgramState& s) { return Target{true, 1, s.frame.needleRow}; }},
     OtherviewMove{"\x10",    [](const ProgramState& s) { return Target{true, kGridSize, s.frame.needleRow}; }},
@@ -72,15 +72,15 @@ const std::array kOtherviewMoves = {
     OtherviewMove{"\x1f",    [](const ProgramState& s) { return Target{true, s.frame.needleStitch, kGridSize}; }},
     OtherviewMove{kPgDnKey,  [](const ProgramState& s) { return Target{true, s.frame.needleStitch, kGridSize}; }},
     OtherviewMove{".",       [](const ProgramState&) { return Target{true, kMidDesign, kMidDesign}; }},
-    OtherviewMove{kLeftKey,  [](const ProgramState& s) { return ClampedTarget(s, -kOtherviewTab, 0); }},
-    OtherviewMove{kRightKey, [](const ProgramState& s) { return ClampedTarget(s, kOtherviewTab, 0); }},
-    OtherviewMove{kUpKey,    [](const ProgramState& s) { return ClampedTarget(s, 0, -kOtherviewTab); }},
-    OtherviewMove{kDownKey,  [](const ProgramState& s) { return ClampedTarget(s, 0, kOtherviewTab); }},
+    OtherviewMove{kLeftKey,  [](const ProgramState& s) { return ClampedTarget(s.frame, -kOtherviewTab, 0); }},
+    OtherviewMove{kRightKey, [](const ProgramState& s) { return ClampedTarget(s.frame, kOtherviewTab, 0); }},
+    OtherviewMove{kUpKey,    [](const ProgramState& s) { return ClampedTarget(s.frame, 0, -kOtherviewTab); }},
+    OtherviewMove{kDownKey,  [](const ProgramState& s) { return ClampedTarget(s.frame, 0, kOtherviewTab); }},
     // The tab moves of a playing auto; without one they do nothing.
-    OtherviewMove{"\t",      [](const ProgramState& s) { return ClampedTarget(s, s.autos.tabStep, 0); }},
-    OtherviewMove{"\b",      [](const ProgramState& s) { return ClampedTarget(s, -s.autos.tabStep, 0); }},
-    OtherviewMove{"\x19",    [](const ProgramState& s) { return ClampedTarget(s, 0, s.autos.tabStep); }},
-    OtherviewMove{"\x18",    [](const ProgramState& s) { return ClampedTarget(s, 0, -s.autos.tabStep); }},
+    OtherviewMove{"\t",      [](const ProgramState& s) { return ClampedTarget(s.frame, s.autos.tabStep, 0); }},
+    OtherviewMove{"\b",      [](const ProgramState& s) { return ClampedTarget(s.frame, -s.autos.tabStep, 0); }},
+    OtherviewMove{"\x19",    [](const ProgramState& s) { return ClampedTarget(s.frame, 0, s.autos.tabStep); }},
+    OtherviewMove{"\x18",    [](const ProgramState& s) { return ClampedTarget(s.frame, 0, -s.autos.tabStep); }},
 };
 // clang-format on
 
@@ -117,7 +117,7 @@ void PlotOtherviewCell(App& app) {
 void OtherviewMoveTo(App& app, int stitch, int row) {
   ProgramState& s = app.state;
   if (s.design.paintOnMove) {
-    s.frame.cellColour = CurrentColour(s);
+    s.frame.cellColour = CurrentColour(s.design);
     SetCellColour(s.design, s.frame.needleStitch, s.frame.needleRow, s.frame.cellColour);
     PlotOtherviewCell(app);
   }

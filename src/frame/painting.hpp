@@ -5,8 +5,8 @@
 namespace vortan {
 
 // The colour that hand mode off paints.
-inline int CurrentColour(const ProgramState& s) {
-  return !s.design.handUsesBack ? s.design.foreColour : s.design.backColour;
+inline int CurrentColour(const DesignState& d) {
+  return !d.handUsesBack ? d.foreColour : d.backColour;
 }
 
 // The attachment rule for "5" (left button) and "+" (right button): true

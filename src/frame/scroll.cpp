@@ -19,7 +19,7 @@ void ShiftFramePicture(App& app, int x1, int y1, int x2, int y2, int toX, int to
 void DrawFrameColumn(App& app, int frameCol, int stitch) {
   const ProgramState& s = app.state;
   for (int fr = 1; fr <= s.frame.frameRows; ++fr) {
-    DrawCell(app.console, FrameCellBox(s, frameCol, fr),
+    DrawCell(app.console, FrameCellBox(s.frame, frameCol, fr),
              CellColour(s.design, stitch, s.frame.frameFirstRow + fr - 1));
   }
 }
@@ -27,7 +27,7 @@ void DrawFrameColumn(App& app, int frameCol, int stitch) {
 void DrawFrameRow(App& app, int frameRow, int row) {
   const ProgramState& s = app.state;
   for (int fc = 1; fc <= s.frame.frameCols; ++fc) {
-    DrawCell(app.console, FrameCellBox(s, fc, frameRow),
+    DrawCell(app.console, FrameCellBox(s.frame, fc, frameRow),
              CellColour(s.design, s.frame.frameFirstStitch + fc - 1, row));
   }
 }
@@ -71,24 +71,24 @@ void ScrollUp(App& app) {
   ScrollWindow(app, kRowAxis, -1);
 }
 
-void PlaceNeedle(ProgramState& s, int stitch, int row) {
+void PlaceNeedle(FrameState& f, int stitch, int row) {
   const int lastFirst = kGridSize - kFrameCells + 1;
-  s.frame.needleStitch = stitch;
-  s.frame.needleRow = row;
-  s.frame.frameFirstStitch = std::clamp(stitch - 15, 1, lastFirst);
-  s.frame.frameFirstRow = std::clamp(row - 15, 1, lastFirst);
-  s.frame.frameLastStitch = s.frame.frameFirstStitch + kFrameCells - 1;
-  s.frame.frameLastRow = s.frame.frameFirstRow + kFrameCells - 1;
-  s.frame.needleFrameCol = s.frame.needleStitch - s.frame.frameFirstStitch + 1;
-  s.frame.needleFrameRow = s.frame.needleRow - s.frame.frameFirstRow + 1;
-  s.frame.targetStitch = s.frame.needleStitch;
-  s.frame.targetRow = s.frame.needleRow;
-  s.frame.targetFrameCol = s.frame.needleFrameCol;
-  s.frame.targetFrameRow = s.frame.needleFrameRow;
+  f.needleStitch = stitch;
+  f.needleRow = row;
+  f.frameFirstStitch = std::clamp(stitch - 15, 1, lastFirst);
+  f.frameFirstRow = std::clamp(row - 15, 1, lastFirst);
+  f.frameLastStitch = f.frameFirstStitch + kFrameCells - 1;
+  f.frameLastRow = f.frameFirstRow + kFrameCells - 1;
+  f.needleFrameCol = f.needleStitch - f.frameFirstStitch + 1;
+  f.needleFrameRow = f.needleRow - f.frameFirstRow + 1;
+  f.targetStitch = f.needleStitch;
+  f.targetRow = f.needleRow;
+  f.targetFrameCol = f.needleFrameCol;
+  f.targetFrameRow = f.needleFrameRow;
 }
 
 void CentreWindowOnNeedle(App& app) {
-  PlaceNeedle(app.state, app.state.frame.needleStitch, app.state.frame.needleRow);
+  PlaceNeedle(app.state.frame, app.state.frame.needleStitch, app.state.frame.needleRow);
 }
 
 }  // namespace vortan

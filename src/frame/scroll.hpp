@@ -20,7 +20,7 @@ void ScrollUp(App& app);
 // Puts the needle and the target on (stitch, row) with the window around
 // them, as near centred as the grid's edges allow. Draws nothing: the caller
 // rebuilds the frame.
-void PlaceNeedle(ProgramState& s, int stitch, int row);
+void PlaceNeedle(FrameState& f, int stitch, int row);
 // PlaceNeedle at the needle's own grid position.
 void CentreWindowOnNeedle(App& app);
 

@@ -9,8 +9,8 @@ namespace vortan {
 namespace {
 constexpr std::string_view kBlock = "\xdb";
 
-int CurrentColour(const ProgramState& s) {
-  return !s.design.handUsesBack ? s.design.foreColour : s.design.backColour;
+int CurrentColour(const DesignState& d) {
+  return !d.handUsesBack ? d.foreColour : d.backColour;
 }
 
 void PrintPositionField(Console& con, int col, int colour, int value) {
@@ -36,7 +36,7 @@ void ShowColourSwatches(App& app) {
   Console& con = app.console;
   Say(con, 25, 42, {{s.design.foreColour, kBlock}});
   Say(con, 25, 52, {{s.design.backColour, kBlock}});
-  Say(con, 25, 66, {{CurrentColour(s), "/"}});
+  Say(con, 25, 66, {{CurrentColour(s.design), "/"}});
 }
 
 void ShowCurrentColour(App& app, int switchIt) {
@@ -45,7 +45,7 @@ void ShowCurrentColour(App& app, int switchIt) {
   if (switchIt == -1) s.design.handUsesBack = !s.design.handUsesBack;
   Say(con, 25, 36, {{15, "F"}, {!s.design.handUsesBack ? 14 : 7, "ore:"}});
   Say(con, 25, 46, {{15, "B"}, {s.design.handUsesBack ? 14 : 7, "ack:"}});
-  if (switchIt == -1) Say(con, 25, 66, {{CurrentColour(s), "/"}});
+  if (switchIt == -1) Say(con, 25, 66, {{CurrentColour(s.design), "/"}});
 }
 
 void DrawStatusLine(App& app) {

@@ -9,13 +9,13 @@ namespace vortan {
 namespace {
 
 // The target moves d stitches or rows from the needle, in the grid and in the frame alike.
-void TargetBy(ProgramState& s, const FrameAxis& a, int d) {
-  s.frame.*a.targetFrame = s.frame.*a.needleFrame + d;
-  s.frame.*a.target = s.frame.*a.needle + d;
+void TargetBy(FrameState& f, const FrameAxis& a, int d) {
+  f.*a.targetFrame = f.*a.needleFrame + d;
+  f.*a.target = f.*a.needle + d;
 }
 
-bool InWindow(const ProgramState& s, const FrameAxis& a, int frameCell) {
-  return frameCell >= 1 && frameCell <= s.frame.*a.cells;
+bool InWindow(const FrameState& f, const FrameAxis& a, int frameCell) {
+  return frameCell >= 1 && frameCell <= f.*a.cells;
 }
 
 // To the window's first or last cell along the axis; nothing when already there.
@@ -37,8 +37,8 @@ void ScrolledMove(App& app, const FrameAxis& a, int d) {
 // One cell along the axis, scrolling at the window's edge as far as the grid goes.
 void StepAlong(App& app, const FrameAxis& a, int d) {
   ProgramState& s = app.state;
-  if (InWindow(s, a, s.frame.*a.needleFrame + d)) {
-    TargetBy(s, a, d);
+  if (InWindow(s.frame, a, s.frame.*a.needleFrame + d)) {
+    TargetBy(s.frame, a, d);
     MoveNeedle(app);
   } else if (d > 0 ? s.frame.*a.needle < kGridSize : s.frame.*a.needle > 1) {
     ScrolledMove(app, a, d);
@@ -48,8 +48,8 @@ void StepAlong(App& app, const FrameAxis& a, int d) {
 // d cells along the axis inside the window, else to its edge.
 void TabAlong(App& app, const FrameAxis& a, int d) {
   ProgramState& s = app.state;
-  if (InWindow(s, a, s.frame.*a.needleFrame + d)) {
-    TargetBy(s, a, d);
+  if (InWindow(s.frame, a, s.frame.*a.needleFrame + d)) {
+    TargetBy(s.frame, a, d);
     MoveNeedle(app);
   } else {
     MoveToWindowEdge(app, a, d > 0);
@@ -76,10 +76,10 @@ void StepSouth(App& app) {
 
 void StepDiagonal(App& app, int dStitch, int dRow) {
   ProgramState& s = app.state;
-  if (InWindow(s, kStitchAxis, s.frame.needleFrameCol + dStitch) &&
-      InWindow(s, kRowAxis, s.frame.needleFrameRow + dRow)) {
-    TargetBy(s, kStitchAxis, dStitch);
-    TargetBy(s, kRowAxis, dRow);
+  if (InWindow(s.frame, kStitchAxis, s.frame.needleFrameCol + dStitch) &&
+      InWindow(s.frame, kRowAxis, s.frame.needleFrameRow + dRow)) {
+    TargetBy(s.frame, kStitchAxis, dStitch);
+    TargetBy(s.frame, kRowAxis, dRow);
     MoveNeedle(app);
     return;
   }

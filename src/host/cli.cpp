@@ -5,11 +5,12 @@
 #include <iterator>
 
 #include "core/keys.hpp"
+#include "print/print_charts.hpp"
 #include "printer/page_output.hpp"
 
 namespace vortan {
 
-const char* const kUsage =
+const std::string kUsage =
     "usage: vortan --help\n"
     "       vortan [--headless [--keys TEXT] [--keys-file FILE] [--type-ahead]\n"
     "              [--screenshot FILE.png] [--text-dump FILE] [--colour-dump FILE]] [WORDS...]\n"
@@ -22,9 +23,16 @@ const char* const kUsage =
     "              --fore and --back: the colours a .KD output carries (0-15)\n"
     "       vortan --print DESIGN CHART OUT.pdf|OUT.png|OUT.prn [--section N] [--margin N]\n"
     "              [--mode M] [--paper letter|a4] [--dpi N] [--fore N] [--back N]\n"
-    "              CHART: colour, punch, mylar or drawing, as the Print command prints it;\n"
+    "              CHART: " +
+    BatchChartNames() +
+    ", as the Print command prints it;\n"
     "              --section 1, 2 or 3 (default 1), --margin 0-99 (default 0), the drawing's\n"
-    "              --mode M, R, F, B or C (default M); .prn keeps the printer's bytes\n";
+    "              --mode M, R, F, B or C (default M); .prn keeps the printer's bytes\n"
+    "       vortan --card DESIGN OUT.pdf|OUT.svg [--stitches 24|18|12] [--width W]\n"
+    "              [--rows FIRST-LAST] [--min-rows N] [--fore N] [--paper letter|a4]\n"
+    "              the punch card of stitches 1 to W (default: the card's stitches, or\n"
+    "              the block's width) and rows FIRST to LAST (default: 1 up to the last\n"
+    "              row with a hole), true size, repeated to at least N rows (default 36)\n";
 
 namespace {
 
@@ -108,11 +116,58 @@ bool ParseBatch(const std::vector<std::string>& args, CliOptions& options, std::
   return true;
 }
 
+// --card DESIGN OUT [--stitches N] [--width W] [--rows FIRST-LAST] [--min-rows N] [--fore N] [--paper P].
+bool ParseCard(const std::vector<std::string>& args, CliOptions& options, std::string& error) {
+  if (args.size() < 3) {
+    error = "--card needs DESIGN and OUT";
+    return false;
+  }
+  options.card = true;
+  options.convertIn = args[1];
+  options.convertOut = args[2];
+  if (PageFormatOf(options.convertOut) != PageFormat::kPdf && !options.convertOut.ends_with(".svg") &&
+      !options.convertOut.ends_with(".SVG")) {
+    error = "--card writes a .pdf or a .svg file";
+    return false;
+  }
+  for (std::size_t i = 3; i < args.size(); i += 2) {
+    const std::string& a = args[i];
+    if (i + 1 >= args.size()) {
+      error = a + " needs a value";
+      return false;
+    }
+    const std::string& v = args[i + 1];
+    const std::size_t dash = v.find('-');
+    int n = Number(v, 4);
+    if (a == "--stitches" && (n == 24 || n == 18 || n == 12)) {
+      options.cardStitches = n;
+    } else if (a == "--width" && n >= 1 && n <= 180) {
+      options.cardWidth = n;
+    } else if (a == "--min-rows" && n >= 1 && n <= kMostCardRows) {
+      options.cardMinRows = n;
+    } else if (a == "--fore" && n >= 0 && n <= 15) {
+      options.cardFore = n;
+    } else if (a == "--rows" && dash != std::string::npos &&
+               (options.cardFirstRow = Number(v.substr(0, dash), 3)) >= 1 &&
+               (options.cardLastRow = Number(v.substr(dash + 1), 3)) >= options.cardFirstRow) {
+      continue;
+    } else if (a == "--paper" && (v == "letter" || v == "a4")) {
+      options.paper = v;
+      options.paperGiven = true;
+    } else {
+      error = "bad option " + a + " " + v;
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 bool ParseCli(const std::vector<std::string>& args, CliOptions& options, std::string& error) {
   if (!args.empty() && (args[0] == "--convert" || args[0] == "--print"))
     return ParseBatch(args, options, error);
+  if (!args.empty() && args[0] == "--card") return ParseCard(args, options, error);
   if (args.size() == 1 && args[0] == "--help") {
     options.help = true;
     return true;
@@ -148,7 +203,12 @@ bool ParseCli(const std::vector<std::string>& args, CliOptions& options, std::st
         if (!v.empty() && v.back() == '\n') v.pop_back();
         if (!v.empty() && v.back() == '\r') v.pop_back();
       }
-      if (!ParseKeyScript(v, options.keys, error)) return false;
+      Result<std::vector<std::string>> keys = ParseKeyScript(v);
+      if (!keys) {
+        error = keys.failure().text;
+        return false;
+      }
+      options.keys.insert(options.keys.end(), keys->begin(), keys->end());
     } else if (a == "--screenshot") {
       if (!value(a, options.screenshot)) return false;
     } else if (a == "--text-dump") {

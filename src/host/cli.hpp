@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "printer/punch_card.hpp"
+
 namespace vortan {
 
 struct CliOptions {
@@ -28,13 +30,21 @@ struct CliOptions {
   int margin = 0;
   char mode = 'M';
   bool paperGiven = false;  // else VORTAN_PAPER decides, as for printouts
+  // vortan --card DESIGN OUT [--stitches N] [--width W] [--rows FIRST-LAST]
+  // [--min-rows N] [--fore N] [--paper P]; DESIGN and OUT are convertIn and convertOut.
+  bool card = false;
+  int cardStitches = 24;
+  int cardWidth = 0;
+  int cardFirstRow = 0, cardLastRow = 0;
+  int cardMinRows = kShortestCardRows;
+  int cardFore = -1;
   // --render-print IN OUT [--dpi N] [--paper letter|a4]
   std::string renderInput, renderOutput;
   int dpi = 300;
   std::string paper = "letter";
 };
 
-extern const char* const kUsage;
+extern const std::string kUsage;
 
 // Options come first; the first word that is not one starts the command tail.
 bool ParseCli(const std::vector<std::string>& args, CliOptions& options, std::string& error);

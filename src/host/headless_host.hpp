@@ -40,6 +40,7 @@ class HeadlessHost : public HostIo {
   int Presents() const { return presents_; }
   std::size_t KeysLeft() const { return keys_.size(); }
   const MouseReading& Mouse() const { return mouse_; }
+  const std::string& Title() const { return title_; }
   // Text mode output, code page 437 bytes, lines ended by '\n'.
   const std::string& Terminal() const { return terminal_; }
 
@@ -47,6 +48,7 @@ class HeadlessHost : public HostIo {
   // clock waits of the program pass at once.
   std::chrono::system_clock::time_point WallNow() const;
 
+  void SetTitle(std::string_view title) override { title_ = title; }
   bool OpenGraphics() override { return displayAvailable_; }
   void CloseGraphics() override {}
   std::string PollKey() override;
@@ -89,6 +91,7 @@ class HeadlessHost : public HostIo {
   int beeps_ = 0;
   int presents_ = 0;
   std::string terminal_;
+  std::string title_ = "VORTAN";
   std::function<void()> onIdle_;
 };
 

@@ -6,32 +6,28 @@
 #include <cstdlib>
 #include <vector>
 
+#include "host/console_font.hpp"
+#include "host/settings_table.hpp"
+
 namespace vortan {
-
-namespace {
-
-std::string Absolute(const std::string& path, const std::string& base) {
-  if (path.empty() || path.front() == '/') return path;
-  return base + "/" + path;
-}
-
-}  // namespace
 
 HostSettings ReadHostSettings(const EnvLookup& lookup, const std::string& startFolder) {
   HostSettings settings;
   settings.startFolder = startFolder;
-  for (char letter = 'A'; letter <= 'Z'; ++letter) {
-    std::optional<std::string> folder = lookup(std::string("VORTAN_DRIVE_") + letter);
-    if (folder && !folder->empty()) settings.drives[letter] = Absolute(*folder, startFolder);
-  }
-  if (std::optional<std::string> printer = lookup("VORTAN_PRINTER"); printer && !printer->empty()) {
-    // A print queue is a name, not a path.
-    settings.printer = printer->rfind("lp:", 0) == 0 ? *printer : Absolute(*printer, startFolder);
-  }
-  if (std::optional<std::string> paper = lookup("VORTAN_PAPER"); paper) {
-    std::string lower = *paper;
-    for (char& c : lower) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-    if (lower == "a4") settings.paper = lower;
+  settings.fontFolder = DefaultFontFolder();
+  const auto take = [&](const SettingRow& row, const std::string& name) {
+    const std::optional<std::string> value = lookup(name);
+    if (!value || row.apply == nullptr) return;
+    std::string warning = row.apply(settings, name, *value);
+    if (!warning.empty()) settings.warnings.push_back(std::move(warning));
+  };
+  for (const SettingRow& row : SettingsTable()) {
+    const std::string name(row.name);
+    if (name.ends_with("_x")) {
+      for (char letter = 'A'; letter <= 'Z'; ++letter) take(row, name.substr(0, name.size() - 1) + letter);
+    } else {
+      take(row, name);
+    }
   }
   return settings;
 }

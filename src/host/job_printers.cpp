@@ -11,9 +11,13 @@
 #include <thread>
 #include <vector>
 
+#include "core/output_file.hpp"
 #include "host/errno_map.hpp"
 #include "host/fd_output.hpp"
+#include "host/posix_machine.hpp"
+#include "printer/card_pdf.hpp"
 #include "printer/escp_printer.hpp"
+#include "printer/punch_card.hpp"
 
 extern char** environ;
 
@@ -67,9 +71,12 @@ void RenderingPrinter::EndJob() {
   EscpPrinter printer(glyphs_, paper_);
   printer.Feed(job_);
   job_.clear();
+  const std::vector<std::vector<bool>> card = std::move(card_);
+  card_.clear();
   const std::vector<PrintedPage> pages = printer.TakePages();
   if (format_ == PageFormat::kPdf) {
-    WriteNextFile([&](const ByteSink& out) { return WritePdf(pages, paper_, out); });
+    const std::string path = WriteNextFile([&](const ByteSink& out) { return WritePdf(pages, paper_, out); });
+    WriteCardBeside(path, card);
     return;
   }
   for (const PrintedPage& page : pages) {
@@ -77,7 +84,34 @@ void RenderingPrinter::EndJob() {
   }
 }
 
-void RenderingPrinter::WriteNextFile(const std::function<bool(const ByteSink&)>& produce) {
+void RenderingPrinter::WriteCardBeside(const std::string& path, const std::vector<std::vector<bool>>& motif) {
+  if (motif.empty()) return;
+  const CardType* type = CardForWidth(static_cast<int>(motif.front().size()));
+  if (type == nullptr) return;
+  const PunchCard card = BuildPunchCard(motif, *type, kShortestCardRows);
+  const std::size_t slash = path.find_last_of('/');
+  const std::size_t dot = path.find_last_of('.');
+  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
+  const std::string stem = path.substr(slash == std::string::npos ? 0 : slash + 1,
+                                       dot == std::string::npos ? std::string::npos : dot - slash - 1);
+  std::string pdf;
+  if (!WriteCardPdf(card, paper_, stem, [&pdf](std::string_view bytes) {
+        pdf.append(bytes);
+        return true;
+      })) {
+    throw MachineError{kDeviceFault};
+  }
+  FilePrinter none("/dev/null");
+  HostSettings settings;
+  settings.startFolder = folder;
+  PosixMachine files(settings, none);
+  for (const auto& [name, bytes] :
+       {std::pair{stem + "-card.pdf", pdf}, {stem + "-card.svg", PunchCardSvg(card)}}) {
+    if (WriteWholeFile(files, name, bytes) != 0) throw MachineError{kDeviceFault};
+  }
+}
+
+std::string RenderingPrinter::WriteNextFile(const std::function<bool(const ByteSink&)>& produce) {
   std::string path;
   int fd = -1;
   // Creating the file exclusively claims the name, so nothing is overwritten.
@@ -93,7 +127,7 @@ void RenderingPrinter::WriteNextFile(const std::function<bool(const ByteSink&)>&
     return err == 0;
   });
   if (close(fd) != 0 && err == 0) err = errno;
-  if (produced && err == 0) return;
+  if (produced && err == 0) return path;
   unlink(path.c_str());
   if (err != 0) ThrowPrinterErrno(err);
   throw MachineError{kDeviceFault};

@@ -29,12 +29,20 @@ class RenderingPrinter : public PrinterSink {
   RenderingPrinter& operator=(const RenderingPrinter&) = delete;
 
   void Write(std::string_view bytes) override { job_.append(bytes); }
+  // A PDF printout of a punch card chart gets its card beside it: NAME-card.pdf
+  // and NAME-card.svg, when the chart's width fits a card.
+  void AttachCard(const std::vector<std::vector<bool>>& motif) override { card_ = motif; }
   void EndJob() override;
   // Forgets the open printout, as when it failed on the way.
-  void DiscardJob() { job_.clear(); }
+  void DiscardJob() {
+    job_.clear();
+    card_.clear();
+  }
 
  private:
-  void WriteNextFile(const std::function<bool(const ByteSink&)>& produce);
+  // The name the file took.
+  std::string WriteNextFile(const std::function<bool(const ByteSink&)>& produce);
+  void WriteCardBeside(const std::string& path, const std::vector<std::vector<bool>>& motif);
 
   Glyphs glyphs_;
   NameSeries names_;
@@ -42,6 +50,7 @@ class RenderingPrinter : public PrinterSink {
   Paper paper_;
   int dotsPerInch_;
   std::string job_;
+  std::vector<std::vector<bool>> card_;
   int next_ = 1;
 };
 
@@ -71,6 +80,7 @@ class TeePrinter : public PrinterSink {
 
   void Write(std::string_view bytes) override;
   void EndJob() override;
+  void AttachCard(const std::vector<std::vector<bool>>& motif) override { rendered_->AttachCard(motif); }
 
  private:
   std::unique_ptr<PrinterSink> raw_;

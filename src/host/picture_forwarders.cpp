@@ -43,4 +43,8 @@ bool WritePng(const std::string& path, const std::uint8_t* pixels, int width, in
   return Pictures() != nullptr && Pictures()->writePixelsPng(path, pixels, width, height);
 }
 
+bool WriteCardPdf(const PunchCard& card, const Paper& paper, const std::string& title, const ByteSink& out) {
+  return Pictures() != nullptr && Pictures()->writeCardPdf(card, paper, title, out);
+}
+
 }  // namespace vortan

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "display/console.hpp"
+#include "printer/card_pdf.hpp"
 #include "printer/page_output.hpp"
 
 namespace vortan {
@@ -17,6 +18,8 @@ struct PictureFunctions {
   PageImage (*renderPageImage)(const PrintedPage& page, const Paper& paper, int dotsPerInch);
   bool (*writeScreenPng)(const std::string& path, const Console& console, int page);
   bool (*writePixelsPng)(const std::string& path, const std::uint8_t* pixels, int width, int height);
+  bool (*writeCardPdf)(const PunchCard& card, const Paper& paper, const std::string& title,
+                       const ByteSink& out);
 };
 
 }  // namespace vortan

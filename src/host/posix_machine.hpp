@@ -12,6 +12,7 @@
 #include "host/host_settings.hpp"
 #include "host/printer_sink.hpp"
 #include "host/program_launch.hpp"
+#include "host/state_folder.hpp"
 
 namespace vortan {
 
@@ -56,6 +57,7 @@ class PosixMachine : public Machine {
   void PrinterLine(const std::string& text) override;
   int PrinterPortChar(int code) override;
   void PrinterJobEnd() override;
+  void PrinterCard(const std::vector<std::vector<bool>>& motif) override { printer_.AttachCard(motif); }
 
   float Clock() override;
   std::string TimeText() override;
@@ -63,6 +65,10 @@ class PosixMachine : public Machine {
   std::string CommandTail() override;
   void RunProgram(const std::string& commandLine) override;
   void ShellCommand(const std::string& command) override;
+  std::string ReadStateFile(const std::string& name) override { return ReadStateText(name); }
+  void WriteStateFile(const std::string& name, const std::string& text) override {
+    WriteStateText(name, text);
+  }
 
  private:
   void Open(const std::string& name, ChannelMode mode);

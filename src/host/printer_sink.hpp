@@ -20,6 +20,8 @@ class PrinterSink {
   int PortChar(unsigned char byte);
   // One printout is complete; a sink that renders or spools finishes its job here.
   virtual void EndJob() {}
+  // The card of the open printout's punch card chart (Machine::PrinterCard).
+  virtual void AttachCard(const std::vector<std::vector<bool>>&) {}
 
  protected:
   // The status after a byte was taken.

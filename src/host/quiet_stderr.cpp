@@ -4,12 +4,13 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
+
+#include "host/host_settings.hpp"
 
 namespace vortan {
 
 QuietStderr::QuietStderr() {
-  if (std::getenv("VORTAN_DEBUG") != nullptr) return;
+  if (HostSettingsFromProcess().debug) return;
   const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
   if (nowhere < 0) return;
   std::fflush(stderr);

@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "host/host_settings.hpp"
 #include "host/sdl_beep.hpp"
 #include "host/sdl_keymap.hpp"
 #include "host/sdl_window.hpp"
@@ -23,11 +24,6 @@ constexpr double kPresentInterval = 0.016;
 constexpr double kTerminalIdleSeconds = 0.25;
 // Keys typed while the program is busy; more are dropped, as a full type-ahead buffer did.
 constexpr std::size_t kKeyQueueLimit = 32;
-
-bool EnvironmentIs(const char* name, const char* value) {
-  const char* set = std::getenv(name);
-  return set != nullptr && std::string(set) == value;
-}
 
 class SdlHost final : public HostIo {
  public:
@@ -124,7 +120,7 @@ class SdlHost final : public HostIo {
   }
 
   // The mouse is looked for before the window opens: it is there whenever a window can be.
-  bool MouseAvailable() override { return !EnvironmentIs("VORTAN_MOUSE", "0") && window_.CanOpen(); }
+  bool MouseAvailable() override { return HostSettingsFromProcess().mouse && window_.CanOpen(); }
 
   MouseReading MouseRead() override {
     Pump();
@@ -169,6 +165,9 @@ class SdlHost final : public HostIo {
   bool TerminalMoveCursor(int row, int col) override { return terminal_.MoveCursor(row, col); }
 
   bool TakeCloseRequest() override { return std::exchange(closeRequested_, false); }
+  void SetTitle(std::string_view title) override {
+    if (window_.IsOpen()) SDL_SetWindowTitle(window_.Handle(), std::string(title).c_str());
+  }
 
  private:
   // Asks the display for new events at most once a millisecond: the loop

@@ -23,8 +23,8 @@ constexpr char kArrowGlyphs[] = {27, 24, 25, 26};
 
 enum class Becomes { Current, Fore, Back };
 
-bool MouseInUse(const ProgramState& s) {
-  return s.mouse.mousePresent && !s.mouse.mouseOff;
+bool MouseInUse(const MouseState& m) {
+  return m.mousePresent && !m.mouseOff;
 }
 
 // The columns of the "<" and ">" around an item.
@@ -80,7 +80,7 @@ class Chooser {
     DrawMark(app_.console, item_, " ", " ");
     item_ = item;
     DrawMark(app_.console, item_, "<", ">");
-    if (pointerFollows && MouseInUse(app_.state)) PointAtItem(app_, item_);
+    if (pointerFollows && MouseInUse(app_.state.mouse)) PointAtItem(app_, item_);
   }
 
  private:
@@ -91,7 +91,7 @@ class Chooser {
 // The next key of the menu: typed, played, or a mouse button; "" for none.
 std::string MenuKey(App& app, Chooser& chooser) {
   std::string key = UpperKey(NextKey(app));
-  if (!key.empty() || !MouseInUse(app.state)) return key;
+  if (!key.empty() || !MouseInUse(app.state.mouse)) return key;
   int x = 0;
   int y = 0;
   const int buttons = MouseRead(app, x, y);
@@ -123,7 +123,7 @@ void ColourMenu(App& app) {
   con.SetTextColour(15);
   const int initial = s.design.handUsesBack ? s.design.backColour : s.design.foreColour;
   Chooser chooser(app, initial);
-  if (MouseInUse(s)) {
+  if (MouseInUse(s.mouse)) {
     WaitForNoButton(app);
     ShortPause(app);
     MouseSetRange(app, 0, 186, 639, 199);
@@ -171,7 +171,7 @@ void ColourMenu(App& app) {
   RestoreStatusLines(app);
   RestoreMenuWord(con, 10, "Colour");
   con.SetTextColour(15);
-  if (MouseInUse(s)) PointerBackOnNeedle(app);
+  if (MouseInUse(s.mouse)) PointerBackOnNeedle(app);
 }
 
 }  // namespace vortan

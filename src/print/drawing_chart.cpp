@@ -59,10 +59,10 @@ void ReturnCarriage(App& app) {
 
 }  // namespace
 
-DrawingPasses DrawingRow(const ProgramState& s, const PrintRange& range, char mode, int row) {
+DrawingPasses DrawingRow(const DesignState& d, const PrintRange& range, char mode, int row) {
   std::string first, second;
   for (int stitch = range.firstStitch; stitch <= range.lastStitch; ++stitch) {
-    const bool fore = CellColour(s.design, stitch, row) == s.design.foreColour;
+    const bool fore = CellColour(d, stitch, row) == d.foreColour;
     switch (mode) {
       case 'M':
       case 'F':
@@ -72,20 +72,19 @@ DrawingPasses DrawingRow(const ProgramState& s, const PrintRange& range, char mo
         first += fore ? kDrawBlank : kDrawSolid;
         break;
       case 'B':
-        second += fore ? kDrawBlank : ColourPattern(s.design.backColour);
+        second += fore ? kDrawBlank : ColourPattern(d.backColour);
         break;
       default:
-        first += fore ? ColourPattern(s.design.foreColour) : kDrawBlank;
-        second += fore ? kDrawBlank : ColourPattern(s.design.backColour);
+        first += fore ? ColourPattern(d.foreColour) : kDrawBlank;
+        second += fore ? kDrawBlank : ColourPattern(d.backColour);
         break;
     }
   }
   DrawingPasses passes;
   if (mode != 'B')
-    passes.first =
-        (UsesRibbon(mode) ? ColourSelect(s.design.foreColour) : "") + BitImageLine(kPrBitImage120, first);
+    passes.first = (UsesRibbon(mode) ? ColourSelect(d.foreColour) : "") + BitImageLine(kPrBitImage120, first);
   if (mode == 'B' || mode == 'C')
-    passes.second = ColourSelect(s.design.backColour) + BitImageLine(kPrBitImage120, second);
+    passes.second = ColourSelect(d.backColour) + BitImageLine(kPrBitImage120, second);
   return passes;
 }
 
@@ -97,13 +96,13 @@ void DrawDesign(App& app, const PrintRange& range, char mode) {
   int shownRow = kGridSize + 1 - range.firstRow;
   for (int row = range.firstRow; row <= range.lastRow; ++row) {
     ShowPrintedRow(app, shownRow);
-    const DrawingPasses passes = DrawingRow(s, range, mode, row);
+    const DrawingPasses passes = DrawingRow(s.design, range, mode, row);
     if (mode == 'C') {
-      SendText(app, MarginBlanks(s) + passes.first);
+      SendText(app, MarginBlanks(s.printer) + passes.first);
       ReturnCarriage(app);
-      SendLine(app, MarginBlanks(s) + passes.second);
+      SendLine(app, MarginBlanks(s.printer) + passes.second);
     } else {
-      SendLine(app, MarginBlanks(s) + (mode == 'B' ? passes.second : passes.first));
+      SendLine(app, MarginBlanks(s.printer) + (mode == 'B' ? passes.second : passes.first));
     }
     if (s.errorCode != 0) return;
     if (RowKeyEndsPrintout(app)) break;
@@ -115,7 +114,7 @@ void DrawDesign(App& app, const PrintRange& range, char mode) {
 bool PrintDrawing(App& app, bool printBlock) {
   const char mode = AskDrawingMode(app);
   if (mode == 0) return false;
-  DrawDesign(app, DrawingRange(app.state, printBlock), mode);
+  DrawDesign(app, DrawingRange(app.state.design, printBlock), mode);
   return true;
 }
 

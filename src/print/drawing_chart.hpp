@@ -13,7 +13,7 @@ namespace vortan {
 struct DrawingPasses {
   std::string first, second;
 };
-DrawingPasses DrawingRow(const ProgramState& s, const PrintRange& range, char mode, int row);
+DrawingPasses DrawingRow(const DesignState& d, const PrintRange& range, char mode, int row);
 
 // "D": asks the mode, then draws the design or the block; false after Esc.
 bool PrintDrawing(App& app, bool printBlock);

@@ -8,7 +8,7 @@
 namespace vortan {
 
 // The column bytes of one mylar row, from the range's last stitch to its first.
-std::string MylarColumns(const ProgramState& s, const PrintRange& range, int row);
+std::string MylarColumns(const DesignState& d, const PrintRange& range, int row);
 // The mylar sheet chart: one 60 dpi bit-image line per row.
 void PrintMylarChart(App& app, const PrintRange& range);
 

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/error_trap.hpp"
 #include "core/key_reader.hpp"
@@ -9,12 +10,8 @@
 #include "core/say.hpp"
 #include "frame/markers.hpp"
 #include "frame/status_line.hpp"
-#include "print/drawing_chart.hpp"
-#include "print/mylar_chart.hpp"
+#include "print/print_charts.hpp"
 #include "print/print_range.hpp"
-#include "print/printout.hpp"
-#include "print/text_chart.hpp"
-#include "prompts/line_input.hpp"
 
 namespace vortan {
 
@@ -25,79 +22,36 @@ constexpr int kMenuRow = 7;
 char AskPrintChoice(App& app) {
   Console& con = app.console;
   ClearPromptRow(con);
-  Say(con, 25, 6,
-      {{14, "L"},
-       {15, "eft margin, "},
-       {14, "T"},
-       {15, "ext print - '"},
-       {14, "C"},
-       {15, "olour', "},
-       {14, "D"},
-       {15, "raw, "},
-       {14, "M"},
-       {15, "ylar, "},
-       {14, "P"},
-       {15, "unch - "},
-       {14, "Esc"}});
-  return WaitNextChoice(app, "LTCDMP");
-}
-
-void AskLeftMargin(App& app) {
-  ProgramState& s = app.state;
-  Console& con = app.console;
-  ClearPromptRow(con);
-  Say(con, 25, 8, {{15, "Left margin [   ] - enter value (0-99), or "}, {14, "Esc "}, {15, "to Cancel"}});
-  con.SetTextColour(10);
-  con.MoveTextCursor(25, 21);
-  const std::string digits = InputLine(app, 2, "9");
-  con.SetTextColour(15);
-  if (!digits.empty() && s.prompt.inputEndKey != kEsc) s.printer.leftMargin = std::stoi(digits);
-}
-
-// "T": one typed line after the margin; true when it was printed.
-bool PrintTypedLine(App& app) {
-  Console& con = app.console;
-  ClearPromptRow(con);
-  con.SetTextColour(10);
-  con.MoveTextCursor(25, 1);
-  const std::string line = InputLine(app, 78, "X");
-  con.SetTextColour(15);
-  if (app.state.prompt.inputEndKey == kEsc) return false;
-  SendLine(app, MarginBlanks(app.state) + line);
-  return true;
+  std::vector<Piece> pieces;
+  std::string choices;
+  for (const PrintEntry& e : PrintEntries()) {
+    pieces.push_back({14, std::string_view(&e.letter, 1)});
+    pieces.push_back({15, e.menuText});
+    choices += e.letter;
+  }
+  pieces.push_back({14, "Esc"});
+  Say(con, 25, 6, pieces);
+  return WaitNextChoice(app, choices);
 }
 
 // Carries out the choice; true when a printout was started.
 bool RunChoice(App& app, char choice, bool printBlock) {
-  int section = 0;
-  if ((choice == 'C' || choice == 'P' || choice == 'M') && !printBlock) {
-    section = AskDesignSection(app);
-    if (section == 0) return false;
+  for (const PrintEntry& e : PrintEntries()) {
+    if (e.letter != choice) continue;
+    ChartRequest request{printBlock, 0, 0};
+    if (e.asksSection && !printBlock) {
+      request.section = AskDesignSection(app);
+      if (request.section == 0) return false;
+    }
+    return e.run(app, request);
   }
-  switch (choice) {
-    case 'L':
-      AskLeftMargin(app);
-      return false;
-    case 'T':
-      return PrintTypedLine(app);
-    case 'C':
-      PrintTextChart(app, ChartRange(app.state, printBlock, section), TextChart::kColour);
-      return true;
-    case 'P':
-      PrintTextChart(app, ChartRange(app.state, printBlock, section), TextChart::kPunch);
-      return true;
-    case 'M':
-      PrintMylarChart(app, ChartRange(app.state, printBlock, section));
-      return true;
-    default:
-      return PrintDrawing(app, printBlock);
-  }
+  return false;
 }
 
 }  // namespace
 
-void PreparePrinter(ProgramState& s) {
-  s.printer.leftMargin = 0;
+void PreparePrinter(PrinterState& p) {
+  p.leftMargin = 0;
 }
 
 void PrintCommand(App& app) {

@@ -34,14 +34,14 @@ int AskDesignSection(App& app) {
   return digit == 0 ? 0 : digit - '0';
 }
 
-PrintRange ChartRange(const ProgramState& s, bool printBlock, int section) {
+PrintRange ChartRange(const DesignState& d, bool printBlock, int section) {
   PrintRange r;
   r.printBlock = printBlock;
   if (printBlock) {
-    r.firstStitch = s.design.topMarkerStitch;
-    r.lastStitch = std::min(s.design.endMarkerStitch, s.design.topMarkerStitch + kChartStitches - 1);
-    r.firstRow = s.design.topMarkerRow;
-    r.lastRow = std::min(s.design.endMarkerRow, s.design.topMarkerRow + kChartRows - 1);
+    r.firstStitch = d.topMarkerStitch;
+    r.lastStitch = std::min(d.endMarkerStitch, d.topMarkerStitch + kChartStitches - 1);
+    r.firstRow = d.topMarkerRow;
+    r.lastRow = std::min(d.endMarkerRow, d.topMarkerRow + kChartRows - 1);
     return r;
   }
   r.designSection = section;
@@ -52,14 +52,14 @@ PrintRange ChartRange(const ProgramState& s, bool printBlock, int section) {
   return r;
 }
 
-PrintRange DrawingRange(const ProgramState& s, bool printBlock) {
+PrintRange DrawingRange(const DesignState& d, bool printBlock) {
   PrintRange r;
   r.printBlock = printBlock;
   if (printBlock) {
-    r.firstStitch = s.design.topMarkerStitch;
-    r.lastStitch = s.design.endMarkerStitch;
-    r.firstRow = s.design.topMarkerRow;
-    r.lastRow = s.design.endMarkerRow;
+    r.firstStitch = d.topMarkerStitch;
+    r.lastStitch = d.endMarkerStitch;
+    r.firstRow = d.topMarkerRow;
+    r.lastRow = d.endMarkerRow;
   }
   return r;
 }

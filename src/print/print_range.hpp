@@ -17,8 +17,8 @@ struct PrintRange {
 int AskDesignSection(App& app);
 // The charts' range: the block cut to 60 stitches by 150 rows, or the
 // section's stitches over the shown rows 150 to 1.
-PrintRange ChartRange(const ProgramState& s, bool printBlock, int section);
+PrintRange ChartRange(const DesignState& d, bool printBlock, int section);
 // The drawing's range: the whole block, or the whole design below the growth area.
-PrintRange DrawingRange(const ProgramState& s, bool printBlock);
+PrintRange DrawingRange(const DesignState& d, bool printBlock);
 
 }  // namespace vortan

@@ -27,8 +27,8 @@ void SendLine(App& app, std::string_view bytes) {
   TrappedSend(app, [&] { app.machine.PrinterLine(std::string(bytes)); });
 }
 
-std::string MarginBlanks(const ProgramState& s) {
-  return std::string(static_cast<std::size_t>(s.printer.leftMargin), ' ');
+std::string MarginBlanks(const PrinterState& p) {
+  return std::string(static_cast<std::size_t>(p.leftMargin), ' ');
 }
 
 std::string RowLabel(int shownRow) {
@@ -36,8 +36,8 @@ std::string RowLabel(int shownRow) {
   return std::string(digits.size() < 3 ? 3 - digits.size() : 0, '0') + digits;
 }
 
-std::string UpperName(const ProgramState& s) {
-  std::string name = s.design.designName;
+std::string UpperName(const DesignState& d) {
+  std::string name = d.designName;
   for (char& c : name) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   }

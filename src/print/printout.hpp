@@ -12,11 +12,11 @@ namespace vortan {
 void SendText(App& app, std::string_view bytes);
 void SendLine(App& app, std::string_view bytes = "");
 // leftMargin blanks.
-std::string MarginBlanks(const ProgramState& s);
+std::string MarginBlanks(const PrinterState& p);
 // A shown row number with leading zeros to three digits.
 std::string RowLabel(int shownRow);
 // The design name in capitals.
-std::string UpperName(const ProgramState& s);
+std::string UpperName(const DesignState& d);
 
 // Row 25 while printing: the "Printing" message over columns 1 to 70.
 void ShowPrintingMessage(App& app);

@@ -24,8 +24,8 @@ constexpr std::array<std::string_view, 4> kColourKey = {
 };
 // clang-format on
 
-const std::string& Letter(const ProgramState& s, int colour) {
-  return s.design.colourLetters[static_cast<std::size_t>(colour & 0x0F)];
+const std::string& Letter(const DesignState& d, int colour) {
+  return d.colourLetters[static_cast<std::size_t>(colour & 0x0F)];
 }
 
 char Small(char c) {
@@ -34,8 +34,9 @@ char Small(char c) {
 
 void PrintPageHeader(App& app, const PrintRange& range, TextChart kind, int pageNumber) {
   const ProgramState& s = app.state;
-  std::string line = MarginBlanks(s) + "Design Name: " + UpperName(s) +
-                     "  F=" + Letter(s, s.design.foreColour) + " B=" + Letter(s, s.design.backColour) + "   ";
+  std::string line = MarginBlanks(s.printer) + "Design Name: " + UpperName(s.design) +
+                     "  F=" + Letter(s.design, s.design.foreColour) +
+                     " B=" + Letter(s.design, s.design.backColour) + "   ";
   if (range.printBlock) {
     int from = range.firstStitch;
     int to = range.lastStitch;
@@ -49,7 +50,7 @@ void PrintPageHeader(App& app, const PrintRange& range, TextChart kind, int page
   SendLine(app, line);
   SendLine(app);
   if (kind != TextChart::kColour) return;
-  for (std::string_view key : kColourKey) SendLine(app, MarginBlanks(s) + std::string(key));
+  for (std::string_view key : kColourKey) SendLine(app, MarginBlanks(s.printer) + std::string(key));
   SendLine(app);
 }
 
@@ -63,7 +64,7 @@ std::string RowCells(const ProgramState& s, const PrintRange& range, TextChart k
   }
   for (int stitch = range.firstStitch; stitch <= range.lastStitch; ++stitch) {
     const int colour = CellColour(s.design, stitch, row);
-    const char letter = Letter(s, colour)[0];
+    const char letter = Letter(s.design, colour)[0];
     cells += colour == s.design.foreColour ? letter : Small(letter);
   }
   return cells;
@@ -88,7 +89,7 @@ void PrintTextChart(App& app, const PrintRange& range, TextChart kind) {
   BeginPrintingStatus(app);
   int shownRow = kGridSize + 1 - range.firstRow;
   for (int row = range.firstRow; row <= range.lastRow; ++row) {
-    SendText(app, MarginBlanks(s) + RowLabel(shownRow) + "  ");
+    SendText(app, MarginBlanks(s.printer) + RowLabel(shownRow) + "  ");
     if (s.errorCode != 0) return;
     ShowPrintedRow(app, shownRow);
     SendText(app, RowCells(s, range, kind, row));

@@ -21,6 +21,8 @@ constexpr int kGlyphSize = 8;
 constexpr double kGlyphPixelWidth = 1.0 / 80.0;
 // Dots closer than their diameter merge into one run.
 constexpr double kRunJoin = kDotDiameterInches - 1e-9;
+// What one pass of the head covers: eight pins.
+constexpr double kLineHeight = 8 * kPinPitch;
 
 double Inches(int units) {
   return static_cast<double>(units) / kUnitsPerInch;
@@ -216,6 +218,7 @@ void EscpPrinter::Execute() {
 
 void EscpPrinter::StartColumns(long count, int dotsPerInch) {
   if (count == 0) return;
+  KeepLineOnSheet();
   columnStep_ = kUnitsPerInch / dotsPerInch;
   remaining_ = count;
   mode_ = Mode::kColumns;
@@ -259,6 +262,7 @@ void EscpPrinter::Character(unsigned char code) {
     CarriageReturn();
     FeedPaper(lineSpacing_);
   }
+  KeepLineOnSheet();
   const double left = kHeadLeftInches + Inches(head_);
   for (int row = 0; row < kGlyphSize; ++row) {
     const unsigned bits = glyphs_.rows[code][static_cast<std::size_t>(row)];
@@ -293,12 +297,26 @@ void EscpPrinter::Reset() {
 void EscpPrinter::FeedPaper(double inches) {
   // Past the last page the paper goes no further, so positions stay bounded.
   lineTop_ = std::min(lineTop_ + inches, (kMaxPages + 1) * paper_.height);
+  lineKept_ = false;
+}
+
+void EscpPrinter::KeepLineOnSheet() {
+  if (lineKept_) return;
+  lineKept_ = true;
+  // The sheets are cut from the continuous paper between lines: a line that
+  // would reach into the foot of its sheet starts the next one at the top of
+  // form, and the lines after it keep their spacing from it.
+  const int page = PageOf(lineTop_);
+  if (lineTop_ + kLineHeight > (page + 1) * paper_.height - kSheetFootInches + 1e-9) {
+    lineTop_ = std::min((page + 1) * paper_.height + kTopOfFormInches, (kMaxPages + 1) * paper_.height);
+  }
 }
 
 void EscpPrinter::FormFeed() {
   const int page = PageOf(lineTop_);
   ejected_ = std::max(ejected_, std::min(page + 1, kMaxPages));
   lineTop_ = std::min((page + 1) * paper_.height + kTopOfFormInches, (kMaxPages + 1) * paper_.height);
+  lineKept_ = false;
   CarriageReturn();
 }
 

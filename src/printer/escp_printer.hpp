@@ -11,8 +11,9 @@
 namespace vortan {
 
 // A 9-pin ESC/P printer on continuous paper, fed one byte at a time. It
-// lays dots and characters on pages at true size; anything it does not
-// print is skipped by its known length and counted. Pages are bounded.
+// lays dots and characters on pages at true size, each printed line whole on
+// one sheet; anything it does not print is skipped by its known length and
+// counted. Pages are bounded.
 class EscpPrinter {
  public:
   static constexpr int kMaxPages = 1000;
@@ -52,6 +53,8 @@ class EscpPrinter {
   void CarriageReturn() { head_ = leftMargin_; }
   void FeedPaper(double inches);
   void FormFeed();
+  // Before the first ink of a line: a line never crosses a sheet's foot.
+  void KeepLineOnSheet();
   int PageOf(double y) const;
   void Place(Mark mark, double y, double top, double bottom);
   void CloseRun(int pin);
@@ -73,6 +76,7 @@ class EscpPrinter {
   // The current line's top, in inches from the top of the first page.
   double lineTop_ = kTopOfFormInches;
   double lineSpacing_ = 0;
+  bool lineKept_ = false;
   int ribbon_ = 0;
 
   std::vector<PrintedPage> pages_;

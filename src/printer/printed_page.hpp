@@ -23,6 +23,8 @@ constexpr Paper PaperNamed(std::string_view name) {
 // Where the print head's first column and the first line stand on the paper.
 constexpr double kHeadLeftInches = 0.25;
 constexpr double kTopOfFormInches = 0.25;
+// No line reaches into the last quarter inch of a sheet, which printers leave unprinted.
+constexpr double kSheetFootInches = 0.25;
 constexpr double kDotDiameterInches = 1.0 / 72.0;
 
 // Ink laid on a page, in inches from the page's top-left corner. A dot run is

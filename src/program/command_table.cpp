@@ -14,6 +14,7 @@
 #include "frame/painting.hpp"
 #include "menus/colour_menu.hpp"
 #include "menus/extras.hpp"
+#include "menus/knitting_command.hpp"
 #include "menus/options_menu.hpp"
 #include "menus/quit.hpp"
 #include "print/print_command.hpp"
@@ -57,6 +58,7 @@ const std::array kCommands = {
     Command{"L", LoadCommand},
     Command{"S", SaveCommand},
     Command{"P", PrintCommand},
+    Command{"G", KnittingCommand},
     Command{"C", ColourMenu},
     Command{"*", ColourMenu},
     Command{"Q", QuitCommand},

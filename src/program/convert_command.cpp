@@ -65,7 +65,7 @@ int LoadInput(App& app, ColourSet colours) {
   return ImportPicture(app, kConvertInput, colours).code;
 }
 
-std::string CellsPng(const ProgramState& s, int cell, bool grid) {
+std::string CellsPng(const DesignState& d, int cell, bool grid) {
   const int side = kGridSize * cell;
   const std::size_t width = static_cast<std::size_t>(side);
   // One picture row a grid row, each repeated cell times, and the grid's line.
@@ -73,8 +73,7 @@ std::string CellsPng(const ProgramState& s, int cell, bool grid) {
   for (int row = 0; row < kGridSize; ++row) {
     std::uint8_t* line = &rows[static_cast<std::size_t>(row) * width];
     for (int stitch = 0; stitch < kGridSize; ++stitch)
-      std::fill_n(line + stitch * cell, cell,
-                  static_cast<std::uint8_t>(CellColour(s.design, stitch + 1, row + 1)));
+      std::fill_n(line + stitch * cell, cell, static_cast<std::uint8_t>(CellColour(d, stitch + 1, row + 1)));
   }
   std::uint8_t* gridLine = &rows[kGridSize * width];
   std::fill_n(gridLine, width, static_cast<std::uint8_t>(kGridLineColour));
@@ -105,6 +104,13 @@ std::string LoadBatchInput(App& app, const std::string& shownName, const BatchCo
   if (colours.fore >= 0) s.design.foreColour = colours.fore;
   if (colours.back >= 0) s.design.backColour = colours.back;
   return "";
+}
+
+std::string DesignNameOf(const std::string& shownName) {
+  std::string name = shownName.substr(shownName.find_last_of("/\\") + 1);
+  name = name.substr(0, name.find('.'));
+  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
+  return name;
 }
 
 bool WriteHostFile(const std::string& path, const std::string& bytes) {
@@ -138,7 +144,7 @@ std::string ConvertFiles(App& app, const ConvertRequest& r) {
     return "--fore and --back go with a .KD output";
   if (std::string error = LoadBatchInput(app, r.in, r.colours); !error.empty()) return error;
   const std::string bytes = design ? DesignHeaderBytes(s, kGridSize, kGridSize, 1, 1) + s.design.designGrid
-                                   : CellsPng(s, r.cell, r.grid);
+                                   : CellsPng(s.design, r.cell, r.grid);
   if (bytes.empty() || !WriteHostFile(r.out, bytes)) return r.out + ": cannot be written";
   return "";
 }

@@ -27,7 +27,9 @@ struct ConvertRequest {
 // The design file, PCX or picture the machine holds as kConvertInput into
 // the grid, a design file with its colours; "" or the message of what
 // failed, naming the file as shown.
-std::string LoadBatchInput(App& app, const std::string& shownName, const BatchColours& colours);
+std::string LoadBatchInput(App& app, const std::string& shownName, const BatchColours& colours = {});
+// The design name Load would take from the file's name: its first part, in capitals.
+std::string DesignNameOf(const std::string& shownName);
 // Reads the design file, PCX or picture the machine holds as kConvertInput
 // into the grid and writes request.out as a design file (.KD) or a PNG.
 // Returns "" or the message of what failed.

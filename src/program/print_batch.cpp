@@ -1,14 +1,8 @@
 #include "program/print_batch.hpp"
 
-#include <algorithm>
-#include <cctype>
-
 #include "core/error_trap.hpp"
 #include "core/names.hpp"
-#include "print/drawing_chart.hpp"
-#include "print/mylar_chart.hpp"
-#include "print/print_range.hpp"
-#include "print/text_chart.hpp"
+#include "print/print_charts.hpp"
 #include "program/convert_command.hpp"
 
 namespace vortan {
@@ -21,25 +15,13 @@ std::string PrintDesign(App& app, const PrintRequest& r) {
   if (std::string error = LoadBatchInput(app, r.in, {kAllColours, r.fore, r.back}); !error.empty())
     return error;
   // The chart's heading names the design as Load would after its name was typed.
-  std::string name = r.in.substr(r.in.find_last_of("/\\") + 1);
-  name = name.substr(0, name.find('.'));
-  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
-  s.design.designName = PadBlanks(name, 10);
+  s.design.designName = PadBlanks(DesignNameOf(r.in), 10);
   s.printer.leftMargin = r.margin;
   s.errorCode = 0;
   // The design file holds no markers: the design's section is printed.
-  const PrintRange chart = ChartRange(s, false, r.section);
-  if (r.chart == "colour") {
-    PrintTextChart(app, chart, TextChart::kColour);
-  } else if (r.chart == "punch") {
-    PrintTextChart(app, chart, TextChart::kPunch);
-  } else if (r.chart == "mylar") {
-    PrintMylarChart(app, chart);
-  } else if (r.chart == "drawing") {
-    DrawDesign(app, DrawingRange(s, false), r.mode);
-  } else {
-    return r.chart + ": the chart is colour, punch, mylar or drawing";
-  }
+  const PrintEntry* entry = EntryForBatchName(r.chart);
+  if (entry == nullptr) return r.chart + ": the chart is " + BatchChartNames();
+  entry->run(app, {false, r.section, r.mode});
   if (s.errorCode == 0) {
     ErrorTrap trap(s);
     trap.step([&] { app.machine.PrinterJobEnd(); });

@@ -50,7 +50,7 @@ void Lines(Console& con, int colour, std::initializer_list<std::array<int, 4>> l
 void InitialiseState(App& app) {
   ProgramState& s = app.state;
   PushKey(app, "");
-  ClearAllAutos(s);
+  ClearAllAutos(s.autos);
   if (s.errorCode != 0) return;
   LoadAutoFile(app, "VORTAN20.DAT");
   s.errorCode = 0;
@@ -122,7 +122,7 @@ void StartUp(App& app) {
   s.errorCode = 0;
   {
     ErrorTrap startTrap(s);
-    PreparePrinter(s);
+    PreparePrinter(s.printer);
     startTrap.step([&] { InitialiseState(app); });
     if (s.errorCode != 0) {
       con.ClearScreen();

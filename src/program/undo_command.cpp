@@ -9,9 +9,9 @@ namespace vortan {
 
 namespace {
 
-bool InWindow(const ProgramState& s, int stitch, int row) {
-  return stitch >= s.frame.frameFirstStitch && stitch <= s.frame.frameLastStitch &&
-         row >= s.frame.frameFirstRow && row <= s.frame.frameLastRow;
+bool InWindow(const FrameState& f, int stitch, int row) {
+  return stitch >= f.frameFirstStitch && stitch <= f.frameLastStitch && row >= f.frameFirstRow &&
+         row <= f.frameLastRow;
 }
 
 // The cells, the markers and their menu words as the history left them;
@@ -26,7 +26,7 @@ void ShowChange(App& app, int stitch, int row) {
     ShowOverviewInFrame(app);
     return;
   }
-  if (!InWindow(s, stitch, row)) {
+  if (!InWindow(s.frame, stitch, row)) {
     s.frame.needleStitch = stitch;
     s.frame.needleRow = row;
     CentreWindowOnNeedle(app);

@@ -34,7 +34,7 @@ TEST(AutoSession, F1PaintsTheWindowRowFromTheDefaultAutoFile) {
   const ProgramState& st = s.state();
   for (int stitch = 1; stitch <= 30; ++stitch) {
     EXPECT_EQ(CellColour(st.design, stitch, 166), 7) << stitch;
-    const CellBox b = FrameCellBox(st, stitch, 16);
+    const CellBox b = FrameCellBox(st.frame, stitch, 16);
     EXPECT_EQ(s.console().Pixel(0, (b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2), 7) << stitch;
   }
   EXPECT_EQ(CellColour(st.design, 31, 166), 1);

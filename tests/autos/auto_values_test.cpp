@@ -37,7 +37,7 @@ TEST(StepAutoValue, FormsWithTheStepOfAutoValue3) {
   for (const Case& c : cases) {
     ProgramState s;
     s.autos.autoValues[3] = c.step;
-    EXPECT_EQ(StepAutoValue(s, c.form, c.n), c.text) << c.form << " " << c.n << " step " << c.step;
+    EXPECT_EQ(StepAutoValue(s.autos, c.form, c.n), c.text) << c.form << " " << c.n << " step " << c.step;
   }
 }
 

@@ -64,20 +64,18 @@ TEST(UpperKey, ChangesOnlyLowerCaseLetters) {
 }
 
 TEST(ParseKeyScript, CharactersEscapesAndHexCodes) {
-  std::vector<std::string> keys;
-  std::string error;
-  ASSERT_TRUE(ParseKeyScript("Ka\\R\\x41\\k3B\\\\\\1", keys, error)) << error;
+  const Result<std::vector<std::string>> keys = ParseKeyScript("Ka\\R\\x41\\k3B\\\\\\1");
+  ASSERT_TRUE(keys) << keys.failure().text;
   const std::vector<std::string> expected = {
       "K", "a", "\r", "A", std::string("\0;", 2), "\\", std::string("\0;", 2)};
-  EXPECT_EQ(keys, expected);
+  EXPECT_EQ(*keys, expected);
 }
 
 TEST(ParseKeyScript, RefusesBrokenEscapes) {
   for (const std::string bad : {"abc\\", "\\x4", "\\kZZ"}) {
-    std::vector<std::string> keys;
-    std::string error;
-    EXPECT_FALSE(ParseKeyScript(bad, keys, error)) << bad;
-    EXPECT_FALSE(error.empty());
+    const Result<std::vector<std::string>> keys = ParseKeyScript(bad);
+    EXPECT_FALSE(keys) << bad;
+    EXPECT_FALSE(keys.failure().text.empty());
   }
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "display/console.hpp"
-#include "display/font.hpp"
+#include "host/console_font.hpp"
 
 namespace vortan::test {
 
@@ -75,7 +75,7 @@ class FakeHost : public HostIo {
 
 // The real font, loaded once for all tests.
 inline const Glyphs& TestFont() {
-  static const Glyphs font = LoadFont(FontFolder());
+  const Glyphs& font = ProcessGlyphs();
   return font;
 }
 

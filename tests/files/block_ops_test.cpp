@@ -29,7 +29,7 @@ void PaintPattern(Session& s) {
 }
 
 void PutNeedle(Session& s, int stitch, int row) {
-  PlaceNeedle(s.state(), stitch, row);
+  PlaceNeedle(s.state().frame, stitch, row);
   BuildDesignFrame(s.app(), 0);
 }
 
@@ -89,7 +89,7 @@ TEST(DeleteBlock, SingleCellAndTheFrameRebuilt) {
   EXPECT_EQ(CellColour(s.state().design, 16, 166), 1);
   EXPECT_EQ(CellColour(s.state().design, 17, 166), Pattern(17, 166));
   // Frame column 17, row 16 still shows its pattern colour inside its outline.
-  const CellBox b = FrameCellBox(s.state(), 17, 16);
+  const CellBox b = FrameCellBox(s.state().frame, 17, 16);
   EXPECT_EQ(s.console().Pixel(0, b.x1 + 2, b.y1 + 2), Pattern(17, 166));
 }
 

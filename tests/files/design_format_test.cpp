@@ -50,8 +50,8 @@ TEST(DesignHeader, ChecksGiveTheCodeOfTheLastFailingCheck) {
       {"back colour 255", Header(2, 3, 10, 20, 15, 7, 255), 997},
   };
   for (const Case& c : cases) {
-    DesignHeader h;
-    EXPECT_EQ(CheckDesignHeader(c.bytes, "!VORTANV", h), c.code) << c.what;
+    const Result<DesignHeader> h = CheckDesignHeader(c.bytes, "!VORTANV");
+    EXPECT_EQ(h ? 0 : h.failure().number, c.code) << c.what;
   }
 }
 

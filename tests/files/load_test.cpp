@@ -77,7 +77,7 @@ TEST_F(LoadTest, DesignOfABlockPutsItBackAtItsPlaceOnItsBackColour) {
 
 TEST_F(LoadTest, MergeIsClippedAtTheNeedleAndEveryRowUsesItsWholeWidth) {
   s.folder().write("MERGE.KD", BlockFile(10, 20, 3, 4));
-  PlaceNeedle(st(), 175, 170);
+  PlaceNeedle(st().frame, 175, 170);
   st().design.designName = "ROSE      ";
   s.type("LM\\BMERGE\\R").run();
   for (int row = 1; row <= kGridSize; ++row) {

@@ -64,7 +64,7 @@ TEST(SwapColours, YesExchangesForeAndBackInEveryCellTwiceRestores) {
   // The Otherview page and the frame show the new picture.
   EXPECT_EQ(s.console().Pixel(1, OverviewX(3), OverviewY(166)), 7);
   EXPECT_EQ(s.console().Pixel(1, OverviewX(1), OverviewY(166)), 1);
-  const CellBox b = FrameCellBox(st, 3, 16);
+  const CellBox b = FrameCellBox(st.frame, 3, 16);
   EXPECT_EQ(s.console().Pixel(0, b.x1 + 2, b.y1 + 2), 7);
   ASSERT_TRUE(Swap(s, "Y"));
   EXPECT_EQ(st.design.designGrid, before);

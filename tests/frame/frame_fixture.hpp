@@ -57,7 +57,7 @@ inline Picture RebuiltFrame(Session& s) {
 
 // A pixel inside frame cell (c, r) that neither the needle nor a marker diagonal touches.
 inline int CellInside(Session& s, int frameCol, int frameRow) {
-  const CellBox b = FrameCellBox(s.state(), frameCol, frameRow);
+  const CellBox b = FrameCellBox(s.state().frame, frameCol, frameRow);
   return s.console().Pixel(0, b.x1 + 2, b.y1 + 2);
 }
 
@@ -87,7 +87,7 @@ namespace vortan::testing {
 
 // Puts the needle on (stitch, row) with the window around it, then enters Otherview mode.
 inline void EnterOtherviewAt(Session& s, int stitch, int row) {
-  PlaceNeedle(s.state(), stitch, row);
+  PlaceNeedle(s.state().frame, stitch, row);
   DrawOverview(s.app());
   BuildDesignFrame(s.app(), 0);
   s.type("O");

@@ -153,7 +153,8 @@ TEST(NeedleMoves, HandModeOffPaintsTheCellLeftNotTheCellReached) {
   EXPECT_EQ(CellColour(st.design, 17, 166), 1);
   EXPECT_EQ(testing::CellInside(s, 16, 16), 7);
   EXPECT_EQ(testing::CellInside(s, 17, 16), 1);
-  EXPECT_EQ(con.Pixel(0, FrameCellBox(st, 16, 16).x1, FrameCellBox(st, 16, 16).y1), 0);  // grid outline back
+  EXPECT_EQ(con.Pixel(0, FrameCellBox(st.frame, 16, 16).x1, FrameCellBox(st.frame, 16, 16).y1),
+            0);  // grid outline back
   EXPECT_EQ(testing::OverviewCell(con, 1, 16, 166), 7);
   EXPECT_EQ(testing::OverviewCell(con, 1, 17, 166), 1);
   EXPECT_FALSE(st.design.designSaved);

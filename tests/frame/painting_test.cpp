@@ -24,7 +24,7 @@ TEST(Painting, FiveAndPlusPaintForeAndBackWhicheverColourIsCurrent) {
   EXPECT_EQ(OverviewCell(s.console(), 1, 16, 166), 7);
   EXPECT_FALSE(st.design.designSaved);
   // The needle is drawn again over the painted cell: 7 is light, so a white outer outline.
-  const CellBox b = FrameCellBox(st, 16, 16);
+  const CellBox b = FrameCellBox(st.frame, 16, 16);
   EXPECT_EQ(s.console().Pixel(0, b.x1, b.y1), 15);
   EXPECT_EQ(s.console().Pixel(0, b.x1 + 1, b.y1 + 1), 0);
   s.type("F+6");
@@ -92,7 +92,7 @@ struct Diagonals {
   bool top, end;
 };
 Diagonals DiagonalsOn(Session& s, int frameCol, int frameRow) {
-  const CellBox b = FrameCellBox(s.state(), frameCol, frameRow);
+  const CellBox b = FrameCellBox(s.state().frame, frameCol, frameRow);
   const int w = s.state().design.windowColour;
   return {s.console().Pixel(0, b.x2, b.y1) == w, s.console().Pixel(0, b.x1, b.y1) == w};
 }

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "display/font.hpp"
+#include "host/console_font.hpp"
 #include "support/png_file.hpp"
 #include "support/session.hpp"
 
@@ -15,7 +15,7 @@ namespace {
 using testing::TempFolder;
 
 const Glyphs& Font() {
-  static const Glyphs glyphs = LoadFont(FontFolder());
+  const Glyphs& glyphs = ProcessGlyphs();
   return glyphs;
 }
 

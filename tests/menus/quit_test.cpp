@@ -1,6 +1,7 @@
 #include "menus/quit.hpp"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 
 #include <string>
@@ -8,7 +9,7 @@
 #include <vector>
 
 #include "core/keys.hpp"
-#include "display/font.hpp"
+#include "host/console_font.hpp"
 #include "program/command_loop.hpp"
 #include "program/startup.hpp"
 #include "support/expectations.hpp"
@@ -60,7 +61,7 @@ class SlowDriveMachine : public PosixMachine {
 };
 
 const Glyphs& Font() {
-  static const Glyphs font = LoadFont(FontFolder());
+  const Glyphs& font = ProcessGlyphs();
   return font;
 }
 
@@ -91,10 +92,9 @@ struct QuitRig {
     chmod(folder.file(name).c_str(), 0755);
   }
   QuitRig& type(const std::string& script) {
-    std::vector<std::string> keys;
-    std::string error;
-    EXPECT_TRUE(ParseKeyScript(script, keys, error)) << error;
-    host.AddKeys(keys);
+    const Result<std::vector<std::string>> keys = ParseKeyScript(script);
+    EXPECT_TRUE(keys) << keys.failure().text;
+    if (keys) host.AddKeys(*keys);
     return *this;
   }
   void run() {
@@ -235,6 +235,17 @@ TEST(Quit, AClosedWindowWaitsForThePromptInProgress) {
   r.run();
   EXPECT_EQ(r.app.state.design.foreColour, 3);
   EXPECT_EQ(r.screen().text(25, 8, 13), "Quit program?");
+}
+
+TEST(Quit, AClosedWindowLeavesTheKnittingViewAndAsks) {
+  QuitRig r;
+  setenv("XDG_STATE_HOME", r.folder.file("state").c_str(), 1);
+  r.type("G ");
+  r.host.AddKey(kClose);
+  r.run();
+  EXPECT_EQ(r.screen().text(25, 8, 13), "Quit program?");
+  EXPECT_EQ(r.screen().text(2, 71, 7), "OPTIONS");
+  EXPECT_EQ(r.host.Title(), "VORTAN");
 }
 
 TEST(Quit, ClosingAgainDuringTheQuestionsChangesNothing) {

@@ -196,5 +196,40 @@ TEST(RenderedCharts, TextChartLettersStandInTheirTenthInchCells) {
   }
 }
 
+TEST(RenderedCharts, AMylarChartOnLetterKeepsEveryRowWholeAndItsPitchOnBothSheets) {
+  Session s;
+  s.start();
+  TypeAndRun(s, "PM1");
+  EscpPrinter printer(test::TestGlyphs(), kLetterPaper);
+  printer.Feed(s.printer().bytes());
+  const std::vector<PrintedPage> pages = printer.TakePages();
+  ASSERT_EQ(pages.size(), 2u);
+  // Every cell has its dot on the second pin: one dot run a row at that pin,
+  // each cell's five columns apart.
+  const double pinTwo = 1.0 / 72 + kDotDiameterInches / 2;
+  std::vector<std::vector<double>> rowTops(2);
+  for (std::size_t p = 0; p < 2; ++p) {
+    for (const Mark& mark : pages[p].marks) {
+      if (mark.block) continue;
+      const double top = mark.y - pinTwo;
+      if (rowTops[p].empty() || top - rowTops[p].back() > 1e-4) rowTops[p].push_back(top);
+      // Whole on its sheet: the four pins of a fore cell end above the foot.
+      EXPECT_LE(mark.y + 3.0 / 72, kLetterPaper.height - kSheetFootInches + 1e-5);
+    }
+  }
+  ASSERT_EQ(rowTops[0].size() + rowTops[1].size(), 150u);
+  EXPECT_NEAR(rowTops[1].front(), kTopOfFormInches, 1e-5) << "the next sheet starts at the top of form";
+  // Row index r (31 to 180) is followed by 5/72 inch, and 1/216 more when r
+  // is a multiple of 3, twice more after row 75.
+  int row = 31;
+  for (std::size_t p = 0; p < 2; ++p) {
+    for (std::size_t i = 0; i + 1 < rowTops[p].size(); ++i, ++row) {
+      const double pitch = 5.0 / 72 + (row % 3 == 0 ? 1.0 / 216 : 0) + (row == 75 ? 1.0 / 216 : 0);
+      EXPECT_NEAR(rowTops[p][i + 1] - rowTops[p][i], pitch, 1e-5) << "sheet " << p + 1 << " row " << row;
+    }
+    ++row;
+  }
+}
+
 }  // namespace
 }  // namespace vortan

@@ -102,15 +102,23 @@ TEST(EscpPrinterTest, PagesFollowTheContinuousPaper) {
   // After a form feed the next page starts at the top of form again.
   const auto fed = Print("\xDB\r\n\f\xDB");
   EXPECT_NEAR(FindBlock(fed.at(1)).top, kTopOfFormInches, 1e-5);
-  // Ten lines of 1/6 inch down, a block 8/72 inch high straddles the
-  // perforation of the 2-inch sheet and shows on both sheets.
-  const auto straddling = Print(std::string(10, '\n') + "\xDB");
-  ASSERT_EQ(straddling.size(), 2u);
-  const double top = kTopOfFormInches + 10.0 / 6;
-  EXPECT_NEAR(FindBlock(straddling[0]).top, top, 1e-5);
+  // Nine lines of 1/6 inch down, a block 8/72 inch high would reach into the
+  // foot of the 2-inch sheet: the sheets are cut between lines, so it starts
+  // the next sheet at the top of form, whole, and the next line keeps its spacing.
+  const auto moved = Print(std::string(8, '\n') + "\xDB\n\xDB\n\xDB");
+  ASSERT_EQ(moved.size(), 2u);
+  EXPECT_NEAR(FindBlock(moved[0]).top, kTopOfFormInches + 8.0 / 6, 1e-5);
   double lowest = 0;
-  for (const Mark& mark : straddling[1].marks) lowest = std::max<double>(lowest, mark.y + mark.height);
-  EXPECT_NEAR(lowest, top + 8.0 / 72 - sheet, 1e-5);
+  for (const Mark& mark : moved[0].marks) lowest = std::max<double>(lowest, mark.y + mark.height);
+  EXPECT_LE(lowest, sheet - kSheetFootInches + 1e-5);
+  std::vector<double> tops;
+  for (const Mark& mark : moved[1].marks) {
+    if (mark.block && std::abs(mark.width - 0.1f) < 1e-4f && (tops.empty() || mark.y > tops.back() + 0.12))
+      tops.push_back(mark.y);
+  }
+  ASSERT_EQ(tops.size(), 2u);
+  EXPECT_NEAR(tops[0], kTopOfFormInches, 1e-5);
+  EXPECT_NEAR(tops[1] - tops[0], 1.0 / 6, 1e-5);
 }
 
 TEST(EscpPrinterTest, MarksFarDownTheRollStayOnTheirOwnSheet) {

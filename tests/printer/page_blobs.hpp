@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "display/font.hpp"
+#include "host/console_font.hpp"
 #include "printer/escp_printer.hpp"
 #include "printer/page_output.hpp"
 
@@ -15,7 +15,7 @@ constexpr int kTestDpi = 600;
 constexpr Paper kTestPaper{3.0, 2.0};
 
 inline const Glyphs& TestGlyphs() {
-  static const Glyphs glyphs = LoadFont(FontFolder());
+  const Glyphs& glyphs = ProcessGlyphs();
   return glyphs;
 }
 

@@ -45,7 +45,7 @@ TEST(StartScreen, StatusLineMenuAndFrameAsTheUserSeesThem) {
   EXPECT_EQ(con.Pixel(0, 4, 100), 15);
   EXPECT_EQ(con.Pixel(0, 547, 186), 15);
   // The needle on frame column and row 16: blue is dark, so black outside, white inside.
-  const CellBox b = FrameCellBox(s.state(), 16, 16);
+  const CellBox b = FrameCellBox(s.state().frame, 16, 16);
   EXPECT_EQ(con.Pixel(0, b.x1, b.y1), 0);
   EXPECT_EQ(con.Pixel(0, b.x1 + 1, b.y1 + 1), 15);
   EXPECT_EQ(con.Pixel(0, b.x1 + 2, b.y1 + 2), 1);

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "display/console.hpp"
-#include "display/font.hpp"
 #include "display/palette.hpp"
 #include "display/screen_reader.hpp"
+#include "host/console_font.hpp"
 #include "host/headless_host.hpp"
 
 int main(int argc, char** argv) {
@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   HeadlessHost host;
-  Console console(host, LoadFont(FontFolder()));
+  Console console(host, ProcessGlyphs());
   console.SetGraphicsMode(0, 0);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {

@@ -9,7 +9,7 @@
 #include <stdexcept>
 
 #include "core/keys.hpp"
-#include "display/font.hpp"
+#include "host/console_font.hpp"
 #include "program/command_loop.hpp"
 #include "program/startup.hpp"
 
@@ -18,7 +18,7 @@ namespace vortan::testing {
 namespace {
 
 const Glyphs& TestFont() {
-  static const Glyphs font = LoadFont(FontFolder());
+  const Glyphs& font = ProcessGlyphs();
   return font;
 }
 
@@ -52,6 +52,9 @@ bool TempFolder::exists(const std::string& name) const {
 Session::Session() : Session(Options{}) {}
 
 Session::Session(const Options& options) {
+  // What the program keeps between runs stays in the test's own folders.
+  const std::string stateHome = options.stateHome.empty() ? folder_.file("state") : options.stateHome;
+  setenv("XDG_STATE_HOME", stateHome.c_str(), 1);
   host_.SetMouseAvailable(options.mouse);
   host_.SetDisplayAvailable(options.display);
   host_.SetTextScreen(options.textScreen);
@@ -107,10 +110,9 @@ void Session::run() {
 }
 
 Session& Session::type(const std::string& script) {
-  std::vector<std::string> keys;
-  std::string error;
-  if (!ParseKeyScript(script, keys, error)) ADD_FAILURE() << "bad key script: " << error;
-  host_.AddKeys(keys);
+  const Result<std::vector<std::string>> keys = ParseKeyScript(script);
+  if (!keys) ADD_FAILURE() << "bad key script: " << keys.failure().text;
+  if (keys) host_.AddKeys(*keys);
   return *this;
 }
 

@@ -41,6 +41,8 @@ class Session {
     bool paced = false;
     std::string tail;
     std::string installFolder;  // where the installed program's own files lie
+    // The state folder's base ($XDG_STATE_HOME); "" for one in the session's folder.
+    std::string stateHome;
   };
   Session();
   explicit Session(const Options& options);

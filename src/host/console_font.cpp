@@ -1,10 +1,11 @@
-#include "display/font.hpp"
+#include "host/console_font.hpp"
 
 #include <zlib.h>
 
 #include <cstdlib>
-#include <stdexcept>
 #include <vector>
+
+#include "host/host_settings.hpp"
 
 #ifndef VORTAN_FONT_DIR
 #define VORTAN_FONT_DIR "/usr/share/consolefonts"
@@ -19,21 +20,20 @@ constexpr int kHeaderSize = 4;
 constexpr unsigned char kPsf1Magic0 = 0x36;
 constexpr unsigned char kPsf1Magic1 = 0x04;
 
-[[noreturn]] void Fail(const std::string& path, const std::string& why) {
-  throw std::runtime_error("Font file " + path + " is " + why +
-                           "; install it with \"apt-get install console-data\"");
+Failure FontFailure(const std::string& path, const std::string& why) {
+  return {0, "Font file " + path + " is " + why + "; install it with \"apt-get install console-data\""};
 }
 
 // The first 256 glyphs of an 8 x 8 PSF1 font.
-Glyphs ReadPsf1(const std::string& path) {
+Result<Glyphs> ReadPsf1(const std::string& path) {
   gzFile file = gzopen(path.c_str(), "rb");
-  if (file == nullptr) Fail(path, "missing");
+  if (file == nullptr) return FontFailure(path, "missing");
   constexpr int kWanted = kHeaderSize + kGlyphCount * kGlyphHeight;
   std::vector<unsigned char> data(kWanted);
   const int got = gzread(file, data.data(), kWanted);
   gzclose(file);
   if (got != kWanted || data[0] != kPsf1Magic0 || data[1] != kPsf1Magic1 || data[3] != kGlyphHeight) {
-    Fail(path, "not an 8x8 PSF1 font");
+    return FontFailure(path, "not an 8x8 PSF1 font");
   }
   Glyphs glyphs;
   for (std::size_t c = 0; c < kGlyphCount; ++c) {
@@ -46,20 +46,28 @@ Glyphs ReadPsf1(const std::string& path) {
 
 }  // namespace
 
-std::string FontFolder() {
-  const char* fromEnvironment = std::getenv("VORTAN_FONT_DIR");
-  if (fromEnvironment != nullptr && *fromEnvironment != '\0') return fromEnvironment;
+std::string DefaultFontFolder() {
   return VORTAN_FONT_DIR;
 }
 
-Glyphs LoadFont(const std::string& folder) {
+const Glyphs& ProcessGlyphs() {
+  static const Glyphs glyphs = [] {
+    Result<Glyphs> font = LoadFont(HostSettingsFromProcess().fontFolder);
+    return font ? *font : Glyphs{};
+  }();
+  return glyphs;
+}
+
+Result<Glyphs> LoadFont(const std::string& folder) {
   // Code page 865 differs from 437 only in three places; code page 850
   // holds those three glyphs (cent, yen, right guillemet) elsewhere.
-  Glyphs glyphs = ReadPsf1(folder + "/cp865-8x8.psf.gz");
-  const Glyphs western = ReadPsf1(folder + "/cp850-8x8.psf.gz");
-  glyphs.rows[155] = western.rows[189];
-  glyphs.rows[157] = western.rows[190];
-  glyphs.rows[175] = western.rows[175];
+  Result<Glyphs> glyphs = ReadPsf1(folder + "/cp865-8x8.psf.gz");
+  if (!glyphs) return glyphs;
+  const Result<Glyphs> western = ReadPsf1(folder + "/cp850-8x8.psf.gz");
+  if (!western) return western;
+  glyphs->rows[155] = western->rows[189];
+  glyphs->rows[157] = western->rows[190];
+  glyphs->rows[175] = western->rows[175];
   return glyphs;
 }
 

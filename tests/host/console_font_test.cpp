@@ -1,12 +1,11 @@
-#include "display/font.hpp"
+#include "host/console_font.hpp"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <stdexcept>
 
-#include "fake_host.hpp"
+#include "display/fake_host.hpp"
 
 namespace vortan::test {
 namespace {
@@ -29,14 +28,11 @@ TEST(FontTest, MissingOrBadFileNamesThePackage) {
   std::filesystem::create_directories(folder);
   for (const bool present : {false, true}) {
     if (present) std::ofstream(folder / "cp865-8x8.psf.gz") << "not a font";
-    try {
-      LoadFont(folder.string());
-      ADD_FAILURE() << "no error";
-    } catch (const std::runtime_error& error) {
-      const std::string message = error.what();
-      EXPECT_NE(message.find((folder / "cp865-8x8.psf.gz").string()), std::string::npos) << message;
-      EXPECT_NE(message.find("\"apt-get install console-data\""), std::string::npos) << message;
-    }
+    const Result<Glyphs> font = LoadFont(folder.string());
+    ASSERT_FALSE(font) << "no error";
+    const std::string& message = font.failure().text;
+    EXPECT_NE(message.find((folder / "cp865-8x8.psf.gz").string()), std::string::npos) << message;
+    EXPECT_NE(message.find("\"apt-get install console-data\""), std::string::npos) << message;
   }
   std::filesystem::remove_all(folder);
 }

@@ -1,0 +1,62 @@
+// A punch card chart printed to a PDF destination brings its card along.
+#include <gtest/gtest.h>
+
+#include "support/run_vortan.hpp"
+#include "support/session.hpp"
+
+namespace vortan {
+namespace {
+
+using testing::RunVortan;
+using testing::Session;
+using testing::TempFolder;
+
+// Topmarker, the fore colour painted under it, three stitches right and
+// three rows down, Endmarker: a block of 4 x 4; then its punch card chart.
+constexpr const char* kPunchBlock = "--headless --keys 'T5666222EPP'";
+
+int PatternHoles(const std::string& svg) {
+  int holes = 0;
+  for (std::size_t at = svg.find("r=\"1.75\""); at != std::string::npos;
+       at = svg.find("r=\"1.75\"", at + 1)) {
+    const std::size_t cx = svg.rfind("cx=\"", at) + 4;
+    const double x = std::stod(svg.substr(cx));
+    if (x > 17 && x < 125) ++holes;
+  }
+  return holes;
+}
+
+TEST(CardBesideChart, APdfPrintoutOfAPunchChartWritesItsCardBeside) {
+  TempFolder dir;
+  ASSERT_EQ(RunVortan(dir.path(), "VORTAN_PRINTER=" + dir.file("x.pdf"), kPunchBlock).status, 0);
+  EXPECT_EQ(dir.read("x.pdf").substr(0, 5), "%PDF-");
+  EXPECT_EQ(dir.read("x-card.pdf").substr(0, 5), "%PDF-");
+  // The one painted cell is the block's top row, stitch 1: row 4 of the
+  // loop of 36, so on card rows 4, 8, ... 36, six times across.
+  const std::string svg = dir.read("x-card.svg");
+  EXPECT_NE(svg.find("height=\"190mm\""), std::string::npos);
+  EXPECT_EQ(PatternHoles(svg), 9 * 6);
+  EXPECT_NE(svg.find("<circle cx=\"32.75\" cy=\"17.5\" r=\"1.75\"/>"), std::string::npos);
+
+  // The default destination: the card beside VORTAN-001.pdf, and the raw
+  // bytes exactly those the printer gets without a card.
+  TempFolder plain;
+  ASSERT_EQ(RunVortan(plain.path(), "", kPunchBlock).status, 0);
+  EXPECT_TRUE(plain.exists("VORTAN-001.pdf"));
+  EXPECT_EQ(plain.read("VORTAN-001-card.svg"), svg);
+  EXPECT_EQ(plain.read("VORTAN-001-card.pdf").substr(0, 5), "%PDF-");
+  Session s;
+  s.start();
+  s.type("T5666222EPP").run();
+  EXPECT_EQ(plain.read("VORTAN.PRN"), s.printer().bytes());
+
+  // A section is 60 stitches wide: no card takes it.
+  TempFolder section;
+  ASSERT_EQ(RunVortan(section.path(), "", "--headless --keys 'PP1N'").status, 0);
+  EXPECT_TRUE(section.exists("VORTAN-001.pdf"));
+  EXPECT_FALSE(section.exists("VORTAN-001-card.pdf"));
+  EXPECT_FALSE(section.exists("VORTAN-001-card.svg"));
+}
+
+}  // namespace
+}  // namespace vortan
