@@ -60,11 +60,13 @@ struct Source {
   jpeg_source_mgr pub;
   Machine* machine;
   std::string* block;
+  std::size_t taken;  // bytes of the file so far
 };
 
 void InitSource(j_decompress_ptr) {}
 
-// The next block of the file; the file ending before the picture does is a damaged picture.
+// The next block of the file; the file ending before the picture does is a
+// damaged picture, and more of it than a picture file may have is refused.
 boolean FillInput(j_decompress_ptr cinfo) {
   auto* src = reinterpret_cast<Source*>(cinfo->src);
   int failure = 0;
@@ -77,6 +79,8 @@ boolean FillInput(j_decompress_ptr cinfo) {
   }
   if (failure != 0) Fail(reinterpret_cast<j_common_ptr>(cinfo), failure);
   if (src->block->empty()) Fail(reinterpret_cast<j_common_ptr>(cinfo), kBadPcxFormat);
+  src->taken += src->block->size();
+  if (src->taken > kMaxPictureFileBytes) Fail(reinterpret_cast<j_common_ptr>(cinfo), kOutOfMemory);
   src->pub.next_input_byte = reinterpret_cast<const JOCTET*>(src->block->data());
   src->pub.bytes_in_buffer = src->block->size();
   return TRUE;
@@ -173,6 +177,7 @@ int Decode(Machine& m, std::string& block, CellFitter& fitted, JpegScale scale) 
   source.pub.next_input_byte = nullptr;
   source.machine = &m;
   source.block = &block;
+  source.taken = 0;
   cinfo.src = &source.pub;
   jpeg_save_markers(&cinfo, JPEG_APP0 + 1, 0xFFFF);
   jpeg_read_header(&cinfo, TRUE);
