@@ -95,6 +95,33 @@ TEST_F(PictureBoundsTest, AScaledDecodeAveragesAsTheFullOneDoes) {
   }
 }
 
+TEST_F(PictureBoundsTest, AScaledPortraitStandsUprightAsTheSamePictureStoredUpright) {
+  // 1000 x 1500 upright; a camera stores it as 1500 x 1000 pixels turned a
+  // quarter left and says so with orientation 6.
+  const int w = 1000, h = 1500;
+  s.folder().write("UP.JPG", testing::LibJpeg(w, h, &Photo, testing::Progression::kBaseline, 95));
+  const std::string turned = testing::LibJpeg(
+      h, w, [&](int x, int y) { return Photo(w - 1 - y, x); }, testing::Progression::kBaseline, 95);
+  const std::string exif("Exif\0\0MM\0\x2A\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01\0\x06\0\0\0\0\0\0", 32);
+  std::string app1 = "\xFF\xE1";
+  app1 += static_cast<char>(0);
+  app1 += static_cast<char>(exif.size() + 2);
+  s.folder().write("SIDE.JPG", turned.substr(0, 2) + app1 + exif + turned.substr(2));
+  CellFitter upright, side;
+  ASSERT_EQ(ReadJpeg(s.app().machine, "UP.JPG", upright), 0);
+  ASSERT_EQ(ReadJpeg(s.app().machine, "SIDE.JPG", side), 0);
+  EXPECT_EQ(side.Stored().width, 1500 / 4) << "decoded at a quarter";
+  ASSERT_EQ(side.Cells().width, upright.Cells().width);
+  ASSERT_EQ(side.Cells().height, upright.Cells().height);
+  const std::vector<std::int64_t> a = upright.Averages(), b = side.Averages();
+  int worst = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    for (int shift = 0; shift <= 16; shift += 8)
+      worst = std::max(worst, std::abs(static_cast<int>((a[i] >> shift & 0xFF) - (b[i] >> shift & 0xFF))));
+  }
+  EXPECT_LE(worst, 10);
+}
+
 TEST_F(PictureBoundsTest, TheFrameShowsTheBottomLeftCornerOfASmallPicture) {
   // 40 x 20 pixels, yellow with a red bottom row, at the top of the design.
   s.folder().write("SMALL.PNG",
