@@ -8,6 +8,7 @@
 #include "core/app.hpp"
 #include "display/png_writer.hpp"
 #include "display/screen_reader.hpp"
+#include "files/picture_budget.hpp"
 #include "files/picture_import.hpp"
 #include "host/batch_machine.hpp"
 #include "host/cli.hpp"
@@ -80,9 +81,11 @@ int RunBatch(const vortan::CliOptions& o, const vortan::HostSettings& settings, 
                                  o.cardFirstRow, o.cardLastRow, o.cardMinRows, o.cardFore, paper},
                                 files);
   } else if (o.convert) {
-    error = vortan::ConvertFiles(app, {o.convertIn, o.convertOut, o.cell, o.grid});
+    error =
+        vortan::ConvertFiles(app, {o.convertIn, o.convertOut, o.cell, o.grid, {o.colours, o.fore, o.back}});
   } else {
-    error = vortan::PrintDesign(app, {o.convertIn, o.printChart, o.section, o.margin, o.mode});
+    error =
+        vortan::PrintDesign(app, {o.convertIn, o.printChart, o.section, o.margin, o.mode, o.fore, o.back});
   }
   if (!error.empty()) {
     std::cerr << "vortan: " << error << '\n';

@@ -7,6 +7,8 @@ bool MouseDetect(App& app) {
 }
 
 int MouseRead(App& app, int& x, int& y) {
+  const MouseState& mouse = app.state.mouse;
+  app.console.Host().MouseKeysAttached((mouse.leftAttached ? 1 : 0) | (mouse.rightAttached ? 2 : 0));
   const MouseReading r = app.console.Host().MouseRead();
   x = r.x;
   y = r.y;

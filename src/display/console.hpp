@@ -70,6 +70,10 @@ class HostIo {
   virtual void Beep() = 0;
   virtual bool MouseAvailable() = 0;
   virtual MouseReading MouseRead() = 0;
+  // The buttons (1 left, 2 right) that keys are attached to, told before
+  // each reading: holding one repeats its key, so a window does not wait
+  // for an event while it is held.
+  virtual void MouseKeysAttached(int /*buttons*/) {}
   virtual void MouseSetRange(int xMin, int yMin, int xMax, int yMax) = 0;
   virtual void MouseSetPosition(int x, int y) = 0;
   // Where the mouse serves in the current view (the range lies inside it);

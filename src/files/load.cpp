@@ -13,6 +13,7 @@
 #include "files/picture_import.hpp"
 #include "frame/design_frame.hpp"
 #include "frame/overview.hpp"
+#include "frame/scroll.hpp"
 #include "frame/status_line.hpp"
 #include "prompts/line_input.hpp"
 
@@ -85,8 +86,14 @@ bool LoadNamedFile(App& app, const std::string& extension) {
   Say(con, 25, 18, {{15, "Loading "}, {14, "." + extension}, {15, " file - please wait ..."}});
   bool rebuilt = false;
   if (pcx) {
-    s.errorCode = ImportPcxOrPicture(app, stem);
+    const PictureImport picture = ImportPcxOrPicture(app, stem);
+    s.errorCode = picture.code;
     if (s.errorCode == 0) {
+      // A picture smaller than the design lies at its top-left: the frame
+      // shows where it came in.
+      const PictureSize placed = picture.placed;
+      if (placed.width > 0 && (placed.width < kGridSize || placed.height < kGridSize))
+        PlaceNeedle(s.frame, 1, placed.height);
       RebuildAfterLoad(app);
       rebuilt = true;
     }

@@ -18,12 +18,14 @@ const std::string kUsage =
     "       vortan [--headless [--keys TEXT] [--keys-file FILE] [--type-ahead]\n"
     "              [--screenshot FILE.png] [--text-dump FILE] [--colour-dump FILE]] [WORDS...]\n"
     "       vortan --render-print IN OUT.pdf|OUT.png [--dpi N] [--paper letter|a4]\n"
-    "       vortan --convert IN OUT [--cell N] [--grid]\n"
+    "       vortan --convert IN OUT [--cell N] [--grid] [--colours LIST] [--fore N] [--back N]\n"
     "              IN: a design file (.KD), a PCX or a PNG, GIF, BMP or JPEG picture;\n"
     "              OUT: a design file (.KD) or a PNG of the design, N x N pixels a cell\n"
-    "              (default 8), --grid draws a line every 10 stitches and rows\n"
+    "              (default 8), --grid draws a line every 10 stitches and rows;\n"
+    "              --colours 0,15: a picture's cells take only the listed colours;\n"
+    "              --fore and --back: the colours a .KD output carries (0-15)\n"
     "       vortan --print DESIGN CHART OUT.pdf|OUT.png|OUT.prn [--section N] [--margin N]\n"
-    "              [--mode M] [--paper letter|a4] [--dpi N]\n"
+    "              [--mode M] [--paper letter|a4] [--dpi N] [--fore N] [--back N]\n"
     "              CHART: " +
     BatchChartNames() +
     ", as the Print command prints it;\n"
@@ -43,8 +45,22 @@ int Number(const std::string& v, std::size_t digits) {
   return std::stoi(v);
 }
 
-// --convert IN OUT [--cell N] [--grid] and
-// --print IN CHART OUT [--section N] [--margin N] [--mode M] [--paper P] [--dpi N].
+// A colour list such as 0,15: a bit for each colour; 0 when it is no list.
+std::uint16_t ColourList(const std::string& v) {
+  std::uint16_t colours = 0;
+  std::size_t from = 0;
+  for (;;) {
+    const std::size_t comma = v.find(',', from);
+    const int c = Number(v.substr(from, comma == std::string::npos ? std::string::npos : comma - from), 2);
+    if (c < 0 || c > 15) return 0;
+    colours = static_cast<std::uint16_t>(colours | 1u << c);
+    if (comma == std::string::npos) return colours;
+    from = comma + 1;
+  }
+}
+
+// --convert IN OUT [--cell N] [--grid] [--colours LIST] [--fore N] [--back N] and
+// --print IN CHART OUT [--section N] [--margin N] [--mode M] [--paper P] [--dpi N] [--fore N] [--back N].
 bool ParseBatch(const std::vector<std::string>& args, CliOptions& options, std::string& error) {
   const bool print = args[0] == "--print";
   const std::size_t words = print ? 4 : 3;
@@ -72,12 +88,18 @@ bool ParseBatch(const std::vector<std::string>& args, CliOptions& options, std::
       continue;
     }
     if (!valued) {
-      error = a + (print || a == "--cell" ? " needs a value" : " is not an option of --convert");
+      error = a + (print || a == "--cell" || a == "--colours" || a == "--fore" || a == "--back"
+                       ? " needs a value"
+                       : " is not an option of --convert");
       return false;
     }
     ++i;
     if (!print && a == "--cell" && (n = Number(v, 2)) >= 0) {
       options.cell = n;
+    } else if (!print && a == "--colours" && ColourList(v) != 0) {
+      options.colours = ColourList(v);
+    } else if ((a == "--fore" || a == "--back") && (n = Number(v, 2)) >= 0 && n <= 15) {
+      (a == "--fore" ? options.fore : options.back) = n;
     } else if (print && a == "--section" && (n = Number(v, 1)) >= 0) {
       options.section = n;
     } else if (print && a == "--margin" && (n = Number(v, 2)) >= 0) {

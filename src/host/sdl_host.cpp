@@ -155,15 +155,24 @@ class SdlHost final : public HostIo {
   MouseReading MouseRead() override {
     Pump();
     MouseReading r = Reading();
-    // A button held still reads the same at every poll of the loop: wait for
-    // a change, a key or about a frame's time, so that holding it never spins.
-    if (window_.IsOpen() && r.buttons != 0 && SameAs(r, lastReading_) && keys_.empty()) {
+    // A button held still reads the same at every poll of the loop. With a
+    // key attached it repeats the key about once a frame; otherwise nothing
+    // changes until an event comes or a frame is due, so the poll waits for
+    // that, after one poll that shows what the last event changed.
+    const bool held = window_.IsOpen() && r.buttons != 0 && SameAs(r, lastReading_) && keys_.empty();
+    const bool repeats = (r.buttons == 1 || r.buttons == 2) && (r.buttons & keysAttached_) != 0;
+    if (held && repeats) {
       WaitForEvent(Milliseconds(std::min(kPresentInterval, dueAt_ - Now())));
+      r = Reading();
+    } else if (held && !std::exchange(eventSincePoll_, false)) {
+      WaitForEvent(dueAt_ == kNothingDue ? -1 : Milliseconds(dueAt_ - Now()));
       r = Reading();
     }
     lastReading_ = r;
     return r;
   }
+
+  void MouseKeysAttached(int buttons) override { keysAttached_ = buttons; }
 
   void MouseSetRange(int xMin, int yMin, int xMax, int yMax) override {
     area_.SetRange(xMin, yMin, xMax, yMax);
@@ -272,6 +281,7 @@ class SdlHost final : public HostIo {
   }
 
   void Handle(const SDL_Event& event) {
+    eventSincePoll_ = true;
     switch (event.type) {
       case SDL_KEYDOWN:
         KeyPress(event.key.keysym);
@@ -354,6 +364,8 @@ class SdlHost final : public HostIo {
   TitleBar title_;
   std::string appliedTitle_;
   PointerArea area_;
+  int keysAttached_ = 0;
+  bool eventSincePoll_ = false;
 };
 
 }  // namespace
