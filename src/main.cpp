@@ -71,15 +71,8 @@ int RunBatch(const vortan::CliOptions& o, const vortan::HostSettings& settings, 
   const vortan::Paper paper = vortan::PaperNamed(o.paperGiven ? o.paper : settings.paper);
   std::string error;
   if (o.card) {
-    // The card is written in OUT's own folder, through its work file there.
-    const std::filesystem::path out = std::filesystem::absolute(o.convertOut);
-    vortan::HostSettings where;
-    where.startFolder = out.parent_path().string();
-    vortan::PosixMachine files(where, printer);
-    error = vortan::CardCommand(app,
-                                {o.convertIn, out.filename().string(), o.cardStitches, o.cardWidth,
-                                 o.cardFirstRow, o.cardLastRow, o.cardMinRows, o.cardFore, paper},
-                                files);
+    error = vortan::CardCommand(app, {o.convertIn, o.convertOut, o.cardStitches, o.cardWidth, o.cardFirstRow,
+                                      o.cardLastRow, o.cardMinRows, o.cardFore, paper});
   } else if (o.convert) {
     error =
         vortan::ConvertFiles(app, {o.convertIn, o.convertOut, o.cell, o.grid, {o.colours, o.fore, o.back}});

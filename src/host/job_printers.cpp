@@ -11,10 +11,10 @@
 #include <thread>
 #include <vector>
 
-#include "core/output_file.hpp"
 #include "host/errno_map.hpp"
 #include "host/fd_output.hpp"
 #include "host/posix_machine.hpp"
+#include "host/whole_files.hpp"
 #include "printer/card_pdf.hpp"
 #include "printer/escp_printer.hpp"
 #include "printer/punch_card.hpp"
@@ -102,13 +102,9 @@ void RenderingPrinter::WriteCardBeside(const std::string& path, const std::vecto
       })) {
     throw MachineError{kDeviceFault};
   }
-  FilePrinter none("/dev/null");
-  HostSettings settings;
-  settings.startFolder = folder;
-  PosixMachine files(settings, none);
-  for (const auto& [name, bytes] :
-       {std::pair{stem + "-card.pdf", pdf}, {stem + "-card.svg", PunchCardSvg(card)}}) {
-    if (WriteWholeFile(files, name, bytes) != 0) throw MachineError{kDeviceFault};
+  const std::string base = folder + "/" + stem + "-card";
+  if (!WriteFilesWhole({OutputOf(base + ".pdf", pdf), OutputOf(base + ".svg", PunchCardSvg(card))}).empty()) {
+    throw MachineError{kDeviceFault};
   }
 }
 
