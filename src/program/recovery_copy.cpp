@@ -54,17 +54,18 @@ bool ReadDetails(const std::string& text, RecoveredWork& d) {
   }
   d.name = name.substr(5);
   std::istringstream m(markers.substr(8));
-  if (!ReadFlag(m, d.topSet) || !(m >> d.topRow >> d.topStitch) || !ReadFlag(m, d.endSet) ||
-      !(m >> d.endRow >> d.endStitch) || !(m >> std::ws).eof()) {
+  if (!ReadFlag(m, d.markers.topSet) || !(m >> d.markers.topRow >> d.markers.topStitch) ||
+      !ReadFlag(m, d.markers.endSet) || !(m >> d.markers.endRow >> d.markers.endStitch) ||
+      !(m >> std::ws).eof()) {
     return false;
   }
   std::istringstream v(view.substr(5));
   if (!(v >> d.needleRow >> d.needleStitch >> d.firstRow >> d.firstStitch) || !(v >> std::ws).eof())
     return false;
   const int lastFirst = kGridSize - kFrameCells + 1;
-  return InGrid(d.topRow) && InGrid(d.topStitch) && InGrid(d.endRow) && InGrid(d.endStitch) &&
-         d.firstRow >= 1 && d.firstRow <= lastFirst && d.firstStitch >= 1 && d.firstStitch <= lastFirst &&
-         d.needleRow >= d.firstRow && d.needleRow < d.firstRow + kFrameCells &&
+  return InGrid(d.markers.topRow) && InGrid(d.markers.topStitch) && InGrid(d.markers.endRow) &&
+         InGrid(d.markers.endStitch) && d.firstRow >= 1 && d.firstRow <= lastFirst && d.firstStitch >= 1 &&
+         d.firstStitch <= lastFirst && d.needleRow >= d.firstRow && d.needleRow < d.firstRow + kFrameCells &&
          d.needleStitch >= d.firstStitch && d.needleStitch < d.firstStitch + kFrameCells;
 }
 
@@ -128,12 +129,7 @@ void PutBackRecoveredWork(App& app, const RecoveredWork& t) {
   d.windowColour = t.header.windowColour;
   d.foreColour = t.header.foreColour;
   d.backColour = t.header.backColour;
-  d.topMarkerSet = t.topSet;
-  d.topMarkerRow = t.topRow;
-  d.topMarkerStitch = t.topStitch;
-  d.endMarkerSet = t.endSet;
-  d.endMarkerRow = t.endRow;
-  d.endMarkerStitch = t.endStitch;
+  SetMarkers(d, t.markers);
   d.designSaved = false;
   FrameState& f = s.frame;
   f.frameFirstRow = t.firstRow;

@@ -14,8 +14,7 @@ struct RecoveredWork {
   DesignHeader header;  // the colours
   std::string cells;
   std::string name;
-  bool topSet = false, endSet = false;
-  int topRow = 1, topStitch = 1, endRow = 1, endStitch = 1;
+  MarkerCorners markers;
   int needleRow = 166, needleStitch = 16, firstRow = 151, firstStitch = 1;
 };
 
