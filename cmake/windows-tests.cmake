@@ -6,7 +6,7 @@ file(GLOB_RECURSE VORTAN_TEST_SOURCES CONFIGURE_DEPENDS
   core/*.cpp display/*.cpp frame/*.cpp files/*.cpp autos/*.cpp print/*.cpp printer/*.cpp menus/*.cpp
   program/*.cpp host/*.cpp support/*.cpp windows/*.cpp)
 list(FILTER VORTAN_TEST_SOURCES EXCLUDE REGEX
-  "/(files/save_faults|host/(printer|posix_files|text_terminal|job_printers|programs|errno_map|state_folder)|menus/quit)_test\\.cpp$")
+  "/(files/save_faults|host/(printer|posix_files|text_terminal|job_printers|programs|errno_map|state_folder|whole_files)|program/recovery|menus/quit)_test\\.cpp$")
 add_executable(vortan_tests ${VORTAN_TEST_SOURCES})
 target_include_directories(vortan_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_options(vortan_tests PRIVATE -static)
@@ -17,15 +17,18 @@ target_compile_definitions(vortan_tests PRIVATE VORTAN_BINARY="$<TARGET_FILE:vor
 add_dependencies(vortan_tests vortan)
 # One Wine process for all of them: a start of Wine costs more than most tests.
 # Left out too: the tests that start shell scripts as programs or run shell
-# lines, that look at Linux's loader and modules, and the card's figures,
-# measured on pages that Linux's pdftoppm renders.
+# lines, that look at Linux's loader and modules or its home and documents
+# folders, that keep two names differing only in case in one folder, and the
+# card's figures, measured on pages that Linux's pdftoppm renders.
 set(VORTAN_POSIX_ONLY_TESTS
   Manual.AReaderProgramInTheFolderIsRunWithTheManualsName
   PunchCardPdf.SheetsAt600DpiMeasureTheCardsFigures
   VortanBinary.HeadlessRunLoadsNoWindowOrPictureLibraries
   VortanBinary.WithoutADisplayTheTextScreenGoesToTheTerminalAndEndedInputAnswers
   VortanBinary.AWindowRunWithoutItsModuleSaysSo
-  SettingsTable.TheProgramWarnsOnStandardErrorAndGoesOn)
+  SettingsTable.TheProgramWarnsOnStandardErrorAndGoesOn
+  VortanBinary.FromTheLauncherTheDesignsGoToTheDocumentsFolder
+  HostFileInAnyCase.FindsTheFileWhoseNameDiffersOnlyInCase)
 list(JOIN VORTAN_POSIX_ONLY_TESTS ":" VORTAN_POSIX_ONLY_FILTER)
 add_test(NAME vortan_tests COMMAND vortan_tests --gtest_brief=1 --gtest_filter=-${VORTAN_POSIX_ONLY_FILTER})
 set_tests_properties(vortan_tests PROPERTIES LABELS unit TIMEOUT 1200

@@ -2,10 +2,11 @@
 # Cross-builds VORTAN for 64-bit Windows on Debian 12 and packs the zip and
 # the installer into dist/.
 #
-# The libraries the program needs (SDL2, pixman, libpng, cairo, stb and, for
-# the tests, googletest) come as Debian's own source packages, fetched with
-# an apt configuration that lives in the build folder, and are built once
-# into a cache there; a second run only rebuilds the program.
+# The libraries the program needs (SDL2, pixman, libpng, cairo, stb,
+# libjpeg-turbo and, for the tests, googletest) come as Debian's own source
+# packages, fetched with an apt configuration that lives in the build
+# folder, and are built once into a cache there; a second run only rebuilds
+# the program.
 #
 # Usage: scripts/build-windows.sh [deps|build|pack|all]   (default: all)
 #   VORTAN_WIN_BUILD  the build folder (default: build-windows)
@@ -30,6 +31,7 @@ sources=(
   libpng1.6=1.6.39-2+deb12u5
   cairo=1.16.0-7
   libstb=0.0~git20220908.8b5f1f3+ds-1
+  libjpeg-turbo=1:2.1.5-2
   googletest=1.12.1-0.2
 )
 packages=(cmake ninja-build pkg-config make dpkg-dev meson mingw-w64 gcc-mingw-w64-x86-64-posix
@@ -132,6 +134,8 @@ EOF
 cmake_dep() {
   local dir=$1
   shift
+  # A changed recipe starts afresh: a cache keeps the old options.
+  rm -rf "$dir/_build"
   cmake -S "$dir" -B "$dir/_build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DVORTAN_WIN_PREFIX="$prefix" \
     -DCMAKE_INSTALL_PREFIX="$prefix" "$@" >/dev/null
@@ -159,6 +163,7 @@ build_pixman() {
   local dir
   dir=$(source_dir pixman)
   cross_file
+  rm -rf "$dir/_build"
   meson setup "$dir/_build" "$dir" --cross-file "$build/deps/meson-cross.txt" --prefix "$prefix" \
     --libdir lib --buildtype release -Ddefault_library=static -Dtests=disabled -Dgtk=disabled \
     -Dlibpng=disabled -Dopenmp=disabled >/dev/null
@@ -230,6 +235,12 @@ Cflags: -I\${prefix}/include/stb
 EOF
 }
 
+# The JPEG reader of Load; plain C, without the SIMD parts that need nasm.
+build_libjpeg_turbo() {
+  cmake_dep "$(source_dir libjpeg-turbo)" -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_TURBOJPEG=OFF \
+    -DWITH_SIMD=OFF
+}
+
 build_googletest() {
   cmake_dep "$(source_dir googletest)" -DBUILD_GMOCK=ON -DINSTALL_GTEST=ON
 }
@@ -254,12 +265,12 @@ build_deps() {
   local spec name stamp recipe
   for spec in "${sources[@]}"; do
     name=${spec%%=*}
-    recipe=$(declare -f "build_${name//./_}" fold_private_libs autotools_dep cmake_dep cross_file | sha1sum | cut -c1-12)
+    recipe=$(declare -f "build_${name//[.-]/_}" fold_private_libs autotools_dep cmake_dep cross_file | sha1sum | cut -c1-12)
     stamp=$prefix/.stamp-$name
     if [ "$(cat "$stamp" 2>/dev/null)" = "$spec $recipe" ]; then continue; fi
     log "building $spec"
     local t0=$SECONDS
-    build_logged "${name//./_}"
+    build_logged "${name//[.-]/_}"
     echo "$spec $recipe" >"$stamp"
     log "built $name in $((SECONDS - t0)) s"
   done

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the designer and starts it in its window. Extra words go to the program.
+# Builds the designer and starts it in its window, in the folder this was
+# called from: designs and printouts land there. Extra words go to the program.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-scripts/deps.sh run
-cmake -S . -B build -G Ninja -DVORTAN_BENCH=OFF >/dev/null
-cmake --build build --target vortan
-exec build/src/vortan "$@"
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/deps.sh" run
+cmake -S "$root" -B "$root/build" -G Ninja -DVORTAN_BENCH=OFF >/dev/null
+cmake --build "$root/build" --target vortan
+exec "$root/build/src/vortan" "$@"

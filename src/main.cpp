@@ -9,18 +9,25 @@
 #include "core/app.hpp"
 #include "display/png_writer.hpp"
 #include "display/screen_reader.hpp"
+#include "files/picture_budget.hpp"
 #include "files/picture_import.hpp"
+#include "host/batch_machine.hpp"
 #include "host/cli.hpp"
 #include "host/console_font.hpp"
+#include "host/dos_names.hpp"
 #include "host/headless_host.hpp"
 #include "host/host_settings.hpp"
+#include "host/install_layout.hpp"
 #include "host/installed_machine.hpp"
 #include "host/job_printers.hpp"
-#include "host/memory_machine.hpp"
 #include "host/modules.hpp"
 #include "host/posix_machine.hpp"
 #include "host/process_start.hpp"
+#include "host/recovery_store.hpp"
 #include "host/render_print.hpp"
+#include "host/start_folder.hpp"
+#include "host/state_folder.hpp"
+#include "host/whole_files.hpp"
 #include "printer/page_output.hpp"
 #include "program/card_command.hpp"
 #include "program/convert_command.hpp"
@@ -50,7 +57,7 @@ int WriteDumps(const vortan::CliOptions& o, const vortan::Console& console) {
 // progress on a console nobody sees.
 int RunBatch(const vortan::CliOptions& o, const vortan::HostSettings& settings, const vortan::Glyphs& font) {
   std::string bytes;
-  if (!vortan::ReadHostFile(o.convertIn, vortan::kMaxPictureFileBytes, bytes)) {
+  if (!vortan::ReadHostFile(vortan::HostFileInAnyCase(o.convertIn), vortan::kMaxPictureFileBytes, bytes)) {
     std::cerr << "vortan: " << o.convertIn << ": cannot be read\n";
     return 1;
   }
@@ -61,24 +68,19 @@ int RunBatch(const vortan::CliOptions& o, const vortan::HostSettings& settings, 
   vortan::Console console(host, vortan::Glyphs{});
   console.SetGraphicsMode(0, 0);
   vortan::MemoryPrinter printer;
-  vortan::MemoryMachine machine(vortan::kConvertInput, std::move(bytes), &printer);
+  vortan::BatchMachine machine(vortan::kConvertInput, std::move(bytes), &printer);
   vortan::App app(console, machine);
   const vortan::Paper paper = vortan::PaperNamed(o.paperGiven ? o.paper : settings.paper);
   std::string error;
   if (o.card) {
-    // The card is written in OUT's own folder, through its work file there.
-    const std::filesystem::path out = std::filesystem::absolute(o.convertOut);
-    vortan::HostSettings where;
-    where.startFolder = out.parent_path().string();
-    vortan::PosixMachine files(where, printer);
-    error = vortan::CardCommand(app,
-                                {o.convertIn, out.filename().string(), o.cardStitches, o.cardWidth,
-                                 o.cardFirstRow, o.cardLastRow, o.cardMinRows, o.cardFore, paper},
-                                files);
+    error = vortan::CardCommand(app, {o.convertIn, o.convertOut, o.cardStitches, o.cardWidth, o.cardFirstRow,
+                                      o.cardLastRow, o.cardMinRows, o.cardFore, paper});
   } else if (o.convert) {
-    error = vortan::ConvertFiles(app, {o.convertIn, o.convertOut, o.cell, o.grid});
+    error =
+        vortan::ConvertFiles(app, {o.convertIn, o.convertOut, o.cell, o.grid, {o.colours, o.fore, o.back}});
   } else {
-    error = vortan::PrintDesign(app, {o.convertIn, o.printChart, o.section, o.margin, o.mode});
+    error =
+        vortan::PrintDesign(app, {o.convertIn, o.printChart, o.section, o.margin, o.mode, o.fore, o.back});
   }
   if (!error.empty()) {
     std::cerr << "vortan: " << error << '\n';
@@ -86,7 +88,7 @@ int RunBatch(const vortan::CliOptions& o, const vortan::HostSettings& settings, 
   }
   if (o.convert || o.card) return 0;
   if (!vortan::PageFormatOf(o.convertOut)) {
-    if (vortan::WriteHostFile(o.convertOut, printer.bytes())) return 0;
+    if (vortan::WriteFilesWhole({vortan::OutputOf(o.convertOut, printer.bytes())}).empty()) return 0;
     std::cerr << "vortan: " << o.convertOut << ": cannot be written\n";
     return 1;
   }
@@ -108,6 +110,8 @@ int main(int argc, char** argv) {
     std::cout << vortan::kUsage;
     return 0;
   }
+  // The folder the program works in is the settings' start folder.
+  const std::string openName = vortan::EnterStartFolder(options.desktop, options.openFile, std::cerr);
   const vortan::HostSettings settings = vortan::HostSettingsFromProcess();
   for (const std::string& warning : settings.warnings) std::cerr << "vortan: " << warning << '\n';
   if (options.convert || options.card) return RunBatch(options, settings, vortan::Glyphs{});
@@ -119,7 +123,7 @@ int main(int argc, char** argv) {
   const vortan::Glyphs& font = *loaded;
   if (options.print) return RunBatch(options, settings, font);
   if (!options.renderOutput.empty()) {
-    return vortan::RenderPrintFile(options.renderInput, options.renderOutput, font,
+    return vortan::RenderPrintFile(vortan::HostFileInAnyCase(options.renderInput), options.renderOutput, font,
                                    vortan::PaperNamed(options.paper), options.dpi);
   }
   std::unique_ptr<vortan::HostIo> host;
@@ -141,10 +145,17 @@ int main(int argc, char** argv) {
   const std::unique_ptr<vortan::PrinterSink> printer = vortan::MakePrinterSink(settings, font);
   vortan::MachineHooks hooks;
   if (headless != nullptr) hooks.now = [headless] { return headless->WallNow(); };
-  vortan::InstalledMachine machine(vortan::ProgramFolder(), settings, *printer,
+  vortan::InstalledMachine machine(vortan::DataFolders(vortan::ProgramFolder()), settings, *printer,
                                    vortan::JoinTail(options.tail), hooks);
+  if (!openName.empty()) machine.SetDesignToOpen(vortan::DesignNameOf(openName));
   vortan::Console console(*host, font);
+  // Only a window run writes a copy of unsaved work; a headless one offers
+  // and sets aside what a window run kept, so that it can be tried.
+  const std::string state = vortan::StateFolder();
+  vortan::FileRecoveryStore recovery(state.empty() ? "" : state + "/recovery", settings.startFolder,
+                                     headless == nullptr);
   auto app = std::make_unique<vortan::App>(console, machine);
+  app->recovery.store = &recovery;
   int code = 0;
   try {
     code = vortan::RunMain(*app);

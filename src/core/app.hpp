@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/machine.hpp"
+#include "core/recovery.hpp"
 #include "core/state.hpp"
 #include "display/console.hpp"
 
@@ -12,6 +13,7 @@ struct App {
   ProgramState state;
   Console& console;
   Machine& machine;
+  RecoveryKeeping recovery;
 };
 
 // Every command is an operation on the running program.

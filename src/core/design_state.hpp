@@ -44,6 +44,20 @@ inline void SetCellColour(DesignState& d, int stitch, int row, int colour) {
   d.designGrid[static_cast<std::size_t>((row - 1) * kGridSize + stitch - 1)] = static_cast<char>(colour);
 }
 
+inline MarkerCorners MarkersOf(const DesignState& d) {
+  return {d.topMarkerSet, d.topMarkerRow, d.topMarkerStitch,
+          d.endMarkerSet, d.endMarkerRow, d.endMarkerStitch};
+}
+
+inline void SetMarkers(DesignState& d, const MarkerCorners& m) {
+  d.topMarkerSet = m.topSet;
+  d.topMarkerRow = m.topRow;
+  d.topMarkerStitch = m.topStitch;
+  d.endMarkerSet = m.endSet;
+  d.endMarkerRow = m.endRow;
+  d.endMarkerStitch = m.endStitch;
+}
+
 // Puts the Topmarker at the top left corner of the marked block.
 inline void OrderBlockMarkers(DesignState& d) {
   if (d.endMarkerStitch < d.topMarkerStitch) std::swap(d.endMarkerStitch, d.topMarkerStitch);

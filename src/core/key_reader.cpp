@@ -26,6 +26,7 @@ std::string NextKey(App& app) {
   if (!k.empty()) return k;
   if (s.autos.autoPlaying && !s.autos.autoWaiting) return NextAutoKey(app);
   k = app.console.ReadKey();
+  if (!k.empty()) NoteTypedKey(app);
   if (k == "-") return kEscKey;
   if (s.autos.autoWaiting) {
     if (k.size() == 1 && k[0] == kEnter) s.autos.autoWaiting = false;
@@ -34,13 +35,23 @@ std::string NextKey(App& app) {
   return k;
 }
 
+void IdleForInput(App& app) {
+  KeepRecoveryCopyIfDue(app);
+  const double due = RecoveryCopyDueIn(app);
+  if (due < 0) {
+    app.console.IdleUntilInput();
+  } else {
+    app.console.IdleUntilInputAtMost(due);
+  }
+}
+
 void IdleBetweenPolls(App& app) {
   const ProgramState& s = app.state;
   if (s.autos.autoPlaying && !s.autos.autoWaiting) {
     app.console.PresentIfChanged();
     return;
   }
-  app.console.IdleUntilInput();
+  IdleForInput(app);
 }
 
 std::string WaitNextKey(App& app) {
@@ -63,8 +74,11 @@ char WaitNextChoice(App& app, std::string_view letters) {
 std::string WaitReadKey(App& app) {
   for (;;) {
     std::string k = app.console.ReadKey();
-    if (!k.empty()) return k;
-    app.console.IdleUntilInput();
+    if (!k.empty()) {
+      NoteTypedKey(app);
+      return k;
+    }
+    IdleForInput(app);
   }
 }
 

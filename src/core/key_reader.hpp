@@ -18,6 +18,8 @@ std::string WaitNextKey(App& app);
 char WaitNextChoice(App& app, std::string_view letters);
 // Waits for a key straight from the keyboard.
 std::string WaitReadKey(App& app);
+// Yields until input comes, or the recovery copy is due.
+void IdleForInput(App& app);
 // Yields between empty polls, except while an auto plays on.
 void IdleBetweenPolls(App& app);
 // Asks whether to save the changed design first: 1 abandons the command.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/error_numbers.hpp"
+#include "core/output_files.hpp"
 
 namespace vortan {
 
@@ -67,6 +68,9 @@ class Machine {
   virtual int PrinterPortChar(int code) = 0;
   // Marks where one printout ends, so a sink that renders or spools knows its job.
   virtual void PrinterJobEnd() = 0;
+  // Where the last printout went, as the user knows the places (file names
+  // in the current folder, other paths whole); empty when not told.
+  virtual std::vector<std::string> PrintedTo() { return {}; }
   // The punch card chart of the printout, as its card punches it (rows from
   // row 1, stitches from the first, true for a hole), given before its end;
   // a sink that renders printouts draws the card beside it.
@@ -76,10 +80,18 @@ class Machine {
   virtual std::string TimeText() = 0;
   virtual std::string FormatNow(const std::string& pattern) = 0;
   virtual std::string CommandTail() = 0;
+  // The design named when the program was started, to load at start; "" for none.
+  virtual std::string DesignToOpen() { return ""; }
   // Ends this program and starts the named one in its place (never returns
   // on success).
   virtual void RunProgram(const std::string& commandLine) = 0;
   virtual void ShellCommand(const std::string& command) = 0;
+  // Writes a batch command's outputs, each whole through a work file beside
+  // it, every one or none, so that a failure leaves the files there as they
+  // were. Returns "", or the name of the output that could not be written.
+  virtual std::string WriteOutputs(const std::vector<OutputFile>& files) {
+    return files.empty() ? "" : files.front().path;
+  }
   // The text of a file installed beside the program (its manual); throws
   // 53 where the host has none.
   virtual std::string InstalledText(const std::string&) { throw MachineError{kFileNotFound}; }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/auto_state.hpp"
 #include "core/design_state.hpp"
@@ -37,6 +39,15 @@ struct MouseState {
   int mouseButtons = 0;  // as the last reading of the mouse found them
   bool leftAttached = false, rightAttached = false;
   std::string leftAttachKey, rightAttachKey;
+  // The paint key a typed key or a click stood for and the attached keys
+  // pushed after it since: a chain of attachments ends at a repeat.
+  std::vector<std::string> attachChain;
+};
+
+// What views add to the window's title after the design's name: key and
+// text, in the order first set (core/window_title.hpp).
+struct TitleState {
+  std::vector<std::pair<std::string, std::string>> titleParts;
 };
 
 struct PrinterState {
@@ -53,6 +64,7 @@ struct ProgramState {
   MouseState mouse;
   AutoState autos;
   PrinterState printer;
+  TitleState title;
   int errorCode = 0;  // the number the last error trap caught
 };
 

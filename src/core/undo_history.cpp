@@ -10,20 +10,6 @@ namespace vortan {
 
 namespace {
 
-MarkerCorners MarkersOf(const DesignState& d) {
-  return {d.topMarkerSet, d.topMarkerRow, d.topMarkerStitch,
-          d.endMarkerSet, d.endMarkerRow, d.endMarkerStitch};
-}
-
-void SetMarkers(DesignState& d, const MarkerCorners& m) {
-  d.topMarkerSet = m.topSet;
-  d.topMarkerRow = m.topRow;
-  d.topMarkerStitch = m.topStitch;
-  d.endMarkerSet = m.endSet;
-  d.endMarkerRow = m.endRow;
-  d.endMarkerStitch = m.endStitch;
-}
-
 bool ShownByWindow(const FrameState& f, int cell) {
   const int row = cell / kGridSize + 1, stitch = cell % kGridSize + 1;
   return stitch >= f.frameFirstStitch && stitch <= f.frameLastStitch && row >= f.frameFirstRow &&

@@ -14,8 +14,10 @@ struct ProgramState;
 constexpr std::size_t kUndoMemoryLimit = 8u << 20;
 
 struct MarkerCorners {
-  int topSet = 0, topRow = 1, topStitch = 1;
-  int endSet = 0, endRow = 1, endStitch = 1;
+  bool topSet = false;
+  int topRow = 1, topStitch = 1;
+  bool endSet = false;
+  int endRow = 1, endStitch = 1;
   bool operator==(const MarkerCorners&) const = default;
 };
 

@@ -312,6 +312,11 @@ void Console::IdleUntilInput() {
   host_.IdleUntilInput();
 }
 
+void Console::IdleUntilInputAtMost(double seconds) {
+  PresentIfChanged();
+  host_.IdleAtMost(seconds);
+}
+
 void Console::PresentIfChanged() {
   // Presenting alone opens no text screen: only text does.
   if (!changed_ || !(graphics_ || textScreen_)) return;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,8 +70,18 @@ class HostIo {
   virtual void Beep() = 0;
   virtual bool MouseAvailable() = 0;
   virtual MouseReading MouseRead() = 0;
+  // The buttons (1 left, 2 right) that keys are attached to, told before
+  // each reading: holding one repeats its key, so a window does not wait
+  // for an event while it is held.
+  virtual void MouseKeysAttached(int /*buttons*/) {}
   virtual void MouseSetRange(int xMin, int yMin, int xMax, int yMax) = 0;
   virtual void MouseSetPosition(int x, int y) = 0;
+  // Where the mouse serves in the current view (the range lies inside it);
+  // with the pointer outside, it reads as the last position inside with no
+  // button down.
+  virtual void MouseSetArea(int /*xMin*/, int /*yMin*/, int /*xMax*/, int /*yMax*/) {}
+  // A press outside that area since the last call, in screen pixels.
+  virtual bool TakeClickOutside(int& /*x*/, int& /*y*/) { return false; }
   // Opens the program's own screen for text mode (the window); false when
   // there is none and text mode goes to the terminal.
   virtual bool OpenTextScreen() { return false; }
@@ -82,9 +93,13 @@ class HostIo {
   virtual bool TerminalMoveCursor(int /*row*/, int /*col*/) { return false; }
   // True once after the user closed the window.
   virtual bool TakeCloseRequest() { return false; }
-  // The window's title ("ROSE - row 37 of 150 - VORTAN"); a host without a
-  // window has none.
-  virtual void SetTitle(std::string_view /*title*/) {}
+  // What to do before the program is ended from outside (a signal, a lost
+  // display): a host that can be ended so calls it first.
+  virtual void OnSuddenEnd(std::function<void()> /*keepWork*/) {}
+  // The window's title bar (UTF-8).
+  virtual void SetWindowTitle(const std::string& /*title*/) {}
+  // A title shown in place of the window's own for the given seconds.
+  virtual void ShowTitleNotice(const std::string& /*notice*/, double /*seconds*/) {}
 };
 
 // The emulated display adapter: two 640 x 200 pages of attributes 0..15
@@ -127,6 +142,8 @@ class Console {
   void IdleUpTo(double seconds);
   // The one place a key-waiting loop yields the processor.
   void IdleUntilInput();
+  // The same, but no longer than the given time.
+  void IdleUntilInputAtMost(double seconds);
   // Presents the visible page when it changed and the host is ready.
   void PresentIfChanged();
 

@@ -1,5 +1,7 @@
 #include "files/colour_match.hpp"
 
+#include <cstdlib>
+
 #include "display/palette.hpp"
 
 namespace vortan {
@@ -15,17 +17,28 @@ std::int64_t RedmeanDistance(std::uint32_t a, std::uint32_t b) {
   return (512 + rmean) * dr * dr + 1024 * dg * dg + (767 - rmean) * db * db;
 }
 
-int NearestStandardColour(std::uint32_t rgb) {
-  int best = 0;
-  std::int64_t bestDistance = RedmeanDistance(rgb, StandardRgb(0));
-  for (int c = 1; c < 16; ++c) {
+int NearestColour(std::uint32_t rgb, ColourSet colours) {
+  if (colours == 0) colours = kAllColours;
+  int best = -1;
+  std::int64_t bestDistance = 0;
+  for (int c = 0; c < 16; ++c) {
+    if ((colours >> c & 1) == 0) continue;
     const std::int64_t d = RedmeanDistance(rgb, StandardRgb(c));
-    if (d < bestDistance) {
+    if (best < 0 || d < bestDistance) {
       best = c;
       bestDistance = d;
     }
   }
   return best;
+}
+
+bool IsStandardColour(std::uint32_t rgb, int colour) {
+  const std::uint32_t standard = StandardRgb(colour);
+  for (int shift = 0; shift <= 16; shift += 8) {
+    const int a = static_cast<int>(rgb >> shift & 0xFF), b = static_cast<int>(standard >> shift & 0xFF);
+    if (std::abs(a - b) > 8) return false;
+  }
+  return true;
 }
 
 }  // namespace vortan

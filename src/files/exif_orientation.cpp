@@ -1,6 +1,7 @@
 #include "files/exif_orientation.hpp"
 
 #include <cstddef>
+#include <cstdint>
 
 namespace vortan {
 
@@ -79,29 +80,6 @@ int JpegOrientation(std::string_view bytes) {
     at += 2 + length;
   }
   return 1;
-}
-
-void TurnUpright(int orientation, int& width, int& height, std::vector<std::uint8_t>& rgba) {
-  if (orientation < 2 || orientation > 8) return;
-  const bool transposed = orientation >= 5;
-  const bool flipX = orientation == 2 || orientation == 3 || orientation == 7 || orientation == 8;
-  const bool flipY = orientation == 3 || orientation == 4 || orientation == 6 || orientation == 7;
-  const int w = width, h = height;
-  const int outWidth = transposed ? h : w, outHeight = transposed ? w : h;
-  std::vector<std::uint8_t> out(rgba.size());
-  std::size_t next = 0;
-  for (int y = 0; y < outHeight; ++y) {
-    for (int x = 0; x < outWidth; ++x, next += 4) {
-      const int u = transposed ? y : x, v = transposed ? x : y;
-      const int sx = flipX ? w - 1 - u : u, sy = flipY ? h - 1 - v : v;
-      const std::size_t from =
-          (static_cast<std::size_t>(sy) * static_cast<std::size_t>(w) + static_cast<std::size_t>(sx)) * 4;
-      for (std::size_t c = 0; c < 4; ++c) out[next + c] = rgba[from + c];
-    }
-  }
-  rgba.swap(out);
-  width = outWidth;
-  height = outHeight;
 }
 
 }  // namespace vortan

@@ -9,6 +9,7 @@
 #include "core/key_reader.hpp"
 #include "core/keys.hpp"
 #include "core/say.hpp"
+#include "files/picture_formats.hpp"
 #include "prompts/frame_area.hpp"
 
 namespace vortan {
@@ -72,9 +73,14 @@ bool TurnPage(App& app) {
 // method reads too (a .JPEG name is no name a directory search shows).
 std::vector<std::string> Patterns(const std::string& prefix, const std::string& type) {
   if (type != "PCX") return {prefix + "*." + type};
+  constexpr std::size_t kDosExtension = 3;
   std::vector<std::string> patterns;
-  for (const char* extension : {"PCX", "PNG", "GIF", "BMP", "JPG"})
-    patterns.push_back(prefix + "*." + extension);
+  for (const PictureFormat& format : PictureFormats()) {
+    for (std::string_view extension : format.extensions) {
+      if (!extension.empty() && extension.size() <= kDosExtension)
+        patterns.push_back(prefix + "*." + std::string(extension));
+    }
+  }
   return patterns;
 }
 

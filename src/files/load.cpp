@@ -13,6 +13,7 @@
 #include "files/picture_import.hpp"
 #include "frame/design_frame.hpp"
 #include "frame/overview.hpp"
+#include "frame/scroll.hpp"
 #include "frame/status_line.hpp"
 #include "prompts/line_input.hpp"
 
@@ -85,8 +86,14 @@ bool LoadNamedFile(App& app, const std::string& extension) {
   Say(con, 25, 18, {{15, "Loading "}, {14, "." + extension}, {15, " file - please wait ..."}});
   bool rebuilt = false;
   if (pcx) {
-    s.errorCode = ImportPcxOrPicture(app, stem);
+    const PictureImport picture = ImportPcxOrPicture(app, stem);
+    s.errorCode = picture.code;
     if (s.errorCode == 0) {
+      // A picture smaller than the design lies at its top-left: the frame
+      // shows where it came in.
+      const PictureSize placed = picture.placed;
+      if (placed.width > 0 && (placed.width < kGridSize || placed.height < kGridSize))
+        PlaceNeedle(s.frame, 1, placed.height);
       RebuildAfterLoad(app);
       rebuilt = true;
     }
@@ -132,6 +139,20 @@ DesignLoad LoadDesignFile(App& app) {
   RebuildAfterLoad(app);
   return DesignLoad::kRebuilt;
 }
+
+namespace {
+
+// Loads the design file named by fileBaseName; a failure shows its message,
+// and the design that stays keeps its own name, not the failed file's.
+bool LoadAndReport(App& app, const std::string& nameBefore) {
+  ProgramState& s = app.state;
+  const bool rebuilt = LoadDesignFile(app) == DesignLoad::kRebuilt;
+  if (!rebuilt) s.design.designName = nameBefore;
+  if (s.errorCode != 0) ReportError(app, Operation::kDisc);
+  return rebuilt;
+}
+
+}  // namespace
 
 void AskDesignName(App& app, std::string_view mode) {
   ProgramState& s = app.state;
@@ -246,17 +267,24 @@ void LoadCommand(App& app) {
     } else {
       const std::string nameBefore = s.design.designName;
       AskDesignName(app, "L");
-      if (!TrimBlanks(s.files.fileBaseName).empty()) {
-        rebuilt = LoadDesignFile(app) == DesignLoad::kRebuilt;
-        // The design that stays keeps its own name, not the failed file's.
-        if (!rebuilt) s.design.designName = nameBefore;
-        if (s.errorCode != 0) ReportError(app, Operation::kDisc);
-      }
+      if (!TrimBlanks(s.files.fileBaseName).empty()) rebuilt = LoadAndReport(app, nameBefore);
     }
   }
   WritePageOneBottomLine(con);
   if (!rebuilt || s.errorCode != 0) RestoreStatusLines(app);
   RestoreLoadWord(con);
+}
+
+void OpenDesignAtStart(App& app, const std::string& name) {
+  ProgramState& s = app.state;
+  const std::string nameBefore = s.design.designName;
+  s.files.loadMethod = "D";
+  s.design.designName = PadBlanks(name, 10);
+  s.files.fileBaseName = PadBlanks(name, 13);
+  s.errorCode = 0;
+  const bool rebuilt = LoadAndReport(app, nameBefore);
+  WritePageOneBottomLine(app.console);
+  if (!rebuilt || s.errorCode != 0) RestoreStatusLines(app);
 }
 
 }  // namespace vortan

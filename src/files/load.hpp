@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "core/app.hpp"
@@ -26,5 +27,9 @@ void LoadDesignCells(App& app, const DesignHeader& h);
 // Loads the design file named by fileBaseName with loadMethod "D" or "M";
 // errorCode tells what failed, and a failure changes nothing.
 DesignLoad LoadDesignFile(App& app);
+
+// Loads the design name given at start as the Load command's Design method
+// does with that name typed; a failure shows Load's message.
+void OpenDesignAtStart(App& app, const std::string& name);
 
 }  // namespace vortan

@@ -6,7 +6,7 @@ namespace vortan {
 
 namespace {
 
-constexpr std::size_t kMaxSmallPalette = 16;
+constexpr std::size_t kMaxPalette = 256;
 
 std::uint32_t At(std::string_view b, std::size_t i) {
   return i < b.size() ? static_cast<unsigned char>(b[i]) : 0U;
@@ -25,7 +25,7 @@ std::uint32_t Little32(std::string_view b, std::size_t i) {
 std::vector<std::uint32_t> Entries(std::string_view b, std::size_t at, std::size_t count, bool bgr,
                                    std::size_t stride) {
   std::vector<std::uint32_t> colours;
-  if (count == 0 || count > kMaxSmallPalette || at + count * stride > b.size()) return colours;
+  if (count == 0 || count > kMaxPalette || at + count * stride > b.size()) return colours;
   for (std::size_t i = 0; i < count; ++i) {
     const std::size_t e = at + i * stride;
     colours.push_back(bgr ? At(b, e + 2) << 16 | At(b, e + 1) << 8 | At(b, e)
@@ -33,6 +33,8 @@ std::vector<std::uint32_t> Entries(std::string_view b, std::size_t at, std::size
   }
   return colours;
 }
+
+}  // namespace
 
 std::vector<std::uint32_t> PngPalette(std::string_view b) {
   constexpr std::size_t kColourTypeAt = 25;
@@ -87,29 +89,6 @@ std::vector<std::uint32_t> BmpPalette(std::string_view b) {
   std::size_t count = core ? 0 : Little32(b, kFileHeader + 32);
   if (count == 0) count = std::size_t{1} << bits;
   return Entries(b, kFileHeader + infoSize, count, true, core ? 3 : 4);
-}
-
-}  // namespace
-
-PictureKind SniffPicture(std::string_view b) {
-  if (b.substr(0, 8) == "\x89PNG\r\n\x1a\n") return PictureKind::kPng;
-  if (b.substr(0, 6) == "GIF87a" || b.substr(0, 6) == "GIF89a") return PictureKind::kGif;
-  if (b.substr(0, 2) == "BM") return PictureKind::kBmp;
-  if (b.substr(0, 3) == "\xFF\xD8\xFF") return PictureKind::kJpeg;
-  return PictureKind::kNone;
-}
-
-std::vector<std::uint32_t> SmallPalette(PictureKind kind, std::string_view bytes) {
-  switch (kind) {
-    case PictureKind::kPng:
-      return PngPalette(bytes);
-    case PictureKind::kGif:
-      return GifPalette(bytes);
-    case PictureKind::kBmp:
-      return BmpPalette(bytes);
-    default:
-      return {};
-  }
 }
 
 }  // namespace vortan

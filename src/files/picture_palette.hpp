@@ -6,12 +6,11 @@
 
 namespace vortan {
 
-enum class PictureKind { kNone, kPng, kGif, kBmp, kJpeg };
-
-// The kind of picture the first bytes of a file announce.
-PictureKind SniffPicture(std::string_view bytes);
-// The colours (0xRRGGBB) of the picture's own palette when its pixels are
-// numbers into one of 1 to 16 entries; empty otherwise.
-std::vector<std::uint32_t> SmallPalette(PictureKind kind, std::string_view bytes);
+// The colours (0xRRGGBB) of a palette picture's palette, read from the
+// file's bytes; empty when the picture has none or the table is damaged.
+std::vector<std::uint32_t> PngPalette(std::string_view bytes);
+// The local table of the first image when it has one, else the global one.
+std::vector<std::uint32_t> GifPalette(std::string_view bytes);
+std::vector<std::uint32_t> BmpPalette(std::string_view bytes);
 
 }  // namespace vortan

@@ -235,9 +235,8 @@ void DrawKnittingView(App& app, const KnitRange& range, const KnitPlace& place) 
   DrawKnittingKeyLine(con);
 }
 
-std::string KnittingTitle(const ProgramState& s, const KnitRange& range, const KnitPlace& place) {
-  return TrimBlanks(s.design.designName) + " - row " + std::to_string(place.count) + " of " +
-         std::to_string(range.Rows());
+std::string KnittingTitle(const KnitRange& range, const KnitPlace& place) {
+  return " - row " + std::to_string(place.count) + " of " + std::to_string(range.Rows());
 }
 
 }  // namespace vortan

@@ -35,7 +35,7 @@ std::vector<NeedleLabel> NeedleLabels(const KnitRange& range, int firstNeedle);
 // rows, the needles, the runs and the key line.
 void DrawKnittingView(App& app, const KnitRange& range, const KnitPlace& place);
 void DrawKnittingKeyLine(Console& con);
-// The view's part of the window title: "ROSE - row 37 of 150".
-std::string KnittingTitle(const ProgramState& s, const KnitRange& range, const KnitPlace& place);
+// The view's part of the window title, after the design's name: " - row 37 of 150".
+std::string KnittingTitle(const KnitRange& range, const KnitPlace& place);
 
 }  // namespace vortan

@@ -8,6 +8,7 @@
 #include "frame/design_frame.hpp"
 #include "frame/needle.hpp"
 #include "frame/overview.hpp"
+#include "frame/painting.hpp"
 
 namespace vortan {
 
@@ -19,21 +20,6 @@ int PointerCell(int pixel, float cellSize, int cells) {
   return std::clamp(static_cast<int>(std::nearbyint(cell)), 1, cells);
 }
 
-// A button with an attached key gives that key instead of painting.
-bool TakeAttachedKey(App& app, int buttons) {
-  ProgramState& s = app.state;
-  if (s.autos.autoPlaying) return false;
-  if (buttons == 2 && s.mouse.rightAttached) {
-    s.prompt.commandKey = s.mouse.rightAttachKey;
-    return true;
-  }
-  if (buttons == 1 && s.mouse.leftAttached) {
-    s.prompt.commandKey = s.mouse.leftAttachKey;
-    return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 void PollMouseInFrame(App& app) {
@@ -41,7 +27,7 @@ void PollMouseInFrame(App& app) {
   int x = 0;
   int y = 0;
   const int b = MouseRead(app, x, y);
-  if (TakeAttachedKey(app, b)) return;
+  if (TakeAttachedButtonKey(app, b)) return;
   s.mouse.pointerCellCol = PointerCell(x, 18.0F, s.frame.frameCols);
   s.mouse.pointerCellRow = PointerCell(y, 6.0F, s.frame.frameRows);
   if ((s.mouse.pointerCellCol != s.mouse.mouseCellCol || s.mouse.pointerCellRow != s.mouse.mouseCellRow) &&
@@ -73,10 +59,14 @@ void ToggleMouse(App& app) {
 }
 
 void SetFrameMouseRange(App& app) {
+  // The mouse serves the design frame, or Otherview's picture of the design,
+  // as far as its range reaches.
   if (app.state.otherview.viewMode == 1) {
     MouseSetRange(app, kFrameArea.x1 + 1, kFrameArea.y1 + 1, kFrameArea.x2, kFrameArea.y2 + 1);
+    MouseSetArea(app, kFrameArea.x1, kFrameArea.y1, kFrameArea.x2, kFrameArea.y2 + 1);
   } else {
     MouseSetRange(app, 6, 6, 537, 180);
+    MouseSetArea(app, kFrameArea.x1, kFrameArea.y1, kFrameArea.x2, kFrameArea.y2);
   }
 }
 

@@ -13,7 +13,7 @@ void ToggleMouse(App& app);
 // mode, else on its frame cell, which becomes the mouse's cell.
 void PutPointerOnNeedle(App& app);
 // Keeps the pointer on the design: the whole frame area in Otherview mode,
-// else over the frame cells.
+// else over the frame cells; the mouse serves the frame area only.
 void SetFrameMouseRange(App& app);
 
 }  // namespace vortan

@@ -188,13 +188,7 @@ void PollMouseInOtherview(App& app) {
   int x = 0;
   int y = 0;
   const int b = MouseRead(app, x, y);
-  if (!s.autos.autoPlaying && b == 2 && s.mouse.rightAttached) {
-    s.prompt.commandKey = s.mouse.rightAttachKey;
-    PutPointerOnNeedle(app);
-    return;
-  }
-  if (!s.autos.autoPlaying && b == 1 && s.mouse.leftAttached) {
-    s.prompt.commandKey = s.mouse.leftAttachKey;
+  if (TakeAttachedButtonKey(app, b)) {
     PutPointerOnNeedle(app);
     return;
   }

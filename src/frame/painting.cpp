@@ -1,5 +1,6 @@
 #include "frame/painting.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "core/key_reader.hpp"
@@ -11,13 +12,29 @@
 namespace vortan {
 
 bool PlayAttachedKey(App& app, char paintKey) {
-  const ProgramState& s = app.state;
-  if (s.autos.autoPlaying) return false;
+  ProgramState& s = app.state;
+  if (s.autos.autoPlaying || s.mouse.mousePainted) return false;
   const bool left = paintKey == '5';
   if (!(left ? s.mouse.leftAttached : s.mouse.rightAttached)) return false;
   const std::string& attached = left ? s.mouse.leftAttachKey : s.mouse.rightAttachKey;
-  if (attached.empty() || attached == std::string(1, paintKey) || s.mouse.mousePainted) return false;
+  std::vector<std::string>& chain = s.mouse.attachChain;
+  if (chain.empty()) chain.emplace_back(1, paintKey);
+  // Two attachments that push each other would do so for ever: the key that
+  // would push one already pushed does its own work instead.
+  if (attached.empty() || std::find(chain.begin(), chain.end(), attached) != chain.end()) return false;
+  chain.push_back(attached);
   PushKey(app, attached);
+  return true;
+}
+
+bool TakeAttachedButtonKey(App& app, int buttons) {
+  ProgramState& s = app.state;
+  if (s.autos.autoPlaying) return false;
+  const bool right = buttons == 2 && s.mouse.rightAttached;
+  if (!right && !(buttons == 1 && s.mouse.leftAttached)) return false;
+  s.prompt.commandKey = right ? s.mouse.rightAttachKey : s.mouse.leftAttachKey;
+  // The button stands for its paint key, as if that key had been typed.
+  s.mouse.attachChain = {right ? "+" : "5", s.prompt.commandKey};
   return true;
 }
 

@@ -12,15 +12,20 @@ namespace vortan {
 
 const std::string kUsage =
     "usage: vortan --help\n"
+    "       vortan [--desktop [FILE]] [--open FILE] [WORDS...]\n"
+    "              --desktop works in the documents folder's VORTAN folder, as the\n"
+    "              launcher starts it; --open FILE loads that design at start\n"
     "       vortan [--headless [--keys TEXT] [--keys-file FILE] [--type-ahead]\n"
     "              [--screenshot FILE.png] [--text-dump FILE] [--colour-dump FILE]] [WORDS...]\n"
     "       vortan --render-print IN OUT.pdf|OUT.png [--dpi N] [--paper letter|a4]\n"
-    "       vortan --convert IN OUT [--cell N] [--grid]\n"
+    "       vortan --convert IN OUT [--cell N] [--grid] [--colours LIST] [--fore N] [--back N]\n"
     "              IN: a design file (.KD), a PCX or a PNG, GIF, BMP or JPEG picture;\n"
     "              OUT: a design file (.KD) or a PNG of the design, N x N pixels a cell\n"
-    "              (default 8), --grid draws a line every 10 stitches and rows\n"
+    "              (default 8), --grid draws a line every 10 stitches and rows;\n"
+    "              --colours 0,15: a picture's cells take only the listed colours;\n"
+    "              --fore and --back: the colours a .KD output carries (0-15)\n"
     "       vortan --print DESIGN CHART OUT.pdf|OUT.png|OUT.prn [--section N] [--margin N]\n"
-    "              [--mode M] [--paper letter|a4] [--dpi N]\n"
+    "              [--mode M] [--paper letter|a4] [--dpi N] [--fore N] [--back N]\n"
     "              CHART: " +
     BatchChartNames() +
     ", as the Print command prints it;\n"
@@ -40,8 +45,22 @@ int Number(const std::string& v, std::size_t digits) {
   return std::stoi(v);
 }
 
-// --convert IN OUT [--cell N] [--grid] and
-// --print IN CHART OUT [--section N] [--margin N] [--mode M] [--paper P] [--dpi N].
+// A colour list such as 0,15: a bit for each colour; 0 when it is no list.
+std::uint16_t ColourList(const std::string& v) {
+  std::uint16_t colours = 0;
+  std::size_t from = 0;
+  for (;;) {
+    const std::size_t comma = v.find(',', from);
+    const int c = Number(v.substr(from, comma == std::string::npos ? std::string::npos : comma - from), 2);
+    if (c < 0 || c > 15) return 0;
+    colours = static_cast<std::uint16_t>(colours | 1u << c);
+    if (comma == std::string::npos) return colours;
+    from = comma + 1;
+  }
+}
+
+// --convert IN OUT [--cell N] [--grid] [--colours LIST] [--fore N] [--back N] and
+// --print IN CHART OUT [--section N] [--margin N] [--mode M] [--paper P] [--dpi N] [--fore N] [--back N].
 bool ParseBatch(const std::vector<std::string>& args, CliOptions& options, std::string& error) {
   const bool print = args[0] == "--print";
   const std::size_t words = print ? 4 : 3;
@@ -69,12 +88,18 @@ bool ParseBatch(const std::vector<std::string>& args, CliOptions& options, std::
       continue;
     }
     if (!valued) {
-      error = a + (print || a == "--cell" ? " needs a value" : " is not an option of --convert");
+      error = a + (print || a == "--cell" || a == "--colours" || a == "--fore" || a == "--back"
+                       ? " needs a value"
+                       : " is not an option of --convert");
       return false;
     }
     ++i;
     if (!print && a == "--cell" && (n = Number(v, 2)) >= 0) {
       options.cell = n;
+    } else if (!print && a == "--colours" && ColourList(v) != 0) {
+      options.colours = ColourList(v);
+    } else if ((a == "--fore" || a == "--back") && (n = Number(v, 2)) >= 0 && n <= 15) {
+      (a == "--fore" ? options.fore : options.back) = n;
     } else if (print && a == "--section" && (n = Number(v, 1)) >= 0) {
       options.section = n;
     } else if (print && a == "--margin" && (n = Number(v, 2)) >= 0) {
@@ -166,6 +191,12 @@ bool ParseCli(const std::vector<std::string>& args, CliOptions& options, std::st
     std::string v;
     if (a == "--headless") {
       options.headless = true;
+    } else if (a == "--desktop") {
+      options.desktop = true;
+      // The launcher's file, when it gives one, is the last word.
+      if (i + 2 == args.size() && args[i + 1].rfind("--", 0) != 0) options.openFile = args[++i];
+    } else if (a == "--open") {
+      if (!value(a, options.openFile)) return false;
     } else if (a == "--type-ahead") {
       options.typeAhead = true;
     } else if (a == "--keys" || a == "--keys-file") {
@@ -232,7 +263,8 @@ bool ParseCli(const std::vector<std::string>& args, CliOptions& options, std::st
     error = "--dpi and --paper go with --render-print";
     return false;
   }
-  if (rendering && (options.headless || !options.tail.empty())) {
+  if (rendering &&
+      (options.headless || !options.tail.empty() || options.desktop || !options.openFile.empty())) {
     error = "--render-print takes no other options or words";
     return false;
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,14 +12,19 @@ struct CliOptions {
   bool headless = false;
   bool typeAhead = false;
   bool help = false;
+  // --desktop [FILE]: work in the documents folder; --open FILE: load the design at start.
+  bool desktop = false;
+  std::string openFile;
   std::vector<std::string> keys;
   std::string screenshot, textDump, colourDump;
   std::vector<std::string> tail;
-  // vortan --convert IN OUT [--cell N] [--grid]
+  // vortan --convert IN OUT [--cell N] [--grid] [--colours LIST] [--fore N] [--back N]
   bool convert = false;
   std::string convertIn, convertOut;
   int cell = 8;
   bool grid = false;
+  std::uint16_t colours = 0xFFFF;  // bit c: a picture's cells may take colour c
+  int fore = -1, back = -1;        // also for --print; -1: the design's own
   // vortan --print IN CHART OUT [--section N] [--margin N] [--mode M], with
   // the render's --dpi and --paper; IN and OUT are convertIn and convertOut.
   bool print = false;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "host/host_settings.hpp"
-#include "host/installed_machine.hpp"
+#include "host/install_layout.hpp"
 
 #ifndef VORTAN_FONT_DIR
 #define VORTAN_FONT_DIR "/usr/share/consolefonts"

@@ -124,6 +124,26 @@ bool DosWildcardMatch(std::string_view pattern, std::string_view name) {
   return true;
 }
 
+std::string HostFileInAnyCase(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  // On a system that ignores case the name finds the file: as it is stored.
+  if (HostEntryExists(path))
+    return slash == std::string::npos ? StoredName(folder, name)
+                                      : path.substr(0, slash + 1) + StoredName(folder, name);
+  const std::string wanted = UpperAscii(name);
+  try {
+    for (const std::string& entry : ListFolder(folder)) {
+      const std::string found = (folder == "/" ? "" : folder) + "/" + entry;
+      if (UpperAscii(entry) == wanted && IsHostFile(found)) return slash == std::string::npos ? entry : found;
+    }
+  } catch (const MachineError&) {
+    // A folder that cannot be listed has no other name to offer.
+  }
+  return path;
+}
+
 std::string DosNames::DriveFolder(char letter) const {
   auto found = settings_.drives.find(letter);
   if (found != settings_.drives.end()) return found->second;

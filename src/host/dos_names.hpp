@@ -29,6 +29,11 @@ std::string StoredName(const std::string& folder, const std::string& name);
 // The entry names of a host folder, "." and ".." left out.
 std::vector<std::string> ListFolder(const std::string& folder);
 
+// A file named on the command line as Load would find it: the path itself
+// when it names something, else the file of its folder whose name differs
+// only in case (the first in listing order); else the path unchanged.
+std::string HostFileInAnyCase(const std::string& path);
+
 // A DOS name placed on the host: the folder it lies in and its last part.
 struct HostName {
   std::string folder;

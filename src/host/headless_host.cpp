@@ -23,12 +23,31 @@ bool HeadlessHost::Arrive() {
   return arrived_;
 }
 
-bool HeadlessHost::KeyWaiting() {
+bool HeadlessHost::Pending() const {
   if (paced_) return arrived_;
   return !keys_.empty() && keys_.front() != kPause;
 }
 
+void HeadlessHost::CountEmptyPoll() {
+  if (Pending()) return;
+  if (++emptyPolls_ < kPollsAsAWait) return;
+  // A program that only polls (a playing auto, a printout, a repetition)
+  // gets the next key, or the run ends, as if it had waited.
+  emptyPolls_ = 0;
+  Arrive();
+  const bool mouseLeft = !mouseQueue_.empty() && mouseReadInPolls_;
+  mouseReadInPolls_ = false;
+  // A close is an event worth waking up for, though the script may be done.
+  if (keys_.empty() && !mouseLeft && !closeRequested_) throw InputExhausted{};
+}
+
+bool HeadlessHost::KeyWaiting() {
+  CountEmptyPoll();
+  return Pending();
+}
+
 std::string HeadlessHost::PollKey() {
+  CountEmptyPoll();
   if (paced_ && !std::exchange(arrived_, false)) return "";
   if (keys_.empty()) return "";
   if (keys_.front() == kPause) {
@@ -37,6 +56,11 @@ std::string HeadlessHost::PollKey() {
   }
   std::string k = std::move(keys_.front());
   keys_.pop_front();
+  emptyPolls_ = 0;
+  if (k == kClose) {
+    closeRequested_ = true;
+    return "";
+  }
   return k;
 }
 
@@ -46,9 +70,13 @@ bool HeadlessHost::Present(const Console& /*console*/) {
 }
 
 void HeadlessHost::Idle() {
+  emptyPolls_ = 0;
   if (onIdle_) onIdle_();
   Arrive();
-  if (keys_.empty() && mouseQueue_.empty()) throw InputExhausted{};
+  // Mouse readings left over are input only while the program reads the mouse.
+  const bool mouseLeft = !mouseQueue_.empty() && idlesSinceMouseRead_++ < 2;
+  // A close is an event worth waking up for, though the script may be done.
+  if (keys_.empty() && !mouseLeft && !closeRequested_) throw InputExhausted{};
 }
 
 void HeadlessHost::IdleUntilInput() {
@@ -69,31 +97,37 @@ void HeadlessHost::WaitSeconds(double seconds) {
 }
 
 MouseReading HeadlessHost::MouseRead() {
+  idlesSinceMouseRead_ = 0;
+  mouseReadInPolls_ = true;
   if (!mouseQueue_.empty()) {
-    mouse_ = mouseQueue_.front();
+    const MouseReading raw = mouseQueue_.front();
     mouseQueue_.pop_front();
-    Clamp();
+    if (raw.buttons != 0 && queuedButtons_ == 0) pointer_.Press({raw.x, raw.y});
+    queuedButtons_ = raw.buttons;
+    mouse_ = pointer_.Read({raw.x, raw.y}, raw.buttons);
   }
   return mouse_;
 }
 
 void HeadlessHost::MouseSetRange(int xMin, int yMin, int xMax, int yMax) {
-  xMin_ = xMin;
-  yMin_ = yMin;
-  xMax_ = xMax;
-  yMax_ = yMax;
-  Clamp();
+  pointer_.SetRange(xMin, yMin, xMax, yMax);
+  const Point at = pointer_.Place({mouse_.x, mouse_.y});
+  mouse_.x = at.x;
+  mouse_.y = at.y;
 }
 
 void HeadlessHost::MouseSetPosition(int x, int y) {
-  mouse_.x = x;
-  mouse_.y = y;
-  Clamp();
+  const Point at = pointer_.Place({x, y});
+  mouse_.x = at.x;
+  mouse_.y = at.y;
 }
 
-void HeadlessHost::Clamp() {
-  mouse_.x = std::clamp(mouse_.x, xMin_, std::max(xMin_, xMax_));
-  mouse_.y = std::clamp(mouse_.y, yMin_, std::max(yMin_, yMax_));
+bool HeadlessHost::TakeClickOutside(int& x, int& y) {
+  const std::optional<Point> click = pointer_.TakeClick();
+  if (!click) return false;
+  x = click->x;
+  y = click->y;
+  return true;
 }
 
 void HeadlessHost::TerminalText(std::string_view text, int /*colour*/) {

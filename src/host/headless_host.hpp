@@ -4,9 +4,12 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "display/console.hpp"
+#include "host/pointer_area.hpp"
+#include "host/title_bar.hpp"
 
 namespace vortan {
 
@@ -19,11 +22,17 @@ namespace vortan {
 // nothing that empties the keyboard can lose the rest of a script.
 class HeadlessHost : public HostIo {
  public:
+  // Polls in a row with no key that count as a wait for one: twenty times
+  // what the longest auto of the tests makes between two waits, and a
+  // twentieth of a second of an endless one.
+  static constexpr int kPollsAsAWait = 1000000;
   void AddKeys(const std::vector<std::string>& keys);
   void AddKey(const std::string& key) { keys_.push_back(key); }
   // Keys after a pause arrive only once the program has seen no key waiting:
   // typed after a drain of the keyboard, as a person would.
   void AddPause() { keys_.push_back(kPause); }
+  // The user closes the window when the script reaches this point.
+  void AddCloseRequest() { keys_.push_back(kClose); }
   // Each poll of the mouse takes the next reading; the last one stays.
   void QueueMouse(const MouseReading& reading) { mouseQueue_.push_back(reading); }
   // Called whenever the program waits for input: a test looks at the screen
@@ -40,15 +49,15 @@ class HeadlessHost : public HostIo {
   int Presents() const { return presents_; }
   std::size_t KeysLeft() const { return keys_.size(); }
   const MouseReading& Mouse() const { return mouse_; }
-  const std::string& Title() const { return title_; }
   // Text mode output, code page 437 bytes, lines ended by '\n'.
   const std::string& Terminal() const { return terminal_; }
+  // The window title a window would show now.
+  const std::string& Title() const { return title_.Shown(now_); }
 
   // The wall clock of a headless run: the start plus the virtual time, so
   // clock waits of the program pass at once.
   std::chrono::system_clock::time_point WallNow() const;
 
-  void SetTitle(std::string_view title) override { title_ = title; }
   bool OpenGraphics() override { return displayAvailable_; }
   void CloseGraphics() override {}
   std::string PollKey() override;
@@ -64,34 +73,51 @@ class HeadlessHost : public HostIo {
   MouseReading MouseRead() override;
   void MouseSetRange(int xMin, int yMin, int xMax, int yMax) override;
   void MouseSetPosition(int x, int y) override;
+  void MouseSetArea(int xMin, int yMin, int xMax, int yMax) override {
+    pointer_.SetArea(xMin, yMin, xMax, yMax);
+  }
+  bool TakeClickOutside(int& x, int& y) override;
   bool OpenTextScreen() override { return textScreen_ && displayAvailable_; }
   void TerminalText(std::string_view text, int colour) override;
   void TerminalNewLine() override;
+  bool TakeCloseRequest() override { return std::exchange(closeRequested_, false); }
+  void SetWindowTitle(const std::string& title) override { title_.SetTitle(title); }
+  void ShowTitleNotice(const std::string& notice, double seconds) override {
+    title_.ShowNotice(notice, now_ + seconds);
+  }
 
  private:
-  void Clamp();
   // Paced: lets the next key of the script arrive when none is pending.
   bool Arrive();
   // The program waits: a test looks at the screen; the run ends when no input is left.
   void Idle();
+  bool Pending() const;
+  // Counts a poll that finds no key; enough of them in a row count as a wait.
+  void CountEmptyPoll();
   static inline const std::string kPause = std::string("\xff\xfe\xfd", 3);
+  static inline const std::string kClose = std::string("\xff\xfe\xfc", 3);
 
+  TitleBar title_;
   std::deque<std::string> keys_;
   std::deque<MouseReading> mouseQueue_;
   MouseReading mouse_;
-  int xMin_ = 0, yMin_ = 0, xMax_ = kScreenWidth - 1, yMax_ = kScreenHeight - 1;
+  PointerArea pointer_;
+  int queuedButtons_ = 0;  // of the last reading taken, to tell a press
   bool mouseAvailable_ = false;
   bool displayAvailable_ = true;
   bool echoTerminal_ = false;
   bool textScreen_ = false;
   bool paced_ = false;
   bool arrived_ = false;  // paced: the front key has arrived
+  int idlesSinceMouseRead_ = 0;
+  int emptyPolls_ = 0;  // polls in a row that found no key, since the last wait
+  bool mouseReadInPolls_ = false;
+  bool closeRequested_ = false;
   double now_ = 0;
   std::chrono::system_clock::time_point start_ = std::chrono::system_clock::now();
   int beeps_ = 0;
   int presents_ = 0;
   std::string terminal_;
-  std::string title_ = "VORTAN";
   std::function<void()> onIdle_;
 };
 

@@ -1,14 +1,16 @@
 #include "host/installed_machine.hpp"
 
+#include <vector>
+
 #include "host/channel_file.hpp"
 #include "host/dos_names.hpp"
 
 namespace vortan {
 
-InstalledMachine::InstalledMachine(std::string installFolder, HostSettings settings, PrinterSink& printer,
-                                   std::string commandTail, MachineHooks hooks)
+InstalledMachine::InstalledMachine(std::vector<std::string> installFolders, HostSettings settings,
+                                   PrinterSink& printer, std::string commandTail, MachineHooks hooks)
     : PosixMachine(std::move(settings), printer, std::move(commandTail), std::move(hooks)),
-      installFolder_(std::move(installFolder)) {}
+      installFolders_(std::move(installFolders)) {}
 
 namespace {
 
@@ -30,7 +32,14 @@ std::string ReadInstalled(const std::string& folder, const std::string& name) {
 }  // namespace
 
 std::string InstalledMachine::InstalledText(const std::string& name) {
-  return ReadInstalled(installFolder_, name);
+  for (const std::string& folder : installFolders_) {
+    try {
+      return ReadInstalled(folder, name);
+    } catch (const MachineError& e) {
+      if (e.number != kFileNotFound) throw;
+    }
+  }
+  throw MachineError{kFileNotFound};
 }
 
 }  // namespace vortan

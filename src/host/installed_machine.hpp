@@ -1,24 +1,23 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "host/posix_machine.hpp"
 
 namespace vortan {
 
-// The folder the running program's file lies in; "" when it cannot be told.
-std::string ProgramFolder();
-
-// The POSIX machine that also reads the files installed beside the program.
+// The POSIX machine that also reads the program's installed files, from the
+// first of its folders that has the file.
 class InstalledMachine : public PosixMachine {
  public:
-  InstalledMachine(std::string installFolder, HostSettings settings, PrinterSink& printer,
+  InstalledMachine(std::vector<std::string> installFolders, HostSettings settings, PrinterSink& printer,
                    std::string commandTail = "", MachineHooks hooks = {});
 
   std::string InstalledText(const std::string& name) override;
 
  private:
-  std::string installFolder_;
+  std::vector<std::string> installFolders_;
 };
 
 }  // namespace vortan

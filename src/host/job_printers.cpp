@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "core/output_file.hpp"
 #include "host/posix_machine.hpp"
+#include "host/whole_files.hpp"
 #include "printer/card_pdf.hpp"
 #include "printer/escp_printer.hpp"
 #include "printer/punch_card.hpp"
@@ -30,6 +30,7 @@ RenderingPrinter::~RenderingPrinter() {
 }
 
 void RenderingPrinter::EndJob() {
+  written_.clear();
   if (job_.empty()) return;
   EscpPrinter printer(glyphs_, paper_);
   printer.Feed(job_);
@@ -64,13 +65,9 @@ void RenderingPrinter::WriteCardBeside(const std::string& path, const std::vecto
       })) {
     throw MachineError{kDeviceFault};
   }
-  FilePrinter none("/dev/null");
-  HostSettings settings;
-  settings.startFolder = folder;
-  PosixMachine files(settings, none);
-  for (const auto& [name, bytes] :
-       {std::pair{stem + "-card.pdf", pdf}, {stem + "-card.svg", PunchCardSvg(card)}}) {
-    if (WriteWholeFile(files, name, bytes) != 0) throw MachineError{kDeviceFault};
+  const std::string base = folder + "/" + stem + "-card";
+  if (!WriteFilesWhole({OutputOf(base + ".pdf", pdf), OutputOf(base + ".svg", PunchCardSvg(card))}).empty()) {
+    throw MachineError{kDeviceFault};
   }
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "display/console.hpp"
 #include "host/host_settings.hpp"
@@ -33,6 +34,7 @@ class RenderingPrinter : public PrinterSink {
   // and NAME-card.svg, when the chart's width fits a card.
   void AttachCard(const std::vector<std::vector<bool>>& motif) override { card_ = motif; }
   void EndJob() override;
+  std::vector<std::string> JobPlaces() const override { return written_; }
   // Forgets the open printout, as when it failed on the way.
   void DiscardJob() {
     job_.clear();
@@ -50,6 +52,7 @@ class RenderingPrinter : public PrinterSink {
   Paper paper_;
   int dotsPerInch_;
   std::string job_;
+  std::vector<std::string> written_;
   std::vector<std::vector<bool>> card_;
   int next_ = 1;
 };
@@ -64,6 +67,7 @@ class QueuePrinter : public PrinterSink {
 
   void Write(std::string_view bytes) override { job_.append(bytes); }
   void EndJob() override;
+  std::vector<std::string> JobPlaces() const override { return {"lp:" + queue_}; }
 
  private:
   std::string queue_;
@@ -80,6 +84,8 @@ class TeePrinter : public PrinterSink {
 
   void Write(std::string_view bytes) override;
   void EndJob() override;
+  // The rendered files: the raw bytes only add to a running record.
+  std::vector<std::string> JobPlaces() const override { return rendered_->JobPlaces(); }
   void AttachCard(const std::vector<std::vector<bool>>& motif) override { rendered_->AttachCard(motif); }
 
  private:

@@ -4,14 +4,22 @@
 
 #include <filesystem>
 
+#include "host/install_layout.hpp"
 #include "host/sdl_host.hpp"
 
 namespace vortan {
 
 void* ModuleEntry(const std::string& file, const char* entry, std::string& error) {
-  std::error_code ec;
-  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
-  const std::string module = (program.parent_path() / file).string();
+  std::string module;
+  for (const std::string& folder : ModuleFolders(ProgramFolder())) {
+    std::error_code ec;
+    module = folder + "/" + file;
+    if (std::filesystem::exists(module, ec)) break;
+  }
+  if (module.empty()) {
+    error = "the program's folder cannot be told";
+    return nullptr;
+  }
   // Never unloaded: the module's code must outlive what it made, and SDL its own threads.
   void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (handle == nullptr) {

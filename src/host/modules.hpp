@@ -11,7 +11,8 @@ namespace vortan {
 // program, loaded only when first used, so that a run that needs none of
 // them never loads those libraries.
 
-// The named entry of a module (a file name beside the program); null, with
+// The named entry of a module (a file name beside the program or in the
+// installed modules' folder); null, with
 // the reason in error, when it cannot be loaded. A module stays loaded.
 void* ModuleEntry(const std::string& file, const char* entry, std::string& error);
 

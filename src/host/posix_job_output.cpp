@@ -64,7 +64,10 @@ std::string RenderingPrinter::WriteNextFile(const std::function<bool(const ByteS
     return err == 0;
   });
   if (close(fd) != 0 && err == 0) err = errno;
-  if (produced && err == 0) return path;
+  if (produced && err == 0) {
+    written_.push_back(path);
+    return path;
+  }
   unlink(path.c_str());
   if (err != 0) ThrowPrinterErrno(err);
   throw MachineError{kDeviceFault};

@@ -1,8 +1,12 @@
 #include "host/posix_machine.hpp"
 
 #include <algorithm>
+#include <iostream>
 
+#include "core/window_title.hpp"
 #include "host/host_file_ops.hpp"
+#include "host/process_env.hpp"
+#include "host/whole_files.hpp"
 
 namespace vortan {
 
@@ -123,6 +127,10 @@ void PosixMachine::LinkFile(const std::string& name, const std::string& newName)
   if (!LinkHostFile(from, to)) CopyHostFile(from, to);
 }
 
+std::string PosixMachine::WriteOutputs(const std::vector<OutputFile>& files) {
+  return WriteFilesWhole(files);
+}
+
 void PosixMachine::PrinterText(const std::string& text) {
   printer_.Write(text);
 }
@@ -134,6 +142,19 @@ int PosixMachine::PrinterPortChar(int code) {
 }
 void PosixMachine::PrinterJobEnd() {
   printer_.EndJob();
+  const std::vector<std::string> places = printer_.JobPlaces();
+  if (places.empty() || !OutputIsTerminal()) return;
+  std::cout << PrintedToNotice(places) << std::endl;
+}
+
+std::vector<std::string> PosixMachine::PrintedTo() {
+  std::vector<std::string> places = printer_.JobPlaces();
+  const std::string here = names_.settings().startFolder + "/";
+  for (std::string& place : places) {
+    if (place.rfind(here, 0) == 0 && place.find('/', here.size()) == std::string::npos)
+      place.erase(0, here.size());
+  }
+  return places;
 }
 
 float PosixMachine::Clock() {

@@ -53,16 +53,22 @@ class PosixMachine : public Machine {
   void ReplaceFile(const std::string& oldName, const std::string& newName) override;
   void LinkFile(const std::string& name, const std::string& newName) override;
 
+  std::string WriteOutputs(const std::vector<OutputFile>& files) override;
+
   void PrinterText(const std::string& text) override;
   void PrinterLine(const std::string& text) override;
   int PrinterPortChar(int code) override;
+  // Also tells a terminal the program was started from where the printout went.
   void PrinterJobEnd() override;
+  std::vector<std::string> PrintedTo() override;
   void PrinterCard(const std::vector<std::vector<bool>>& motif) override { printer_.AttachCard(motif); }
 
   float Clock() override;
   std::string TimeText() override;
   std::string FormatNow(const std::string& pattern) override;
   std::string CommandTail() override;
+  std::string DesignToOpen() override { return designToOpen_; }
+  void SetDesignToOpen(std::string name) { designToOpen_ = std::move(name); }
   void RunProgram(const std::string& commandLine) override;
   void ShellCommand(const std::string& command) override;
   std::string ReadStateFile(const std::string& name) override { return ReadStateText(name); }
@@ -81,6 +87,7 @@ class PosixMachine : public Machine {
   DosNames names_;
   PrinterSink& printer_;
   std::string commandTail_;
+  std::string designToOpen_;
   MachineHooks hooks_;
   std::unique_ptr<ChannelFile> file_;
   std::vector<std::string> found_;

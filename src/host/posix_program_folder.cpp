@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "host/installed_machine.hpp"
+#include "host/install_layout.hpp"
 
 namespace vortan {
 

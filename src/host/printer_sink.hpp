@@ -20,6 +20,8 @@ class PrinterSink {
   int PortChar(unsigned char byte);
   // One printout is complete; a sink that renders or spools finishes its job here.
   virtual void EndJob() {}
+  // The host paths (or the print queue) the last printout went to.
+  virtual std::vector<std::string> JobPlaces() const { return {}; }
   // The card of the open printout's punch card chart (Machine::PrinterCard).
   virtual void AttachCard(const std::vector<std::vector<bool>>&) {}
 
@@ -43,6 +45,7 @@ class FilePrinter : public PrinterSink {
   FilePrinter& operator=(const FilePrinter&) = delete;
 
   void Write(std::string_view bytes) override;
+  std::vector<std::string> JobPlaces() const override { return {path_}; }
 
  protected:
   int ReadyStatus() override;
@@ -67,6 +70,9 @@ class MemoryPrinter : public PrinterSink {
   void Write(std::string_view bytes) override;
   void InjectFault(PrinterFault fault, std::size_t afterBytes = 0);
   void EndJob() override { jobEnds_.push_back(bytes_.size()); }
+  // What JobPlaces tells, for a test of where printouts are said to go.
+  void SetJobPlaces(std::vector<std::string> places) { places_ = std::move(places); }
+  std::vector<std::string> JobPlaces() const override { return places_; }
   const std::string& bytes() const { return bytes_; }
   // The byte count at each job's end, in order.
   const std::vector<std::size_t>& jobEnds() const { return jobEnds_; }
@@ -78,6 +84,7 @@ class MemoryPrinter : public PrinterSink {
  private:
   std::string bytes_;
   std::vector<std::size_t> jobEnds_;
+  std::vector<std::string> places_;
   PrinterFault fault_ = PrinterFault::kNone;
   std::size_t bytesBeforeFault_ = 0;
 };

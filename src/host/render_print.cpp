@@ -4,25 +4,11 @@
 #include <iostream>
 #include <iterator>
 
+#include "host/whole_files.hpp"
 #include "printer/escp_printer.hpp"
 #include "printer/page_output.hpp"
 
 namespace vortan {
-
-namespace {
-
-bool WriteFile(const std::string& path, const std::function<bool(const ByteSink&)>& produce) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  const bool produced = produce([&out](std::string_view bytes) {
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out);
-  });
-  out.close();
-  return produced && !out.fail();
-}
-
-}  // namespace
 
 int RenderPrintFile(const std::string& input, const std::string& output, const Glyphs& glyphs,
                     const Paper& paper, int dotsPerInch) {
@@ -46,20 +32,20 @@ int RenderPrintStream(const std::string& stream, const std::string& output, cons
   EscpPrinter printer(glyphs, paper);
   printer.Feed(stream);
   const std::vector<PrintedPage> pages = printer.TakePages();
+  std::vector<OutputFile> files;
   if (PageFormatOf(output) == PageFormat::kPdf) {
-    if (!WriteFile(output, [&](const ByteSink& out) { return WritePdf(pages, paper, out); })) {
-      std::cerr << "vortan: cannot write " << output << '\n';
-      return 1;
+    files.push_back({output, [&](const ByteSink& out) { return WritePdf(pages, paper, out); }});
+  } else {
+    // A series of pages is written whole too: every page or none.
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+      files.push_back({SeriesPath(output, static_cast<int>(i) + 1), [&, i](const ByteSink& out) {
+                         return WritePagePng(pages[i], paper, dotsPerInch, out);
+                       }});
     }
-    return 0;
   }
-  for (std::size_t i = 0; i < pages.size(); ++i) {
-    const std::string path = SeriesPath(output, static_cast<int>(i) + 1);
-    if (!WriteFile(path,
-                   [&](const ByteSink& out) { return WritePagePng(pages[i], paper, dotsPerInch, out); })) {
-      std::cerr << "vortan: cannot write " << path << '\n';
-      return 1;
-    }
+  if (const std::string failed = WriteFilesWhole(files); !failed.empty()) {
+    std::cerr << "vortan: cannot write " << failed << '\n';
+    return 1;
   }
   return 0;
 }

@@ -6,14 +6,20 @@
 #include <cmath>
 #include <cstdlib>
 #include <deque>
+#include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 
+#include "host/end_signals.hpp"
 #include "host/host_settings.hpp"
+#include "host/pointer_area.hpp"
 #include "host/sdl_beep.hpp"
 #include "host/sdl_keymap.hpp"
+#include "host/sdl_lost_display.hpp"
 #include "host/sdl_window.hpp"
 #include "host/text_terminal.hpp"
+#include "host/title_bar.hpp"
 
 namespace vortan {
 namespace {
@@ -28,8 +34,16 @@ constexpr std::size_t kKeyQueueLimit = 32;
 class SdlHost final : public HostIo {
  public:
   SdlHost() : epoch_(SDL_GetPerformanceCounter()) {
-    // Ctrl+C and kill end the program as usual instead of becoming a window close.
+    // Ctrl+C, a logout and kill are not a window close: they keep the work and end.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    signals_ = std::make_unique<EndSignals>([] {
+      // Wakes a wait for events; without the window the waits look by themselves.
+      if (SDL_WasInit(SDL_INIT_EVENTS) != 0) {
+        SDL_Event wake{};
+        wake.type = SDL_USEREVENT;
+        SDL_PushEvent(&wake);
+      }
+    });
   }
 
   ~SdlHost() override {
@@ -41,6 +55,11 @@ class SdlHost final : public HostIo {
   bool OpenGraphics() override {
     if (window_.IsOpen()) return true;
     if (!window_.Open()) return false;
+    OnLostDisplay(window_.Handle(), [this] {
+      if (keepWork_) keepWork_();
+    });
+    appliedTitle_.clear();
+    ApplyTitle();
     terminal_.Restore();
     lastPresent_ = -kPresentInterval;
     return true;
@@ -51,6 +70,7 @@ class SdlHost final : public HostIo {
   bool OpenTextScreen() override { return OpenGraphics(); }
 
   std::string PollKey() override {
+    EndOnSignal();
     if (!window_.IsOpen()) return terminal_.PollKey();
     Pump();
     if (keys_.empty()) return "";
@@ -60,6 +80,7 @@ class SdlHost final : public HostIo {
   }
 
   bool KeyWaiting() override {
+    EndOnSignal();
     if (!window_.IsOpen()) return terminal_.KeyWaiting();
     Pump();
     return !keys_.empty();
@@ -85,12 +106,21 @@ class SdlHost final : public HostIo {
     if (!window_.IsOpen()) return terminal_.WaitForInput(kTerminalIdleSeconds);
     Pump();
     if (!keys_.empty()) return;
-    // Nothing to wake for but input, unless a frame waits for its time.
-    if (dueAt_ == kNothingDue) {
+    // Nothing to wake for but input, unless a frame or the title waits for its time.
+    const double wake = std::min(dueAt_, title_.NextChange(Now()));
+    if (wake >= kNothingDue) {
       WaitForEvent(-1);
-    } else if (const double left = dueAt_ - Now(); left > 0) {
+    } else if (const double left = wake - Now(); left > 0) {
       WaitForEvent(Milliseconds(left));
     }
+  }
+
+  // As IdleUntilInput, but waking after the time at the latest.
+  void IdleAtMost(double seconds) override {
+    if (!window_.IsOpen()) return terminal_.WaitForInput(std::min(seconds, kTerminalIdleSeconds));
+    Pump();
+    if (!keys_.empty()) return;
+    WaitForEvent(Milliseconds(std::min(seconds, dueAt_ - Now())));
   }
 
   void WaitSeconds(double seconds) override {
@@ -125,24 +155,44 @@ class SdlHost final : public HostIo {
   MouseReading MouseRead() override {
     Pump();
     MouseReading r = Reading();
-    // A button held still reads the same at every poll of the loop: wait for
-    // a change, a key or about a frame's time, so that holding it never spins.
-    if (window_.IsOpen() && r.buttons != 0 && SameAs(r, lastReading_) && keys_.empty()) {
+    // A button held still reads the same at every poll of the loop. With a
+    // key attached it repeats the key about once a frame; otherwise nothing
+    // changes until an event comes or a frame is due, so the poll waits for
+    // that, after one poll that shows what the last event changed.
+    const bool held = window_.IsOpen() && r.buttons != 0 && SameAs(r, lastReading_) && keys_.empty();
+    const bool repeats = (r.buttons == 1 || r.buttons == 2) && (r.buttons & keysAttached_) != 0;
+    if (held && repeats) {
       WaitForEvent(Milliseconds(std::min(kPresentInterval, dueAt_ - Now())));
+      r = Reading();
+    } else if (held && !std::exchange(eventSincePoll_, false)) {
+      WaitForEvent(dueAt_ == kNothingDue ? -1 : Milliseconds(dueAt_ - Now()));
       r = Reading();
     }
     lastReading_ = r;
     return r;
   }
 
+  void MouseKeysAttached(int buttons) override { keysAttached_ = buttons; }
+
   void MouseSetRange(int xMin, int yMin, int xMax, int yMax) override {
-    rangeLow_ = {std::min(xMin, xMax), std::min(yMin, yMax)};
-    rangeHigh_ = {std::max(xMin, xMax), std::max(yMin, yMax)};
-    pointer_ = Clamped(pointer_);
+    area_.SetRange(xMin, yMin, xMax, yMax);
+  }
+
+  void MouseSetArea(int xMin, int yMin, int xMax, int yMax) override {
+    area_.SetArea(xMin, yMin, xMax, yMax);
+  }
+
+  bool TakeClickOutside(int& x, int& y) override {
+    Pump();
+    const std::optional<Point> click = area_.TakeClick();
+    if (!click) return false;
+    x = click->x;
+    y = click->y;
+    return true;
   }
 
   void MouseSetPosition(int x, int y) override {
-    pointer_ = Clamped({x, y});
+    pointer_ = area_.Place({x, y});
     // The pointer is only moved while it is over the window, never pulled off another program.
     if (window_.IsOpen() && SDL_GetMouseFocus() == window_.Handle()) {
       const Point at = WindowFromScreen(window_.Area(), pointer_);
@@ -156,14 +206,33 @@ class SdlHost final : public HostIo {
   bool TerminalMoveCursor(int row, int col) override { return terminal_.MoveCursor(row, col); }
 
   bool TakeCloseRequest() override { return std::exchange(closeRequested_, false); }
-  void SetTitle(std::string_view title) override {
-    if (window_.IsOpen()) SDL_SetWindowTitle(window_.Handle(), std::string(title).c_str());
+
+  void SetWindowTitle(const std::string& title) override {
+    title_.SetTitle(title);
+    ApplyTitle();
   }
 
+  void ShowTitleNotice(const std::string& notice, double seconds) override {
+    title_.ShowNotice(notice, Now() + seconds);
+    ApplyTitle();
+  }
+
+  void OnSuddenEnd(std::function<void()> keepWork) override { keepWork_ = std::move(keepWork); }
+
  private:
+  // A signal that asked the program to end: the work is kept, then the
+  // program ends as the signal ends it. A second signal meanwhile ends it at once.
+  void EndOnSignal() {
+    const int signal = EndSignals::Arrived();
+    if (signal == 0) return;
+    if (keepWork_) keepWork_();
+    EndSignals::EndAs(signal);
+  }
+
   // Asks the display for new events at most once a millisecond: the loop
   // polls keys and the pointer many times per pass while it idles.
   void Pump() {
+    EndOnSignal();
     if (!window_.IsOpen()) return;
     const Uint64 now = SDL_GetTicks64();
     if (now != lastPump_) {
@@ -171,6 +240,16 @@ class SdlHost final : public HostIo {
       lastPump_ = now;
     }
     HandleQueued();
+    ApplyTitle();
+  }
+
+  // The title bar is told only of a change: each title is a round trip to the display.
+  void ApplyTitle() {
+    if (!window_.IsOpen()) return;
+    const std::string& shown = title_.Shown(Now());
+    if (shown == appliedTitle_) return;
+    appliedTitle_ = shown;
+    SDL_SetWindowTitle(window_.Handle(), shown.c_str());
   }
 
   void HandleQueued() {
@@ -184,7 +263,8 @@ class SdlHost final : public HostIo {
       Pump();
       const double left = std::min(end, dueAt_) - Now();
       if ((untilKey && !keys_.empty()) || left <= 0) return;
-      WaitForEvent(Milliseconds(left));
+      // A notice that ends on the way is taken off in time.
+      WaitForEvent(Milliseconds(std::min(left, title_.NextChange(Now()) - Now())));
     }
   }
 
@@ -197,9 +277,11 @@ class SdlHost final : public HostIo {
     if (SDL_WaitEventTimeout(&event, milliseconds) != 0) Handle(event);
     lastPump_ = SDL_GetTicks64();
     HandleQueued();
+    EndOnSignal();
   }
 
   void Handle(const SDL_Event& event) {
+    eventSincePoll_ = true;
     switch (event.type) {
       case SDL_KEYDOWN:
         KeyPress(event.key.keysym);
@@ -211,9 +293,13 @@ class SdlHost final : public HostIo {
         pointer_ = ScreenFromWindow(window_.Area(), {event.motion.x, event.motion.y});
         break;
       case SDL_MOUSEBUTTONDOWN:
-        // A click shorter than a pass of the loop still counts once.
-        pressed_ |= SDL_BUTTON(event.button.button);
         pointer_ = ScreenFromWindow(window_.Area(), {event.button.x, event.button.y});
+        // A click shorter than a pass of the loop still counts once.
+        if (area_.Inside(pointer_)) {
+          pressed_ |= SDL_BUTTON(event.button.button);
+        } else {
+          area_.Press(pointer_);
+        }
         break;
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
@@ -251,19 +337,16 @@ class SdlHost final : public HostIo {
   MouseReading Reading() {
     const Uint32 buttons =
         (window_.IsOpen() ? SDL_GetMouseState(nullptr, nullptr) : 0) | std::exchange(pressed_, 0);
-    pointer_ = Clamped(pointer_);
-    return {((buttons & SDL_BUTTON_LMASK) != 0 ? 1 : 0) | ((buttons & SDL_BUTTON_RMASK) != 0 ? 2 : 0),
-            pointer_.x, pointer_.y};
+    return area_.Read(
+        pointer_, ((buttons & SDL_BUTTON_LMASK) != 0 ? 1 : 0) | ((buttons & SDL_BUTTON_RMASK) != 0 ? 2 : 0));
   }
 
   static bool SameAs(const MouseReading& a, const MouseReading& b) {
     return a.buttons == b.buttons && a.x == b.x && a.y == b.y;
   }
 
-  Point Clamped(Point p) const {
-    return {std::clamp(p.x, rangeLow_.x, rangeHigh_.x), std::clamp(p.y, rangeLow_.y, rangeHigh_.y)};
-  }
-
+  std::function<void()> keepWork_;
+  std::unique_ptr<EndSignals> signals_;
   SdlWindow window_;
   SdlBeeper beeper_;
   TextTerminal terminal_;
@@ -278,8 +361,11 @@ class SdlHost final : public HostIo {
   Point pointer_;
   Uint32 pressed_ = 0;
   MouseReading lastReading_;
-  Point rangeLow_{0, 0};
-  Point rangeHigh_{kScreenWidth - 1, kScreenHeight - 1};
+  TitleBar title_;
+  std::string appliedTitle_;
+  PointerArea area_;
+  int keysAttached_ = 0;
+  bool eventSincePoll_ = false;
 };
 
 }  // namespace

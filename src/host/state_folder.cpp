@@ -89,4 +89,11 @@ void WriteStateText(const std::string& name, const std::string& text) {
   }
 }
 
+bool MakeStateFolders(const std::string& folder) {
+  if (folder.empty()) return false;
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  return fs::is_directory(folder, ec);
+}
+
 }  // namespace vortan

@@ -82,7 +82,10 @@ std::string RenderingPrinter::WriteNextFile(const std::function<bool(const ByteS
     return error == 0;
   });
   if (!CloseHandle(file) && error == 0) error = GetLastError();
-  if (produced && error == 0) return name;
+  if (produced && error == 0) {
+    written_.push_back(name);
+    return name;
+  }
   DeleteFileW(path.c_str());
   if (error != 0) throw MachineError{WindowsError(error, ErrnoContext::kPrinter)};
   throw MachineError{kDeviceFault};

@@ -31,4 +31,9 @@ std::optional<std::string> EnvironmentValue(const std::string& name) {
   return Utf8(std::wstring_view(value.data(), length));
 }
 
+bool OutputIsTerminal() {
+  DWORD mode = 0;
+  return GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) != 0;
+}
+
 }  // namespace vortan

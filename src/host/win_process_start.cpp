@@ -14,8 +14,9 @@
 #include <cstdlib>
 #include <cwctype>
 
-#include "host/installed_machine.hpp"
+#include "host/install_layout.hpp"
 #include "host/process_start.hpp"
+#include "host/start_folder.hpp"
 #include "host/win_text.hpp"
 
 namespace vortan {
@@ -89,16 +90,6 @@ void CollectMessages() {
   std::atexit(ShowMessages);
 }
 
-// Documents\VORTAN, made when missing; empty when there is no such folder.
-std::wstring DesignsFolder() {
-  PWSTR documents = nullptr;
-  if (SHGetKnownFolderPath(FOLDERID_Documents, KF_FLAG_CREATE, nullptr, &documents) != S_OK) return L"";
-  std::wstring folder = std::wstring(documents) + L"\\VORTAN";
-  CoTaskMemFree(documents);
-  if (!CreateDirectoryW(folder.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS) return L"";
-  return folder;
-}
-
 std::wstring Lower(std::wstring text) {
   for (wchar_t& c : text) c = static_cast<wchar_t>(std::towlower(c));
   return text;
@@ -133,10 +124,9 @@ std::optional<std::vector<std::string>> StartProcess(int /*argc*/, char** /*argv
                 kTitle, MB_OK | MB_ICONINFORMATION);
     return std::nullopt;
   }
-  if (!console) {
-    const std::wstring designs = DesignsFolder();
-    if (!designs.empty()) SetCurrentDirectoryW(designs.c_str());
-  }
+  // Documents\VORTAN; where it cannot be had, the folder Windows started it in.
+  std::string error;
+  if (!console) EnterFolder(LauncherFolder(), error);
   return Arguments();
 }
 

@@ -127,6 +127,7 @@ void ColourMenu(App& app) {
     WaitForNoButton(app);
     ShortPause(app);
     MouseSetRange(app, 0, 186, 639, 199);
+    MouseSetArea(app, 0, 186, 639, 199);
     PointAtItem(app, initial);
   }
   int chosen = -1;

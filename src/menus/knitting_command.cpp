@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/key_reader.hpp"
 #include "core/keys.hpp"
@@ -17,6 +18,9 @@
 namespace vortan {
 
 namespace {
+
+// The knitting view's part of the window title.
+constexpr std::string_view kKnittingTitlePart = "knitting";
 
 constexpr int kPageStep = 10;
 
@@ -130,10 +134,11 @@ void KnittingCommand(App& app) {
     int y = 0;
     buttonsHeld = MouseRead(app, x, y);
     MouseSetRange(app, 0, 0, kScreenWidth - 1, kScreenHeight - 1);
+    MouseSetArea(app, 0, 0, kScreenWidth - 1, kScreenHeight - 1);
   }
   for (bool open = true; open;) {
     DrawKnittingView(app, range, place);
-    ShowTitlePart(app, KnittingTitle(s, range, place));
+    SetTitlePart(app, kKnittingTitlePart, KnittingTitle(range, place));
     RememberKnitPlace(app, place);
     std::string key;
     while ((key = ViewKey(app, buttonsHeld)).empty()) IdleBetweenPolls(app);
@@ -142,7 +147,7 @@ void KnittingCommand(App& app) {
   con.PutImage(0, 0, page, PutMode::Pset);
   con.MoveTextCursor(cursorRow, cursorColumn);
   con.SetTextColour(15);
-  ShowTitlePart(app, "");
+  SetTitlePart(app, kKnittingTitlePart, "");
   if (mouse) {
     SetFrameMouseRange(app);
     PutPointerOnNeedle(app);

@@ -1,5 +1,6 @@
 #include "menus/options_menu.hpp"
 
+#include <iterator>
 #include <string>
 
 #include "core/key_reader.hpp"
@@ -16,6 +17,21 @@ namespace {
 constexpr const char* kMenuWords[] = {"Load",   "Save",   "New",       "Print",   "Repeat", "Auto",
                                       "Colour", "Insert", "Delete", "Otherview", "Keylist", "Quit"};
 // clang-format on
+constexpr int kFirstWordRow = 4;
+constexpr int kMenuColumn = 71;
+
+// The entries below the words, each a row of its own: the key a click on it
+// types and the last column it shows in.
+struct LowerEntry {
+  int row;
+  const char* key;
+  int lastColumn;
+};
+// clang-format off
+constexpr LowerEntry kLowerEntries[] = {
+    {17, "M", 75}, {18, "T", 79}, {19, "E", 79}, {20, "\r", 77}, {21, "?", 77}, {22, "#", 79}, {23, "X", 78}};
+// clang-format on
+constexpr int kPeekRow = 20;
 
 std::string Chars(std::initializer_list<int> codes) {
   std::string out;
@@ -36,8 +52,8 @@ void DrawOptionsMenu(App& app) {
   Console& con = app.console;
   const ProgramState& s = app.state;
   Say(con, 2, 71, {{15, "OPTIONS"}});
-  int row = 4;
-  for (const char* word : kMenuWords) Say(con, row++, 71, {{7, word}});
+  int row = kFirstWordRow;
+  for (const char* word : kMenuWords) Say(con, row++, kMenuColumn, {{7, word}});
   Say(con, 17, 71, {{s.mouse.mousePresent && !s.mouse.mouseOff ? 14 : 7, "Mouse"}});
   Say(con, 18, 71, {{s.design.topMarkerSet ? 14 : 7, "Topmarker"}});
   Say(con, 19, 71, {{s.design.endMarkerSet ? 14 : 7, "Endmarker"}});
@@ -45,8 +61,8 @@ void DrawOptionsMenu(App& app) {
   Say(con, 21, 73, {{7, "files"}});
   Say(con, 22, 73, {{7, "autoval"}});
   Say(con, 23, 73, {{7, "extras"}});
-  row = 4;
-  for (const char* word : kMenuWords) Say(con, row++, 71, {{15, std::string_view(word, 1)}});
+  row = kFirstWordRow;
+  for (const char* word : kMenuWords) Say(con, row++, kMenuColumn, {{15, std::string_view(word, 1)}});
   Say(con, 17, 71, {{15, "M"}});
   Say(con, 18, 71, {{15, "T"}});
   Say(con, 19, 71, {{15, "E"}});
@@ -54,6 +70,23 @@ void DrawOptionsMenu(App& app) {
   Say(con, 21, 71, {{15, "?"}});
   Say(con, 22, 71, {{15, "#"}});
   Say(con, 23, 71, {{15, "X"}});
+}
+
+std::string OptionsMenuKeyAt(const ProgramState& s, int x, int y) {
+  const int row = y / 8 + 1;
+  const int column = x / 8 + 1;
+  if (column < kMenuColumn || row < kFirstWordRow) return "";
+  const int word = row - kFirstWordRow;
+  if (word < static_cast<int>(std::size(kMenuWords))) {
+    const std::string_view text = kMenuWords[word];
+    return column < kMenuColumn + static_cast<int>(text.size()) ? std::string(text.substr(0, 1)) : "";
+  }
+  for (const LowerEntry& e : kLowerEntries) {
+    // Otherview mode blanks the peek entry.
+    if (e.row != row || column > e.lastColumn || (row == kPeekRow && s.otherview.viewMode == 1)) continue;
+    return e.key;
+  }
+  return "";
 }
 
 void DrawKeyList(App& app) {

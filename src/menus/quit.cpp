@@ -4,6 +4,7 @@
 
 #include "core/error_trap.hpp"
 #include "core/key_reader.hpp"
+#include "core/recovery.hpp"
 #include "core/say.hpp"
 #include "frame/status_line.hpp"
 #include "prompts/yes_no.hpp"
@@ -58,7 +59,10 @@ void QuitCommand(App& app) {
   ProgramState& s = app.state;
   Console& con = app.console;
   ShowMenuWordBusy(con, 15, "Quit", !s.design.designSaved ? 12 : 10);
-  if (UserConfirms(app)) LeaveProgram(app);
+  if (UserConfirms(app)) {
+    DropRecoveryCopy(app);
+    LeaveProgram(app);
+  }
   // A close of the window while the question was shown is answered by it.
   con.Host().TakeCloseRequest();
   s.prompt.commandKey = "";

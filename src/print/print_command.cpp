@@ -8,6 +8,7 @@
 #include "core/key_reader.hpp"
 #include "core/keys.hpp"
 #include "core/say.hpp"
+#include "core/window_title.hpp"
 #include "frame/markers.hpp"
 #include "frame/status_line.hpp"
 #include "print/print_charts.hpp"
@@ -65,7 +66,10 @@ void PrintCommand(App& app) {
   if (choice != 0 && RunChoice(app, choice, printBlock) && s.errorCode == 0) {
     // The printout is complete, or ended by the user: its job ends here.
     ErrorTrap trap(s);
-    trap.step([&] { app.machine.PrinterJobEnd(); });
+    if (trap.step([&] { app.machine.PrinterJobEnd(); })) {
+      const std::vector<std::string> places = app.machine.PrintedTo();
+      if (!places.empty()) ShowTitleNotice(app, PrintedToNotice(places));
+    }
   }
   if (s.errorCode != 0) {
     ReportError(app, Operation::kPrinting);

@@ -22,6 +22,8 @@ using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
 using Context = std::unique_ptr<cairo_t, ContextDeleter>;
 
 constexpr double kRadius = kDotDiameterInches / 2;
+// The print head's eight pins, one dot apart: the height of a printed line.
+constexpr float kHeadInches = static_cast<float>(8 * kDotDiameterInches);
 constexpr double kPi = std::numbers::pi;
 
 void SetRibbon(cairo_t* cr, int ribbon) {
@@ -31,8 +33,9 @@ void SetRibbon(cairo_t* cr, int ribbon) {
 
 enum class DotPaint { kFill, kStroke };
 
-// Marks of one kind and ribbon in a row go into one path, painted once, so
-// that touching shapes show no seams. A dot run is either filled as two half
+// Marks of one kind and ribbon in a row, within a printed line, go into one
+// path, painted once, so that touching shapes show no seams; the path ends
+// with the line, so that a page never holds all its marks in one path. A dot run is either filled as two half
 // circles joined, every shape the same way round so that overlaps add up
 // under the non-zero rule, or stroked as a line with round ends (a point for
 // a lone dot), which a PDF holds in far fewer bytes.
@@ -41,6 +44,7 @@ void DrawMarks(cairo_t* cr, const PrintedPage& page, DotPaint dots) {
   cairo_set_line_width(cr, kDotDiameterInches);
   int ribbon = -1;
   bool stroke = false;
+  float lineTop = 0;
   const auto paint = [&] {
     if (ribbon < 0) return;
     if (stroke) {
@@ -51,11 +55,13 @@ void DrawMarks(cairo_t* cr, const PrintedPage& page, DotPaint dots) {
   };
   for (const Mark& mark : page.marks) {
     const bool stroked = !mark.block && dots == DotPaint::kStroke;
-    if (mark.ribbon != ribbon || stroked != stroke) {
+    const bool nextLine = std::fabs(mark.y - lineTop) >= kHeadInches;
+    if (mark.ribbon != ribbon || stroked != stroke || nextLine) {
       paint();
+      if (mark.ribbon != ribbon) SetRibbon(cr, mark.ribbon);
       ribbon = mark.ribbon;
       stroke = stroked;
-      SetRibbon(cr, ribbon);
+      lineTop = mark.y;
     }
     if (mark.block) {
       cairo_rectangle(cr, mark.x, mark.y, mark.width, mark.height);

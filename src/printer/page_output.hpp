@@ -7,12 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "core/output_files.hpp"
 #include "printer/printed_page.hpp"
 
 namespace vortan {
-
-// Takes the bytes of an output file; false when they could not be written.
-using ByteSink = std::function<bool(std::string_view bytes)>;
 
 enum class PageFormat { kPdf, kPng };
 

@@ -1,7 +1,6 @@
 #include "program/card_command.hpp"
 
 #include "core/error_trap.hpp"
-#include "core/output_file.hpp"
 #include "files/design_format.hpp"
 #include "print/card_motif.hpp"
 #include "printer/card_pdf.hpp"
@@ -61,7 +60,7 @@ int HighestRowWith(const DesignState& d, const Source& source, int width, int co
 
 }  // namespace
 
-std::string CardCommand(App& app, const CardRequest& r, Machine& output) {
+std::string CardCommand(App& app, const CardRequest& r) {
   ProgramState& s = app.state;
   const CardType* type = CardWithStitches(r.stitches);
   if (type == nullptr) return "--stitches takes 24, 18 or 12";
@@ -101,7 +100,7 @@ std::string CardCommand(App& app, const CardRequest& r, Machine& output) {
              })) {
     return r.out + ": cannot be written";
   }
-  if (WriteWholeFile(output, r.out, bytes) != 0) return r.out + ": cannot be written";
+  if (!app.machine.WriteOutputs({OutputOf(r.out, bytes)}).empty()) return r.out + ": cannot be written";
   return "";
 }
 

@@ -10,7 +10,7 @@ namespace vortan {
 
 struct CardRequest {
   std::string in;   // the input as the user named it
-  std::string out;  // the output's name on the output machine: .svg, else a PDF
+  std::string out;  // the output file as the host names it: .svg, else a PDF
   int stitches = 24;
   int width = 0;                    // 0: the card's stitches, or a block file's width
   int firstRow = 0, lastRow = 0;    // 0: from row 1 up to the highest row with a hole
@@ -21,8 +21,8 @@ struct CardRequest {
 
 // Loads the design or block the machine holds as kConvertInput, takes the
 // motif (stitches 1 to W, rows FIRST to LAST; a block's own stitches and
-// rows) and writes its card, true size, to out on the output machine through
-// its work file. Returns "" or the one-line message of what was refused or failed.
-std::string CardCommand(App& app, const CardRequest& request, Machine& output);
+// rows) and writes its card, true size, to out, whole or not at all. Returns
+// "" or the one-line message of what was refused or failed.
+std::string CardCommand(App& app, const CardRequest& request);
 
 }  // namespace vortan

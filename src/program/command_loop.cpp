@@ -5,8 +5,12 @@
 #include "autos/playback.hpp"
 #include "core/key_reader.hpp"
 #include "core/keys.hpp"
+#include "core/mouse_driver.hpp"
+#include "core/recovery.hpp"
+#include "core/window_title.hpp"
 #include "frame/frame_keys.hpp"
 #include "frame/otherview.hpp"
+#include "menus/options_menu.hpp"
 #include "program/undo_command.hpp"
 
 namespace vortan {
@@ -14,12 +18,22 @@ namespace vortan {
 namespace {
 
 // A closed window asks to quit as "Q" would, at the next key the loop reads;
-// a prompt in progress has finished by then.
+// a prompt in progress has finished by then. A playing auto stops first, as
+// Esc stops it, so that it neither answers the question nor plays on.
 bool TakeClose(App& app) {
   if (!app.console.Host().TakeCloseRequest()) return false;
+  if (app.state.autos.autoPlaying) StopAuto(app, 1);
   app.state.prompt.repeatCount = 0;
   app.state.prompt.commandKey = "Q";
   return true;
+}
+
+// A click on a word of the options menu types its key, in either view.
+std::string MenuClickKey(App& app) {
+  int x = 0;
+  int y = 0;
+  if (!MouseTakeClick(app, x, y)) return "";
+  return OptionsMenuKeyAt(app.state, x, y);
 }
 
 void GetCommandKey(App& app) {
@@ -27,6 +41,8 @@ void GetCommandKey(App& app) {
   if (TakeClose(app)) return;
   if (s.prompt.repeatCount == 0) {
     s.prompt.commandKey = "";
+    // A click while the last command ran (in a prompt, say) is no command.
+    if (s.mouse.mousePresent) MenuClickKey(app);
     for (;;) {
       s.prompt.commandKey = NextKey(app);
       if (!s.prompt.commandKey.empty()) break;
@@ -36,6 +52,7 @@ void GetCommandKey(App& app) {
         } else {
           PollMouseInOtherview(app);
         }
+        if (s.prompt.commandKey.empty()) s.prompt.commandKey = MenuClickKey(app);
         if (!s.prompt.commandKey.empty()) break;
       }
       // A stroke ends when the buttons are up, an auto run when it has stopped;
@@ -87,11 +104,13 @@ void BeginCommandLoop(App& app) {
     s.autos.playLen = static_cast<int>(tail.size());
     s.autos.playText = UpperKey(tail);
   }
+  ShowWindowTitle(app);
 }
 
 bool CommandPass(App& app) {
   ProgramState& s = app.state;
   if (s.prompt.commandKey == "Q") return false;
+  KeepRecoveryCopyIfDue(app);
   s.mouse.mousePainted = false;
   // A Repeat, an auto run and a mouse stroke are one step each, however many
   // passes they take.
@@ -99,6 +118,8 @@ bool CommandPass(App& app) {
   if (!sameStep) NextUndoStep(app);
   s.design.undoHistory.Open(s);
   const bool repeating = s.prompt.repeatCount != 0;
+  // A key not pushed back by the last pass starts a chain of attachments afresh.
+  if (s.prompt.pushedKey.empty()) s.mouse.attachChain.clear();
   GetCommandKey(app);
   const std::string key = s.prompt.commandKey;
   bool handled = false;
@@ -132,6 +153,7 @@ bool CommandPass(App& app) {
   }
   if (s.prompt.repeatCount != 0) s.prompt.repeatCount -= 1;
   ShowPlaybackError(app);
+  ShowWindowTitle(app);
   return true;
 }
 

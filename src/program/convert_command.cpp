@@ -1,6 +1,7 @@
 #include "program/convert_command.hpp"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <vector>
 
@@ -10,8 +11,8 @@
 #include "files/design_format.hpp"
 #include "files/load.hpp"
 #include "files/pcx_import.hpp"
+#include "files/picture_formats.hpp"
 #include "files/picture_import.hpp"
-#include "files/picture_palette.hpp"
 
 namespace vortan {
 
@@ -48,20 +49,20 @@ int LoadDesign(App& app) {
 constexpr int kNotAnInput = -1;
 
 // The reader the file's first bytes ask for.
-int LoadInput(App& app) {
+int LoadInput(App& app, ColourSet colours) {
   std::string head;
   try {
     app.machine.OpenBinary(kConvertInput, 1);
-    head = app.machine.ReadUpTo(1, 8);
+    head = app.machine.ReadUpTo(1, std::max(kMagicBytes, app.state.files.fileSignature.size()));
     app.machine.CloseFile(1);
   } catch (const MachineError& e) {
     return e.number;
   }
-  if (head.rfind(app.state.files.fileSignature, 0) == 0) return LoadDesign(app);
-  if (SniffPicture(head) != PictureKind::kNone) return ImportPicture(app, kConvertInput);
-  if (head.rfind(std::string(1, static_cast<char>(kPcxManufacturer)), 0) == 0)
-    return ImportPcx(app, kConvertInput);
-  return kNotAnInput;
+  if (head.starts_with(app.state.files.fileSignature)) return LoadDesign(app);
+  const PictureFormat* format = FormatOf(head);
+  if (format == nullptr) return kNotAnInput;
+  if (format->read == nullptr) return ImportPcx(app, kConvertInput);
+  return ImportPicture(app, kConvertInput, colours).code;
 }
 
 std::string CellsPng(const DesignState& d, int cell, bool grid) {
@@ -94,12 +95,14 @@ std::string CellsPng(const DesignState& d, int cell, bool grid) {
 
 }  // namespace
 
-std::string LoadBatchInput(App& app, const std::string& shownName) {
+std::string LoadBatchInput(App& app, const std::string& shownName, const BatchColours& colours) {
   ProgramState& s = app.state;
-  s.errorCode = LoadInput(app);
-  if (s.errorCode == kNotAnInput)
-    return shownName + ": not a design file, a PCX or a PNG, GIF, BMP or JPEG picture";
+  s.errorCode = LoadInput(app, colours.match);
+  if (s.errorCode == kNotAnInput) return shownName + ": not a design file, " + FormatNames();
   if (s.errorCode != 0) return shownName + ": " + MessageFor(s, Operation::kDisc).text;
+  // Without them the design keeps its own, or a picture the start colours.
+  if (colours.fore >= 0) s.design.foreColour = colours.fore;
+  if (colours.back >= 0) s.design.backColour = colours.back;
   return "";
 }
 
@@ -110,16 +113,14 @@ std::string DesignNameOf(const std::string& shownName) {
   return name;
 }
 
-bool WriteHostFile(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  return static_cast<bool>(out.flush());
-}
-
 bool ReadHostFile(const std::string& path, std::size_t limit, std::string& bytes) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
   bytes.clear();
+  // One allocation of the file's size: a picture file is held once.
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  if (!ec) bytes.reserve(static_cast<std::size_t>(std::min<std::uintmax_t>(size, limit + 1)));
   std::vector<char> chunk(1 << 16);
   while (bytes.size() <= limit &&
          in.read(chunk.data(), static_cast<std::streamsize>(chunk.size())).gcount() > 0)
@@ -133,10 +134,13 @@ std::string ConvertFiles(App& app, const ConvertRequest& r) {
   const bool design = EndsWith(r.out, ".KD");
   if (!design && !EndsWith(r.out, ".PNG")) return r.out + ": the output must end in .KD or .PNG";
   if (r.cell < 1 || r.cell > 32) return "--cell takes 1 to 32 pixels";
-  if (std::string error = LoadBatchInput(app, r.in); !error.empty()) return error;
+  if (!design && (r.colours.fore >= 0 || r.colours.back >= 0))
+    return "--fore and --back go with a .KD output";
+  if (std::string error = LoadBatchInput(app, r.in, r.colours); !error.empty()) return error;
   const std::string bytes = design ? DesignHeaderBytes(s, kGridSize, kGridSize, 1, 1) + s.design.designGrid
                                    : CellsPng(s.design, r.cell, r.grid);
-  if (bytes.empty() || !WriteHostFile(r.out, bytes)) return r.out + ": cannot be written";
+  if (bytes.empty() || !app.machine.WriteOutputs({OutputOf(r.out, bytes)}).empty())
+    return r.out + ": cannot be written";
   return "";
 }
 

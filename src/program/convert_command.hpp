@@ -3,22 +3,31 @@
 #include <string>
 
 #include "core/app.hpp"
+#include "files/colour_match.hpp"
 
 namespace vortan {
 
 // The name the batch machine holds the input file under.
 inline const std::string kConvertInput = "INPUT";
 
+// The colours of a batch run: those a picture's cells are matched among,
+// and the fore and back colour the design takes (-1: its own).
+struct BatchColours {
+  ColourSet match = kAllColours;
+  int fore = -1, back = -1;
+};
+
 struct ConvertRequest {
   std::string in, out;
   int cell = 8;       // pixels a side of one cell in a PNG
   bool grid = false;  // a line every 10 stitches and rows in a PNG
+  BatchColours colours;
 };
 
 // The design file, PCX or picture the machine holds as kConvertInput into
 // the grid, a design file with its colours; "" or the message of what
 // failed, naming the file as shown.
-std::string LoadBatchInput(App& app, const std::string& shownName);
+std::string LoadBatchInput(App& app, const std::string& shownName, const BatchColours& colours = {});
 // The design name Load would take from the file's name: its first part, in capitals.
 std::string DesignNameOf(const std::string& shownName);
 // Reads the design file, PCX or picture the machine holds as kConvertInput
@@ -28,7 +37,5 @@ std::string ConvertFiles(App& app, const ConvertRequest& request);
 // The bytes of a host file, at most limit + 1 of them; false when it cannot
 // be read.
 bool ReadHostFile(const std::string& path, std::size_t limit, std::string& bytes);
-// Replaces a host file with the bytes; false when that fails.
-bool WriteHostFile(const std::string& path, const std::string& bytes);
 
 }  // namespace vortan

@@ -12,7 +12,8 @@ std::string PrintDesign(App& app, const PrintRequest& r) {
   if (r.section < 1 || r.section > 3) return "--section takes 1, 2 or 3";
   if (r.margin < 0 || r.margin > 99) return "--margin takes 0 to 99";
   if (std::string("MRFBC").find(r.mode) == std::string::npos) return "--mode takes M, R, F, B or C";
-  if (std::string error = LoadBatchInput(app, r.in); !error.empty()) return error;
+  if (std::string error = LoadBatchInput(app, r.in, {kAllColours, r.fore, r.back}); !error.empty())
+    return error;
   // The chart's heading names the design as Load would after its name was typed.
   s.design.designName = PadBlanks(DesignNameOf(r.in), 10);
   s.printer.leftMargin = r.margin;

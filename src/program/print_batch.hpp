@@ -8,10 +8,11 @@ namespace vortan {
 
 struct PrintRequest {
   std::string in;
-  std::string chart;  // colour, punch, mylar or drawing
-  int section = 1;    // the design's stitches 1-60, 61-120 or 121-180
-  int margin = 0;     // blanks before each line
-  char mode = 'M';    // the drawing's mode: M, R, F, B or C
+  std::string chart;         // colour, punch, mylar or drawing
+  int section = 1;           // the design's stitches 1-60, 61-120 or 121-180
+  int margin = 0;            // blanks before each line
+  char mode = 'M';           // the drawing's mode: M, R, F, B or C
+  int fore = -1, back = -1;  // the colours the chart marks; -1: the design's own
 };
 
 // Loads the file the machine holds as kConvertInput and sends the chart to

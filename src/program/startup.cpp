@@ -8,6 +8,7 @@
 #include "core/key_reader.hpp"
 #include "core/mouse_driver.hpp"
 #include "core/say.hpp"
+#include "files/load.hpp"
 #include "frame/design_frame.hpp"
 #include "frame/mouse.hpp"
 #include "frame/needle.hpp"
@@ -16,6 +17,7 @@
 #include "menus/title.hpp"
 #include "print/print_command.hpp"
 #include "program/command_loop.hpp"
+#include "program/recovery_copy.hpp"
 
 namespace vortan {
 
@@ -131,6 +133,8 @@ void StartUp(App& app) {
     startTrap.step([&] { s.mouse.mousePresent = MouseDetect(app); });
     if (s.errorCode != 0) EndWithStartupMessage(app);
   }
+  con.Host().OnSuddenEnd([&app] { KeepRecoveryCopyNow(app); });
+  const std::optional<RecoveredWork> recovered = OfferRecoveryCopy(app);
   try {
     con.SetGraphicsMode(1, 0);
     con.FillBox(0, 0, 639, 199, 0);
@@ -146,6 +150,7 @@ void StartUp(App& app) {
     MonitorMessage(app);
   }
   con.SetPages(0, 0);
+  if (recovered) PutBackRecoveredWork(app, *recovered);
   s.prompt.commandKey = "";
   if (s.mouse.mousePresent) {
     SetFrameMouseRange(app);
@@ -155,6 +160,7 @@ void StartUp(App& app) {
 
 void Main(App& app) {
   StartUp(app);
+  if (const std::string name = app.machine.DesignToOpen(); !name.empty()) OpenDesignAtStart(app, name);
   CommandLoop(app);
   throw ProgramEnd{0};
 }

@@ -1,9 +1,17 @@
 #pragma once
 
 #include <stb_image_write.h>
+#include <zlib.h>
 
+// clang-format off
+#include <cstdio>
+#include <jpeglib.h>
+// clang-format on
+
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -106,6 +114,159 @@ inline std::string PaletteBmp(int w, int h, const std::uint32_t (&palette)[16],
   PutLittle(f, 0, 4);
   for (std::uint32_t c : palette) PutLittle(f, c, 4);  // 0xRRGGBB as B, G, R, 0
   return f + body;
+}
+
+enum class Progression { kBaseline, kLibjpegScript, kEveryCoefficient };
+
+// A JPEG through libjpeg: baseline, progressive by libjpeg's own script, or
+// progressive with a valid scan for each coefficient of the grey channel.
+inline std::string LibJpeg(int w, int h, const std::function<std::uint32_t(int, int)>& rgb,
+                           Progression progression, int quality = 90) {
+  jpeg_compress_struct c;
+  jpeg_error_mgr err;
+  c.err = jpeg_std_error(&err);
+  jpeg_create_compress(&c);
+  unsigned char* out = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&c, &out, &size);
+  c.image_width = static_cast<JDIMENSION>(w);
+  c.image_height = static_cast<JDIMENSION>(h);
+  c.input_components = 3;
+  c.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&c);
+  jpeg_set_quality(&c, quality, TRUE);
+  std::vector<jpeg_scan_info> scans;
+  if (progression == Progression::kLibjpegScript) jpeg_simple_progression(&c);
+  if (progression == Progression::kEveryCoefficient) {
+    scans.push_back({3, {0, 1, 2, 0}, 0, 0, 0, 0});
+    for (int k = 1; k < 64; ++k) scans.push_back({1, {0, 0, 0, 0}, k, k, 0, 0});
+    for (int comp = 1; comp < 3; ++comp) scans.push_back({1, {comp, 0, 0, 0}, 1, 63, 0, 0});
+    c.scan_info = scans.data();
+    c.num_scans = static_cast<int>(scans.size());
+  }
+  jpeg_start_compress(&c, TRUE);
+  std::vector<JSAMPLE> row(static_cast<std::size_t>(w) * 3);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const std::uint32_t v = rgb(x, y);
+      row[static_cast<std::size_t>(x) * 3] = static_cast<JSAMPLE>(v >> 16);
+      row[static_cast<std::size_t>(x) * 3 + 1] = static_cast<JSAMPLE>(v >> 8);
+      row[static_cast<std::size_t>(x) * 3 + 2] = static_cast<JSAMPLE>(v);
+    }
+    JSAMPROW p = row.data();
+    jpeg_write_scanlines(&c, &p, 1);
+  }
+  jpeg_finish_compress(&c);
+  std::string bytes(reinterpret_cast<const char*>(out), size);
+  jpeg_destroy_compress(&c);
+  std::free(out);
+  return bytes;
+}
+
+// A progressive JPEG whose last scan comes again and again: a small file
+// that takes a pass over the whole picture for every scan.
+inline std::string ScanBombJpeg(int w, int h, int scans) {
+  const std::string plain = LibJpeg(
+      w, h, [](int, int) { return 0x808080u; }, Progression::kLibjpegScript);
+  const std::size_t last = plain.rfind("\xFF\xDA");
+  const std::size_t end = plain.rfind("\xFF\xD9");
+  const std::string scan = plain.substr(last, end - last);
+  std::string bomb = plain.substr(0, end);
+  for (int i = 0; i < scans; ++i) bomb += scan;
+  return bomb + "\xFF\xD9";
+}
+
+inline void PutBig(std::string& s, std::uint32_t v) {
+  for (int shift = 24; shift >= 0; shift -= 8) s += static_cast<char>(v >> shift & 0xFF);
+}
+
+inline std::string PngChunk(const std::string& type, const std::string& body) {
+  std::string chunk;
+  PutBig(chunk, static_cast<std::uint32_t>(body.size()));
+  chunk += type + body;
+  const auto* typed = reinterpret_cast<const Bytef*>(chunk.data() + 4);
+  PutBig(chunk, static_cast<std::uint32_t>(crc32(0L, typed, static_cast<uInt>(body.size() + 4))));
+  return chunk;
+}
+
+// A black PNG of 16-bit RGBA pixels: a small file that decodes to 8 bytes a pixel.
+inline std::string DeepPng(int w, int h) {
+  std::string header;
+  PutBig(header, static_cast<std::uint32_t>(w));
+  PutBig(header, static_cast<std::uint32_t>(h));
+  header += std::string("\x10\x06\0\0\0", 5);
+  z_stream z{};
+  deflateInit(&z, Z_BEST_SPEED);
+  std::vector<Bytef> row(static_cast<std::size_t>(w) * 8 + 1, 0), out(1 << 16);
+  std::string data;
+  for (int y = 0; y <= h; ++y) {
+    z.next_in = row.data();
+    z.avail_in = y < h ? static_cast<uInt>(row.size()) : 0;
+    do {
+      z.next_out = out.data();
+      z.avail_out = static_cast<uInt>(out.size());
+      deflate(&z, y < h ? Z_NO_FLUSH : Z_FINISH);
+      data.append(reinterpret_cast<const char*>(out.data()), out.size() - z.avail_out);
+    } while (z.avail_out == 0);
+  }
+  deflateEnd(&z);
+  return "\x89PNG\r\n\x1a\n" + PngChunk("IHDR", header) + PngChunk("IDAT", data) + PngChunk("IEND", "");
+}
+
+// A GIF of palette numbers, one frame or more, its codes stored without
+// compression (a clear code before the table would widen them).
+inline std::string PaletteGif(int w, int h, const std::vector<std::uint32_t>& palette,
+                              const std::vector<std::function<int(int, int)>>& frames) {
+  int bits = 1;
+  while ((1u << bits) < palette.size()) ++bits;
+  const int minCode = std::max(2, bits);
+  const unsigned clear = 1u << minCode;
+  std::string g = "GIF89a";
+  PutLittle(g, static_cast<std::uint32_t>(w), 2);
+  PutLittle(g, static_cast<std::uint32_t>(h), 2);
+  g += static_cast<char>(0xF0 | (bits - 1));
+  g += std::string(2, '\0');
+  for (std::size_t i = 0; i < (std::size_t{1} << bits); ++i) {
+    const std::uint32_t c = i < palette.size() ? palette[i] : 0;
+    g += {static_cast<char>(c >> 16), static_cast<char>(c >> 8), static_cast<char>(c)};
+  }
+  for (const auto& index : frames) {
+    g += '\x2C';
+    PutLittle(g, 0, 4);
+    PutLittle(g, static_cast<std::uint32_t>(w), 2);
+    PutLittle(g, static_cast<std::uint32_t>(h), 2);
+    g += '\0';
+    g += static_cast<char>(minCode);
+    std::string codes;
+    std::uint32_t acc = 0;
+    int have = 0;
+    auto put = [&](unsigned code) {
+      acc |= code << have;
+      have += minCode + 1;
+      while (have >= 8) {
+        codes += static_cast<char>(acc & 0xFF);
+        acc >>= 8;
+        have -= 8;
+      }
+    };
+    int run = 0;
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) {
+        if (run == 0) put(clear);
+        put(static_cast<unsigned>(index(x, y)));
+        run = (run + 1) % static_cast<int>(clear - 3);
+      }
+    }
+    put(clear + 1);
+    if (have > 0) codes += static_cast<char>(acc & 0xFF);
+    for (std::size_t at = 0; at < codes.size(); at += 255) {
+      const std::string block = codes.substr(at, 255);
+      g += static_cast<char>(block.size());
+      g += block;
+    }
+    g += '\0';
+  }
+  return g + "\x3B";
 }
 
 }  // namespace vortan::testing

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -29,16 +31,14 @@ class PictureImportTest : public ::testing::Test {
   }
   int Import(const std::string& name, const std::string& bytes) {
     s.folder().write(name, bytes);
-    return ImportPicture(s.app(), name);
+    return ImportPicture(s.app(), name).code;
   }
   int Cell(int stitch, int row) { return CellColour(s.state().design, stitch, row); }
   testing::Session s;
 };
 
-TEST_F(PictureImportTest, SixteenEntryPaletteKeepsItsNumbersWhateverTheColours) {
-  // Colours far from the standard ones: only the numbers may count.
-  std::vector<std::uint32_t> palette;
-  for (std::uint32_t i = 0; i < 16; ++i) palette.push_back(0x123456u + i * 0x0A0B0Cu);
+TEST_F(PictureImportTest, APictureInTheSixteenColoursKeepsItsNumbers) {
+  const std::vector<std::uint32_t> palette(std::begin(kStandard), std::end(kStandard));
   std::vector<std::uint8_t> indices;
   for (int y = 0; y < 180; ++y) {
     for (int x = 0; x < 180; ++x) indices.push_back(static_cast<std::uint8_t>((x * 7 + y * 3) % 16));
@@ -52,6 +52,93 @@ TEST_F(PictureImportTest, SixteenEntryPaletteKeepsItsNumbersWhateverTheColours) 
   EXPECT_FALSE(s.state().design.designSaved) << "a picture import marks the design changed";
   EXPECT_EQ(s.state().design.designName, "ROSE      ");
   EXPECT_EQ(s.screen().text(25, 71, 8), "        ") << "the row countdown is gone";
+}
+
+TEST_F(PictureImportTest, APalettePictureInOtherColoursTakesItsNearestColours) {
+  // White and red as entries 0 and 1 come in white and red, not black and blue.
+  ASSERT_EQ(Import("TWO.PNG", EncodeIndexedPng(4, 1, {0xFFFFFF, 0xFF0000}, {0, 1, 1, 0})), 0);
+  EXPECT_EQ(Cell(1, 1), 15);
+  EXPECT_EQ(Cell(2, 1), ExpectedNearest(255, 0, 0));
+  EXPECT_EQ(Cell(3, 1), ExpectedNearest(255, 0, 0));
+  EXPECT_EQ(Cell(4, 1), 15);
+}
+
+// 360 x 2 pixels fit as 180 x 1 cells, each a box of four pixels: three of
+// entry a(k) and one of entry b(k). A picture that keeps its numbers takes
+// a(k); any other the colour nearest to the box's average.
+int EntryA(int k) {
+  return k % 16;
+}
+int EntryB(int k) {
+  return (k * 5 + 3) % 16;
+}
+int BoxPixel(int x, int y) {
+  return x % 2 == 0 && y == 0 ? EntryB(x / 2) : EntryA(x / 2);
+}
+
+TEST_F(PictureImportTest, PalettePicturesKeepTheirNumbersOnlyInTheStandardColours) {
+  std::uint32_t standard[16], near[16], mirrored[16];
+  for (int i = 0; i < 16; ++i) {
+    standard[i] = kStandard[i];
+    near[i] = kStandard[i] ^ 0x050305u;  // each channel within 8
+    mirrored[i] = kStandard[15 - i];
+  }
+  std::vector<std::uint32_t> wide(standard, standard + 16);
+  for (std::uint32_t i = 16; i < 256; ++i) wide.push_back(i * 0x010101u);
+  std::vector<std::uint8_t> indices, shifted;
+  for (int y = 0; y < 2; ++y) {
+    for (int x = 0; x < 360; ++x) {
+      indices.push_back(static_cast<std::uint8_t>(BoxPixel(x, y)));
+      shifted.push_back(static_cast<std::uint8_t>(BoxPixel(x, y) + 16));
+    }
+  }
+  std::vector<std::uint32_t> moved(16, 0x123456);  // standard colours at 16 to 31
+  moved.insert(moved.end(), standard, standard + 16);
+  auto gif = [](const std::uint32_t(&p)[16]) {
+    return testing::PaletteGif(360, 2, std::vector<std::uint32_t>(p, p + 16), {&BoxPixel});
+  };
+  struct Case {
+    const char* what;
+    std::string bytes;
+    const std::uint32_t* colours;  // of entries 0 to 15; null: the numbers stay
+  } cases[] = {
+      {"PNG in the standard colours",
+       EncodeIndexedPng(360, 2, std::vector<std::uint32_t>(standard, standard + 16), indices), nullptr},
+      {"PNG within 8 of them", EncodeIndexedPng(360, 2, std::vector<std::uint32_t>(near, near + 16), indices),
+       nullptr},
+      {"PNG of 256 entries using 16", EncodeIndexedPng(360, 2, wide, indices), nullptr},
+      {"PNG using entries 16 to 31", EncodeIndexedPng(360, 2, moved, shifted), standard},
+      {"PNG mirrored", EncodeIndexedPng(360, 2, std::vector<std::uint32_t>(mirrored, mirrored + 16), indices),
+       mirrored},
+      {"GIF in the standard colours", gif(standard), nullptr},
+      {"GIF mirrored", gif(mirrored), mirrored},
+      {"BMP in the standard colours", testing::PaletteBmp(360, 2, standard, &BoxPixel), nullptr},
+      {"BMP mirrored", testing::PaletteBmp(360, 2, mirrored, &BoxPixel), mirrored},
+  };
+  for (const Case& c : cases) {
+    const std::string name = std::string("BOX.") + c.what[0] + c.what[1] + c.what[2];
+    ASSERT_EQ(Import(name, c.bytes), 0) << c.what;
+    for (int k = 0; k < 180; ++k) {
+      int expected = EntryA(k);
+      if (c.colours != nullptr) {
+        const std::uint32_t a = c.colours[EntryA(k)], b = c.colours[EntryB(k)];
+        auto mean = [&](int shift) {
+          return std::floor((3.0 * (a >> shift & 0xFF) + (b >> shift & 0xFF)) / 4 + 0.5);
+        };
+        expected = ExpectedNearest(mean(16), mean(8), mean(0));
+      }
+      ASSERT_EQ(Cell(k + 1, 1), expected) << c.what << ", cell " << k;
+    }
+  }
+}
+
+TEST_F(PictureImportTest, AGifOfManyFramesTakesItsFirst) {
+  const std::vector<std::uint32_t> palette(std::begin(kStandard), std::end(kStandard));
+  ASSERT_EQ(Import("TWO.GIF", testing::PaletteGif(
+                                  8, 8, palette, {[](int, int) { return 10; }, [](int, int) { return 12; }})),
+            0);
+  EXPECT_EQ(Cell(1, 1), 10);
+  EXPECT_EQ(Cell(8, 8), 10);
 }
 
 TEST_F(PictureImportTest, StandardColoursInAnRgbPictureMapToThemselves) {
@@ -114,9 +201,9 @@ TEST_F(PictureImportTest, FullyTransparentPixelsLeaveTheirCells) {
 }
 
 TEST_F(PictureImportTest, GifBmpAndJpegPicturesLoad) {
-  // BMP with its own 16-entry palette: the numbers come back.
+  // BMP with its own 16-entry palette of the standard colours: the numbers come back.
   std::uint32_t palette[16];
-  for (std::uint32_t i = 0; i < 16; ++i) palette[i] = 0x808080u ^ (i * 0x111111u);
+  for (std::uint32_t i = 0; i < 16; ++i) palette[i] = kStandard[i];
   ASSERT_EQ(Import("PAL.BMP", testing::PaletteBmp(33, 7, palette, [](int x, int y) { return (x + y) % 16; })),
             0);
   for (int y = 0; y < 7; ++y) {
@@ -133,7 +220,7 @@ TEST_F(PictureImportTest, GifBmpAndJpegPicturesLoad) {
   const std::string command = "convert -size 64x1 gradient:black-white -depth 8 -colors 64 GIF:'" +
                               s.folder().file("GREY.GIF") + "' >/dev/null 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0);
-  ASSERT_EQ(ImportPicture(s.app(), "GREY.GIF"), 0);
+  ASSERT_EQ(ImportPicture(s.app(), "GREY.GIF").code, 0);
   EXPECT_EQ(Cell(1, 1), 0);
   EXPECT_EQ(Cell(64, 1), 15);
   int changes = 0;

@@ -69,6 +69,14 @@ inline int OverviewCell(const Console& con, int page, int stitch, int row) {
   return con.Pixel(page, x + 1, y) == c && con.Pixel(page, x + 2, y) == c ? c : -1;
 }
 
+// The top left pixel of frame cell (c, r), where the program puts the pointer.
+inline int CellX(int c) {
+  return (c - 1) * 18 + 6;
+}
+inline int CellY(int r) {
+  return (r - 1) * 6 + 6;
+}
+
 inline Session::Options WithMouse() {
   Session::Options o;
   o.mouse = true;

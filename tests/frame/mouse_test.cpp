@@ -8,16 +8,10 @@ namespace vortan {
 namespace {
 
 using testing::CellInside;
+using testing::CellX;
+using testing::CellY;
 using testing::Session;
 using testing::WithMouse;
-
-// The top left pixel of frame cell (c, r), where the program puts the pointer.
-int CellX(int c) {
-  return (c - 1) * 18 + 6;
-}
-int CellY(int r) {
-  return (r - 1) * 6 + 6;
-}
 
 TEST(FrameMouse, PointerCellRoundsHalvesToTheEvenNeighbour) {
   const struct {

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "host/install_layout.hpp"
+#include "host/installed_machine.hpp"
 #include "support/png_file.hpp"
 #include "support/run_vortan.hpp"
 #include "support/session.hpp"
@@ -224,7 +226,7 @@ TEST(InstalledManual, OnlyAPlainNameIsLookedForInTheInstallFolder) {
   std::filesystem::create_directory(installed.file("SUB"));
   installed.write("SUB/INNER.TXT", "inner");
   MemoryPrinter printer;
-  InstalledMachine machine(installed.path(), HostSettings{installed.path(), {}, ""}, printer);
+  InstalledMachine machine({installed.path()}, HostSettings{installed.path(), {}, ""}, printer);
   EXPECT_EQ(machine.InstalledText("VEZUDERA.ROD"), "text");
   for (const char* name : {"SUB\\INNER.TXT", "SUB/INNER.TXT", "..\\VEZUDERA.ROD", "MISSING.ROD", "SUB"}) {
     try {
@@ -234,8 +236,24 @@ TEST(InstalledManual, OnlyAPlainNameIsLookedForInTheInstallFolder) {
       EXPECT_EQ(e.number, kFileNotFound) << name;
     }
   }
-  InstalledMachine none("", HostSettings{installed.path(), {}, ""}, printer);
+  InstalledMachine none({}, HostSettings{installed.path(), {}, ""}, printer);
   EXPECT_THROW(none.InstalledText("VEZUDERA.ROD"), MachineError);
+}
+
+TEST(InstalledManual, BesideTheProgramComesFirstThenTheSharedFolder) {
+  testing::TempFolder prefix;
+  std::filesystem::create_directories(prefix.file("bin"));
+  std::filesystem::create_directories(prefix.file("share/vortan"));
+  prefix.write("share/vortan/VEZUDERA.ROD", "installed");
+  const std::vector<std::string> folders = DataFolders(prefix.file("bin"));
+  EXPECT_EQ(folders, (std::vector<std::string>{prefix.file("bin"), prefix.file("share/vortan")}));
+  EXPECT_EQ(ModuleFolders("/usr/bin"), (std::vector<std::string>{"/usr/bin", "/usr/lib/vortan"}));
+  EXPECT_TRUE(DataFolders("").empty());
+  MemoryPrinter printer;
+  InstalledMachine installed(folders, HostSettings{prefix.path(), {}, ""}, printer);
+  EXPECT_EQ(installed.InstalledText("vezudera.rod"), "installed");
+  prefix.write("bin/VEZUDERA.ROD", "built");
+  EXPECT_EQ(installed.InstalledText("VEZUDERA.ROD"), "built");
 }
 
 }  // namespace

@@ -122,6 +122,23 @@ TEST(HostSettingsTest, ReadsDrivesAndPrinterFromTheEnvironment) {
   EXPECT_EQ(PrinterPath(settings), "/home/knit/VORTAN.PRN");
 }
 
+TEST(HostFileInAnyCase, FindsTheFileWhoseNameDiffersOnlyInCase) {
+  TempFolder dir;
+  dir.write("ROSE.KD", "r");
+  dir.write("Lily.kd", "l");
+  dir.write("lily.KD", "l2");
+  std::filesystem::create_directory(dir.file("TULIP.KD"));
+  const struct {
+    std::string asked, found;
+  } cases[] = {
+      {dir.file("ROSE.KD"), dir.file("ROSE.KD")},       {dir.file("rose.kd"), dir.file("ROSE.KD")},
+      {dir.file("LILY.KD"), dir.file("Lily.kd")},       {dir.file("lily.KD"), dir.file("lily.KD")},
+      {dir.file("tulip.kd"), dir.file("tulip.kd")},     {dir.file("none.kd"), dir.file("none.kd")},
+      {"/nonexistent/rose.kd", "/nonexistent/rose.kd"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(HostFileInAnyCase(c.asked), c.found) << c.asked;
+}
+
 TEST(DosWildcardTest, MatchesNameAndExtensionApart) {
   struct Case {
     const char* pattern;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "support/run_vortan.hpp"
 #include "support/session.hpp"
 
 namespace vortan {
@@ -65,6 +66,42 @@ TEST(PacedKeys, APollSeesNoKeyUntilTheProgramWaits) {
   host.WaitSeconds(5);
   EXPECT_DOUBLE_EQ(host.Now(), 5.02);
   EXPECT_THROW(host.IdleUntilInput(), InputExhausted);
+}
+
+TEST(PacedKeys, ManyPollsWithNoKeyCountAsAWait) {
+  HeadlessHost host;
+  host.SetPaced(true);
+  host.AddKeys({"a"});
+  for (int i = 1; i < HeadlessHost::kPollsAsAWait; ++i) ASSERT_EQ(host.PollKey(), "");
+  // The next poll lets the key arrive, as a wait would.
+  EXPECT_EQ(host.PollKey(), "a");
+  for (int i = 1; i < HeadlessHost::kPollsAsAWait; ++i) ASSERT_FALSE(host.KeyWaiting());
+  EXPECT_THROW(host.KeyWaiting(), InputExhausted);
+}
+
+// An auto on F1 that jumps to itself for ever; the run ends with Esc or without.
+TEST(PacedKeys, AHeadlessRunEndsAfterAnEndlessAuto) {
+  const struct {
+    const char* options;
+    const char* autoIndicator;  // the colours of "Auto" at the end
+  } cases[] = {
+      {"--keys '\\1\\['", "F777"},
+      {"--keys '\\1'", "EEEE"},
+      {"--type-ahead --keys '\\1'", "EEEE"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.options);
+    testing::TempFolder dir;
+    dir.write("VORTAN20.DAT", "!AUTO-F01 endless\r\n{:A{$A{L\r\n");
+    const testing::RunResult r = testing::RunVortan(
+        dir.path(), "timeout 60", std::string("--headless --colour-dump colours.txt ") + c.options);
+    EXPECT_EQ(r.status, 0) << r.output;
+    const std::string colours = dir.read("colours.txt");
+    // Row 9, columns 71 to 74.
+    std::size_t at = 0;
+    for (int row = 1; row < 9; ++row) at = colours.find('\n', at) + 1;
+    EXPECT_EQ(colours.substr(at + 70, 4), c.autoIndicator);
+  }
 }
 
 TEST(PacedKeys, TheTitleTakesTheFirstKeyAsTheFirstCommand) {

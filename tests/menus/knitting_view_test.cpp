@@ -294,7 +294,7 @@ TEST(KnittingView, LeavingGivesBackTheViewItCameFrom) {
     testing::ExpectSamePixels(WholePage(v.s.console(), 1), page1, "page1");
     EXPECT_EQ(v.s.console().VisiblePage(), 0);
     EXPECT_EQ(v.s.state().otherview.viewMode, mode);
-    EXPECT_EQ(v.s.host().Title(), "VORTAN");
+    EXPECT_EQ(v.s.host().Title(), "UNTITLED - VORTAN") << "the view's part is off the title";
     // The pointer is back on the needle, where the view it came from puts it.
     const ProgramState& st = v.s.state();
     const int x = mode == 1 ? OverviewX(st.frame.needleStitch) + 1 : (st.frame.needleFrameCol - 1) * 18 + 6;

@@ -21,29 +21,16 @@ namespace {
 using testing::Session;
 using testing::TempFolder;
 
-// Script entries that stand for the user closing the window, and for a
-// moment without a key (the type-ahead a message drops is over by then).
-const std::string kClose = "\x01close";
+// A script entry that stands for a moment without a key (the type-ahead a
+// message drops is over by then).
 const std::string kGap = "\x01gap";
 
-// The headless host with a window that can be closed between keys.
 class ClosingHost : public HeadlessHost {
  public:
   std::string PollKey() override {
     std::string k = HeadlessHost::PollKey();
-    if (k == kGap) return "";
-    if (k != kClose) return k;
-    closed_ = true;
-    return "";
+    return k == kGap ? "" : k;
   }
-  // A close is an event worth waking up for, though the script may be done.
-  void IdleUntilInput() override {
-    if (!closed_) HeadlessHost::IdleUntilInput();
-  }
-  bool TakeCloseRequest() override { return std::exchange(closed_, false); }
-
- private:
-  bool closed_ = false;
 };
 
 // A drive that is not ready for the first few searches.
@@ -220,7 +207,7 @@ TEST(Quit, RepeatOfQuitEndsAtOnce) {
 
 TEST(Quit, ClosingTheWindowAsksAsQuitDoes) {
   QuitRig r;
-  r.host.AddKey(kClose);
+  r.host.AddCloseRequest();
   r.run();
   EXPECT_EQ(r.screen().text(25, 8, 13), "Quit program?");
   r.type("y").run();
@@ -230,7 +217,7 @@ TEST(Quit, ClosingTheWindowAsksAsQuitDoes) {
 TEST(Quit, AClosedWindowWaitsForThePromptInProgress) {
   QuitRig r;
   r.type("C");
-  r.host.AddKey(kClose);
+  r.host.AddCloseRequest();
   r.type("d");  // the colour menu finishes first
   r.run();
   EXPECT_EQ(r.app.state.design.foreColour, 3);
@@ -241,19 +228,19 @@ TEST(Quit, AClosedWindowLeavesTheKnittingViewAndAsks) {
   QuitRig r;
   setenv("XDG_STATE_HOME", r.folder.file("state").c_str(), 1);
   r.type("G ");
-  r.host.AddKey(kClose);
+  r.host.AddCloseRequest();
   r.run();
   EXPECT_EQ(r.screen().text(25, 8, 13), "Quit program?");
   EXPECT_EQ(r.screen().text(2, 71, 7), "OPTIONS");
-  EXPECT_EQ(r.host.Title(), "VORTAN");
+  EXPECT_EQ(r.host.Title(), "UNTITLED - VORTAN");
 }
 
 TEST(Quit, ClosingAgainDuringTheQuestionsChangesNothing) {
   {
     QuitRig r;
     r.type("5");
-    r.host.AddKey(kClose);
-    r.host.AddKey(kClose);  // while the save offer is shown
+    r.host.AddCloseRequest();
+    r.host.AddCloseRequest();  // while the save offer is shown
     r.type("\\[");
     r.run();
     EXPECT_FALSE(r.ended);
@@ -262,12 +249,51 @@ TEST(Quit, ClosingAgainDuringTheQuestionsChangesNothing) {
   }
   {
     QuitRig r;
-    r.host.AddKey(kClose);
-    r.host.AddKey(kClose);  // while "Quit program?" is shown
+    r.host.AddCloseRequest();
+    r.host.AddCloseRequest();  // while "Quit program?" is shown
     r.type("n");
     r.run();
     EXPECT_FALSE(r.ended);
     EXPECT_EQ(r.screen().text(25, 4, 4), "Row:");
+  }
+}
+
+}  // namespace
+}  // namespace vortan
+
+namespace vortan {
+namespace {
+
+// Auto 1 plays on until Esc: in Otherview it moves the needle and types
+// keys; the other types none. Keys come at a person's pace, so the close
+// comes while the auto plays and Esc while the question is shown.
+TEST(Quit, ClosingTheWindowStopsAPlayingAutoThenAsks) {
+  for (const std::string auto1 : {"${:A6{$A{L", "{:A{$A{L"}) {
+    SCOPED_TRACE(auto1);
+    Session::Options o;
+    o.paced = true;
+    Session s(o);
+    s.start();
+    s.state().autos.autoTexts[1] = auto1;
+    s.state().autos.autoDefined[1] = true;
+    bool asked = false;
+    s.host().OnIdle([&] {
+      if (s.screen().text(25, 8, 13) == "Quit program?") {
+        asked = true;
+        EXPECT_FALSE(s.state().autos.autoPlaying);
+        EXPECT_EQ(s.screen(0).text(9, 72, 3), "uto");
+        EXPECT_EQ(s.screen(0).colourAt(9, 72), 7);
+      }
+    });
+    s.type("\\1");
+    s.host().AddCloseRequest();
+    // Esc answers the question; no auto plays on, and the next key is a command.
+    s.type("\\[W");
+    s.run();
+    EXPECT_TRUE(asked);
+    EXPECT_FALSE(s.ended());
+    EXPECT_FALSE(s.state().autos.autoPlaying);
+    EXPECT_EQ(s.state().design.windowColour, 0);
   }
 }
 

@@ -93,6 +93,37 @@ TEST(Convert, ABlockFileComesBackOnItsBackColourAtItsPlace) {
   EXPECT_EQ(dir.read("whole.kd"), DesignHeaderBytes(block, kGridSize, kGridSize, 1, 1) + cells);
 }
 
+TEST(Convert, APictureTakesOnlyTheListedColoursAndTheForeAndBackGiven) {
+  testing::TempFolder dir;
+  dir.write("grad.png", testing::RgbPng(180, 180, [](int x, int y) {
+              return 0xFF000000u | (static_cast<std::uint32_t>(x * 255 / 179) * 0x010000u +
+                                    static_cast<std::uint32_t>(y * 255 / 179) * 0x000101u);
+            }));
+  ASSERT_EQ(RunVortan(dir.path(), "", "--convert grad.png all.kd").status, 0);
+  const testing::RunResult r =
+      RunVortan(dir.path(), "", "--convert grad.png two.kd --colours 15,0 --fore 4 --back 15");
+  ASSERT_EQ(r.status, 0) << r.output;
+  const std::string all = dir.read("all.kd"), two = dir.read("two.kd");
+  ProgramState defaults, given;
+  given.design.foreColour = 4;
+  given.design.backColour = 15;
+  EXPECT_EQ(all.substr(0, kDesignHeaderSize), DesignHeaderBytes(defaults, kGridSize, kGridSize, 1, 1));
+  EXPECT_EQ(two.substr(0, kDesignHeaderSize), DesignHeaderBytes(given, kGridSize, kGridSize, 1, 1));
+  int black = 0, white = 0, others = 0;
+  for (std::size_t i = kDesignHeaderSize; i < two.size(); ++i)
+    (two[i] == 0 ? black : two[i] == 15 ? white : others)++;
+  EXPECT_EQ(others, 0);
+  EXPECT_GT(black, 1000);
+  EXPECT_GT(white, 1000);
+  EXPECT_NE(all.find('\x0C'), std::string::npos) << "without the list a gradient takes other colours too";
+
+  // The chart printed from the picture marks the fore colour given.
+  ASSERT_EQ(RunVortan(dir.path(), "", "--print two.kd mylar two.prn").status, 0);
+  ASSERT_EQ(RunVortan(dir.path(), "", "--print grad.png mylar grad.prn --fore 0 --back 15").status, 0);
+  EXPECT_NE(dir.read("two.prn").find("Fore-colour=E Back-colour=P"), std::string::npos);
+  EXPECT_NE(dir.read("grad.prn").find("Fore-colour=A Back-colour=P"), std::string::npos);
+}
+
 TEST(Convert, FailuresGiveOneLineAndExitOne) {
   testing::TempFolder dir;
   dir.write("junk.png", "not a picture at all");
@@ -109,6 +140,7 @@ TEST(Convert, FailuresGiveOneLineAndExitOne) {
       {"--convert rose.kd x.txt", "vortan: x.txt: the output must end in .KD or .PNG\n"},
       {"--convert rose.kd nofolder/x.kd", "vortan: nofolder/x.kd: cannot be written\n"},
       {"--convert rose.kd x.png --cell 0", "vortan: --cell takes 1 to 32 pixels\n"},
+      {"--convert rose.kd x.png --fore 3", "vortan: --fore and --back go with a .KD output\n"},
   };
   for (const auto& c : cases) {
     const testing::RunResult r = RunVortan(dir.path(), "", c.args);
@@ -117,6 +149,11 @@ TEST(Convert, FailuresGiveOneLineAndExitOne) {
   }
   EXPECT_FALSE(dir.exists("x.kd"));
   EXPECT_EQ(RunVortan(dir.path(), "", "--convert rose.kd").status, 2) << "a usage fault";
+  for (const char* list : {"16", "1,,2", "3,", "red", "-1"}) {
+    EXPECT_EQ(RunVortan(dir.path(), "", std::string("--convert rose.kd x.kd --colours ") + list).status, 2)
+        << list;
+  }
+  EXPECT_EQ(RunVortan(dir.path(), "", "--convert rose.kd x.kd --fore 16").status, 2);
 }
 
 }  // namespace

@@ -11,17 +11,12 @@
 namespace vortan {
 namespace {
 
+using testing::CellX;
+using testing::CellY;
 using testing::Session;
 
 const std::string kUndo = "\\x1A";
 const std::string kRedo = "\\x19";
-
-int CellX(int c) {
-  return (c - 1) * 18 + 6;
-}
-int CellY(int r) {
-  return (r - 1) * 6 + 6;
-}
 
 // A patterned design on both pages and a history that starts here.
 void Prepare(Session& s) {

@@ -45,4 +45,19 @@ painted=$(screen_colour_percent "$shot" 348 60 18 6 '#AAAAAA')
 [ "$painted" -ge 50 ] || die "the clicked cell is not painted in the fore colour ($painted %)"
 status=$(screen_text "$shot" | sed -n 25p)
 [ "${status:3:17}" = "Row: 19   Col: 24" ] || die "the status line does not show the needle's cell: '$status'"
+
+# A key typed while the left button is held still: "+" paints the back
+# colour, and the held button paints the fore colour over it again at once,
+# though nothing else happens until the button is let go.
+point_at 26 14
+timeout 5 xdotool mousedown 1
+sleep 0.3
+timeout 5 xdotool key plus
+sleep 0.5
+timeout 5 xdotool mouseup 1
+point_at 28 14
+screenshot "$window" "$shot"
+keep held
+repainted=$(screen_colour_percent "$shot" 456 84 18 6 '#AAAAAA')
+[ "$repainted" -ge 50 ] || die "the held button did not paint over the cell after \"+\" ($repainted %)"
 echo "window mouse test passed"

@@ -78,7 +78,7 @@ keep() { [ -z "${VORTAN_SMOKE_SHOTS:-}" ] || cp "$shot" "$VORTAN_SMOKE_SHOTS/$1.
 # Prints the id of the program's window once it is mapped.
 wait_for_window() {
   local id
-  id=$(timeout 20 xdotool search --sync --onlyvisible --name '^VORTAN$' 2>/dev/null | head -1)
+  id=$(timeout 20 xdotool search --sync --onlyvisible --name 'VORTAN$' 2>/dev/null | head -1)
   [ -n "$id" ] || die "no VORTAN window appeared within 20 s"
   echo "$id"
 }

@@ -73,6 +73,12 @@ inline RunResult RunIn(const std::string& folder, const std::string& line) {
     SetEnvironmentVariableW(name.c_str(), WideOf(words.front().substr(eq + 1)).c_str());
     words.erase(words.begin());
   }
+  // "timeout SECONDS PROGRAM ..." as coreutils' timeout has it.
+  DWORD limit = INFINITE;
+  if (words.size() > 2 && words[0] == "timeout") {
+    limit = static_cast<DWORD>(std::stoul(words[1]) * 1000);
+    words.erase(words.begin(), words.begin() + 2);
+  }
   std::wstring command;
   for (const std::string& w : words) {
     command += (command.empty() ? L"\"" : L" \"") + WideOf(w) + L"\"";
@@ -103,8 +109,9 @@ inline RunResult RunIn(const std::string& folder, const std::string& line) {
     while (ReadFile(readEnd, buf.data(), static_cast<DWORD>(buf.size()), &got, nullptr) && got > 0) {
       r.output.append(buf.data(), got);
     }
-    WaitForSingleObject(child.hProcess, INFINITE);
     DWORD code = 0;
+    if (WaitForSingleObject(child.hProcess, limit) == WAIT_TIMEOUT) TerminateProcess(child.hProcess, 124);
+    WaitForSingleObject(child.hProcess, INFINITE);
     GetExitCodeProcess(child.hProcess, &code);
     r.status = static_cast<int>(code);
     CloseHandle(child.hProcess);

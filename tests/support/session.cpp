@@ -18,6 +18,23 @@ namespace vortan::testing {
 
 namespace {
 
+void SetVariable(const char* name, const std::string& value) {
+#ifdef _WIN32
+  _putenv_s(name, value.c_str());
+#else
+  setenv(name, value.c_str(), 1);
+#endif
+}
+
+// However the tests are started, none touches the user's own state: the
+// programs they run keep their copies of unsaved work in a folder of this
+// run's own.
+const bool kOwnStateFolder = [] {
+  static const TempFolder state;
+  SetVariable("XDG_STATE_HOME", state.path());
+  return true;
+}();
+
 const Glyphs& TestFont() {
   const Glyphs& font = ProcessGlyphs();
   return font;
@@ -68,11 +85,7 @@ Session::Session() : Session(Options{}) {}
 Session::Session(const Options& options) {
   // What the program keeps between runs stays in the test's own folders.
   const std::string stateHome = options.stateHome.empty() ? folder_.file("state") : options.stateHome;
-#ifdef _WIN32
-  _putenv_s("XDG_STATE_HOME", stateHome.c_str());
-#else
-  setenv("XDG_STATE_HOME", stateHome.c_str(), 1);
-#endif
+  SetVariable("XDG_STATE_HOME", stateHome);
   host_.SetMouseAvailable(options.mouse);
   host_.SetDisplayAvailable(options.display);
   host_.SetTextScreen(options.textScreen);
@@ -91,9 +104,10 @@ Session::Session(const Options& options) {
     launched_.insert(launched_.end(), args.begin(), args.end());
     throw ProgramEnd{0};
   };
-  machine_ =
-      std::make_unique<InstalledMachine>(options.installFolder, settings, *printer_, options.tail, hooks);
+  machine_ = std::make_unique<InstalledMachine>(std::vector<std::string>{options.installFolder}, settings,
+                                                *printer_, options.tail, hooks);
   app_ = std::make_unique<App>(*console_, *machine_);
+  app_->recovery.store = options.recovery;
 }
 
 Session::~Session() = default;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "core/machine.hpp"
+#include "files/cell_fitter.hpp"
+
+namespace vortan {
+
+// PNG, GIF and BMP pictures through stb_image, which decodes a whole picture
+// at once: each reader refuses a picture whose decoding would hold more than
+// the picture budget. A GIF of many frames gives its first. Returns 0, 996
+// for a damaged picture or 7 for one too large to decode.
+int ReadPng(Machine& m, const std::string& name, CellFitter& fitted);
+int ReadGif(Machine& m, const std::string& name, CellFitter& fitted);
+int ReadBmp(Machine& m, const std::string& name, CellFitter& fitted);
+
+// The first bytes of a file, or its whole content up to limit.
+std::string ReadFileStart(Machine& m, const std::string& name, std::size_t limit);
+
+}  // namespace vortan

@@ -1,0 +1,53 @@
+#include "host/start_folder.hpp"
+
+namespace vortan {
+
+namespace {
+
+std::string WithoutTrailingSlashes(std::string path) {
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  return path;
+}
+
+}  // namespace
+
+std::string DesktopFolder(const std::string& xdgDocuments, const std::string& home) {
+  const std::string h = WithoutTrailingSlashes(home);
+  if (h.empty()) return "";
+  const std::string documents = WithoutTrailingSlashes(xdgDocuments);
+  const bool asked = !documents.empty() && documents.front() == '/' && documents != h;
+  return (asked ? documents : h + "/Documents") + "/VORTAN";
+}
+
+FileInFolder SplitFolder(const std::string& path) {
+#ifdef _WIN32
+  // Explorer hands over C:\Users\ann\ROSE.KD.
+  const std::size_t slash = path.find_last_of("/\\");
+#else
+  const std::size_t slash = path.rfind('/');
+#endif
+  if (slash == std::string::npos) return {".", path};
+  return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
+}
+
+std::string EnterStartFolder(bool desktop, const std::string& openFile, std::ostream& messages) {
+  std::string error;
+  // A file to open brings its own folder: the documents folder is not made for it.
+  if (desktop && openFile.empty()) {
+    const std::string folder = LauncherFolder();
+    if (folder.empty()) {
+      messages << "vortan: no home folder; working in the current folder\n";
+    } else if (!EnterFolder(folder, error)) {
+      messages << "vortan: " << error << "; working in the current folder\n";
+    }
+  }
+  if (openFile.empty()) return "";
+  const FileInFolder file = SplitFolder(openFile);
+  if (!SetCurrentFolder(file.folder, error)) {
+    messages << "vortan: " << error << '\n';
+    return "";
+  }
+  return file.name;
+}
+
+}  // namespace vortan

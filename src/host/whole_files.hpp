@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/output_files.hpp"
+
+namespace vortan {
+
+// Writes host files whole: each through a work file beside it (NAME.vortan-work,
+// created exclusively and synced), and only when every one is written are
+// they renamed over their names and the folders synced. A failure removes
+// the work files and leaves every file of those names exactly as it was.
+// A name that is a link is written where the link leads. Returns "", or the
+// name that could not be written.
+std::string WriteFilesWhole(const std::vector<OutputFile>& files);
+
+}  // namespace vortan

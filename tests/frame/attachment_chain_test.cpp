@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "frame/frame_fixture.hpp"
+
+namespace vortan {
+namespace {
+
+using testing::CellInside;
+using testing::Session;
+
+// What the user meant by the key or click on the needle's cell (16, 166):
+// 'F' paints the fore colour (7), 'B' the back colour (4), 'W' runs the
+// window colour key and paints nothing, '1' plays auto 1 (the window colour
+// key twice),
+// 'A' opens the auto list.
+void ExpectOutcome(Session& s, char outcome) {
+  const ProgramState& st = s.state();
+  const int cell = CellColour(st.design, 16, 166);
+  switch (outcome) {
+    case 'F':
+    case 'B':
+      EXPECT_EQ(cell, outcome == 'F' ? 7 : 4);
+      EXPECT_EQ(CellInside(s, 16, 16), cell);
+      break;
+    case 'W':
+      EXPECT_EQ(cell, 1);
+      EXPECT_EQ(st.design.windowColour, 0);
+      break;
+    case '1':
+      EXPECT_EQ(cell, 1);
+      EXPECT_EQ(st.design.windowColour, 1);
+      break;
+    case 'A':
+      EXPECT_EQ(cell, 1);
+      EXPECT_EQ(s.screen().text(4, 11, 20), "LIST OF AUTO NUMBERS");
+      break;
+    default:
+      FAIL() << "no such outcome";
+  }
+}
+
+struct Pair {
+  const char* left;   // attached to the left button and "5", as typed at the attach prompt
+  const char* right;  // attached to the right button and "+"
+  // Outcomes of typing "5", typing "+", a left click and a right click.
+  const char* outcomes;
+};
+
+// clang-format off
+const Pair kPairs[] = {
+    {"5",   "+",   "FBFB"},  // each key attached to itself
+    {"+",   "5",   "BFBF"},  // swapped: the buttons swap their colours
+    {"5",   "5",   "FFFF"},
+    {"+",   "W",   "WWWW"},  // "5" pushes "+", which pushes "W"
+    {"W",   "+",   "WBWB"},
+    {"\\1", "\\1", "1111"},  // an auto on both buttons
+    {"A",   "5",   "AAAA"},  // a key that opens a command
+};
+// clang-format on
+
+TEST(AttachmentChain, EveryPairEndsAndDoesWhatTheUserMeant) {
+  for (const Pair& p : kPairs) {
+    for (int input = 0; input < 4; ++input) {
+      SCOPED_TRACE(std::string(p.left) + "/" + p.right + " input " + std::to_string(input));
+      Session s(testing::WithMouse());
+      s.start();
+      s.state().design.backColour = 4;
+      testing::DefineAuto1(s, "WW");
+      s.type(std::string("AL") + p.left + "R" + p.right + "\\[");
+      s.run();
+      ASSERT_TRUE(s.state().mouse.leftAttached && s.state().mouse.rightAttached);
+      if (input < 2) {
+        s.type(input == 0 ? "5" : "+");
+      } else {
+        // The pointer rests on the needle's cell, where the program put it.
+        s.host().QueueMouse({input == 2 ? 1 : 2, 276, 96});
+        s.host().QueueMouse({0, 276, 96});
+      }
+      s.run();
+      ExpectOutcome(s, p.outcomes[input]);
+      // The program reads keys again: "0" toggles hand mode.
+      const bool handOff = s.state().design.paintOnMove;
+      s.type("\\[0");
+      s.run();
+      EXPECT_NE(s.state().design.paintOnMove, handOff);
+    }
+  }
+}
+
+TEST(AttachmentChain, SwappedAttachmentsSwapTheColoursInOtherviewToo) {
+  Session s;
+  s.start();
+  s.state().design.backColour = 4;
+  s.type("AL+R5\\[O5");
+  s.run();
+  EXPECT_EQ(CellColour(s.state().design, 16, 166), 4);
+  s.type("6+");
+  s.run();
+  EXPECT_EQ(CellColour(s.state().design, 17, 166), 7);
+}
+
+}  // namespace
+}  // namespace vortan

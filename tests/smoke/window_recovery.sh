@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# Nothing lost when the window program is ended: painted work, 3 seconds of
+# quiet, kill -9, and a start in the same folder recovers it exactly (the
+# same picture as the same keys typed in one run); SIGTERM at once after a
+# change keeps the work and ends with the signal's status; a lost display
+# keeps it too and ends with status 1.
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/smoke/xvfb.sh
+. "$here/xvfb.sh"
+
+prepare_window_run window_recovery.sh "$@"
+export XDG_STATE_HOME="$WORK/state"
+keys=(5 6 5 6 5 8 plus t 6 6 e w 4)
+script='565658+T66EW4'
+
+# Types the keys into the window a person's pace apart.
+type_keys() {
+  local k
+  timeout 5 xdotool windowfocus --sync "$window" || die "could not focus the window"
+  for k in "$@"; do
+    timeout 5 xdotool key "$k"
+    sleep 0.1
+  done
+}
+
+# A headless start in this folder that answers the offer with Y; writes $1.
+recover_into() {
+  (cd "$WORK" && "$BIN" --headless --keys "Y" --screenshot "$1" >"$WORK/recovered.txt" 2>&1) ||
+    die "the headless start failed"
+  grep -q "Recover it? Y for Yes, any other key for No" "$WORK/recovered.txt" ||
+    die "no copy was offered: $(cat "$WORK/recovered.txt")"
+}
+
+# Waits for the program to end; sets status to its exit status.
+wait_end() {
+  for _ in $(seq 100); do
+    kill -0 "$VORTAN_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$VORTAN_PID" 2>/dev/null && die "the program did not end"
+  wait "$VORTAN_PID"
+  status=$?
+  VORTAN_PID=
+}
+
+(cd "$WORK" && "$BIN" --headless --keys "$script" --screenshot "$WORK/reference.png" >/dev/null) ||
+  die "the headless reference run failed"
+
+start_in_window
+wait_for_editing_screen "$window" "$shot" "$VORTAN_PID" >/dev/null || die "$(tail -3 "$WORK/stderr")"
+type_keys "${keys[@]}"
+sleep 3
+kill -9 "$VORTAN_PID"
+wait "$VORTAN_PID" 2>/dev/null
+VORTAN_PID=
+ls "$XDG_STATE_HOME"/vortan/recovery/*.txt >/dev/null 2>&1 || die "no recovery copy after 3 seconds of quiet"
+recover_into "$WORK/recovered.png"
+differ=$(pixels_differing "$WORK/recovered.png" "$WORK/reference.png" 640x200+0+0)
+[ "$differ" = 0 ] || die "the recovered work differs from the reference in $differ pixels"
+echo "kill -9 after 3 seconds of quiet: the next start recovered the work exactly"
+
+# SIGTERM right after a change, long before a copy is due.
+export XDG_STATE_HOME="$WORK/state-term"
+start_in_window
+wait_for_editing_screen "$window" "$shot" "$VORTAN_PID" >/dev/null || die "$(tail -3 "$WORK/stderr")"
+type_keys "${keys[@]}"
+kill -TERM "$VORTAN_PID"
+wait_end
+[ "$status" -eq 143 ] || die "SIGTERM ended the program with status $status, not 143"
+recover_into "$WORK/recovered-term.png"
+differ=$(pixels_differing "$WORK/recovered-term.png" "$WORK/reference.png" 640x200+0+0)
+[ "$differ" = 0 ] || die "the work kept at SIGTERM differs from the reference in $differ pixels"
+echo "SIGTERM: the work was kept and the program ended with status 143"
+
+# The display goes away under the program.
+export XDG_STATE_HOME="$WORK/state-display"
+start_in_window
+wait_for_editing_screen "$window" "$shot" "$VORTAN_PID" >/dev/null || die "$(tail -3 "$WORK/stderr")"
+type_keys "${keys[@]}"
+kill "$XVFB_PID"
+wait "$XVFB_PID" 2>/dev/null
+XVFB_PID=
+wait_end
+[ "$status" -eq 1 ] || die "a lost display ended the program with status $status, not 1"
+recover_into "$WORK/recovered-display.png"
+differ=$(pixels_differing "$WORK/recovered-display.png" "$WORK/reference.png" 640x200+0+0)
+[ "$differ" = 0 ] || die "the work kept at the lost display differs from the reference in $differ pixels"
+echo "lost display: the work was kept and the program ended with status 1"
+echo "window recovery test passed"
