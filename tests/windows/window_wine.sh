@@ -64,6 +64,18 @@ done
 status=$(screen_text "$shot" | sed -n 25p)
 echo "status line: ${status:0:40}"
 
+# Two seconds after the last key the unsaved work has its recovery copy in
+# %LOCALAPPDATA%\vortan\recovery.
+prefix=${WINEPREFIX:-${VORTAN_WIN_BUILD:-$root/build-windows}/wine}
+recovery=
+for _ in $(seq 30); do
+  recovery=$(ls "$prefix"/drive_c/users/*/AppData/Local/vortan/recovery/*.txt 2>/dev/null | head -1)
+  [ -n "$recovery" ] && break
+  sleep 0.5
+done
+[ -n "$recovery" ] || die "no recovery copy under %LOCALAPPDATA%\\vortan\\recovery"
+echo "recovery copy: ${recovery#"$prefix"/drive_c/}"
+
 timeout 5 xdotool key q
 sleep 0.5
 timeout 5 xdotool key n
@@ -77,6 +89,19 @@ code=$?
 VORTAN_PID=
 [ "$code" -eq 0 ] || die "the program ended with status $code: $(tail -3 "$WORK/stderr")"
 echo "quit under Wine: status 0"
+[ ! -e "$recovery" ] || die "the confirmed quit left the recovery copy"
+
+# A design opened from Explorer: --open with its Windows path.
+(cd "$WORK" && "$BIN" --headless --keys 'S\R' >/dev/null) || die "could not make a design to open"
+mv "$WORK/UNTITLED.KD" "$WORK/ROSE.KD"
+"$root/scripts/wine.sh" "$exe" --open "Z:${WORK//\//\\}\\ROSE.KD" </dev/null >"$WORK/stdout" 2>"$WORK/stderr" &
+VORTAN_PID=$!
+opened=$(timeout 60 xdotool search --sync --onlyvisible --name '^ROSE - VORTAN$' 2>/dev/null | head -1)
+[ -n "$opened" ] || die "--open did not show ROSE in the title: $(tail -3 "$WORK/stderr")"
+echo "--open: the title says ROSE - VORTAN"
+kill "$VORTAN_PID" 2>/dev/null
+wait "$VORTAN_PID" 2>/dev/null
+VORTAN_PID=
 
 # Run from inside a zip, as Explorer does it (the one file in a temporary
 # folder named for the zip), the program says to unpack first and ends.
