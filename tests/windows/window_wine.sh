@@ -69,7 +69,8 @@ echo "status line: ${status:0:40}"
 prefix=${WINEPREFIX:-${VORTAN_WIN_BUILD:-$root/build-windows}/wine}
 recovery=
 for _ in $(seq 30); do
-  recovery=$(ls "$prefix"/drive_c/users/*/AppData/Local/vortan/recovery/*.txt 2>/dev/null | head -1)
+  # Named for the folder it was made in: this run's.
+  recovery=$(ls "$prefix"/drive_c/users/*/AppData/Local/vortan/recovery/*"$(basename "$WORK")".txt 2>/dev/null | head -1)
   [ -n "$recovery" ] && break
   sleep 0.5
 done
@@ -99,9 +100,27 @@ VORTAN_PID=$!
 opened=$(timeout 60 xdotool search --sync --onlyvisible --name '^ROSE - VORTAN$' 2>/dev/null | head -1)
 [ -n "$opened" ] || die "--open did not show ROSE in the title: $(tail -3 "$WORK/stderr")"
 echo "--open: the title says ROSE - VORTAN"
-kill "$VORTAN_PID" 2>/dev/null
-wait "$VORTAN_PID" 2>/dev/null
+
+# The session ends (a log-off: WM_QUERYENDSESSION, WM_ENDSESSION) with a
+# change unsaved: the work is kept at once and the program ends.
+timeout 5 xdotool windowfocus --sync "$opened" || die "could not focus the window"
+sleep 1
+timeout 5 xdotool key KP_5
+sleep 0.3
+timeout 30 "$root/scripts/wine.sh" wineboot --end-session || die "wineboot could not end the session"
+for _ in $(seq 100); do
+  kill -0 "$VORTAN_PID" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$VORTAN_PID" 2>/dev/null && die "the program did not end with the session"
+wait "$VORTAN_PID"
+code=$?
 VORTAN_PID=
+[ "$code" -eq 0 ] || die "the program ended with status $code at the session's end"
+kept=$(ls "$(dirname "$recovery")"/*"$(basename "$WORK")"-[12].KD 2>/dev/null | head -1)
+[ -n "$kept" ] || die "the session's end kept no recovery copy"
+rm -f "$(dirname "$recovery")"/*"$(basename "$WORK")"*
+echo "the session's end: the work kept in a recovery copy, status 0"
 
 # Run from inside a zip, as Explorer does it (the one file in a temporary
 # folder named for the zip), the program says to unpack first and ends.
