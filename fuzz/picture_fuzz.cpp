@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   MemoryMachine machine("FUZZ.PNG", std::string(bytes));
   App app(console, machine);
   const std::string before = app.state.design.designGrid;
-  const int code = ImportPicture(app, "FUZZ.PNG").code;
+  const int code = FailureNumber(ImportPicture(app, "FUZZ.PNG"));
   if (app.state.design.designGrid.size() != static_cast<std::size_t>(kGridCells)) std::abort();
   // A refused picture changes nothing.
   if (code != 0 && (app.state.design.designGrid != before || !app.state.design.designSaved)) std::abort();

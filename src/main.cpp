@@ -96,12 +96,13 @@ int RunBatch(const vortan::CliOptions& o, const vortan::HostSettings& settings, 
 }  // namespace
 
 int main(int argc, char** argv) {
-  vortan::CliOptions options;
-  std::string error;
-  if (!vortan::ParseCli(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
-    std::cerr << "vortan: " << error << '\n' << vortan::kUsage;
+  const vortan::Result<vortan::CliOptions> parsed =
+      vortan::ParseCli(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed) {
+    std::cerr << "vortan: " << parsed.failure().text << '\n' << vortan::kUsage;
     return 2;
   }
+  const vortan::CliOptions& options = *parsed;
   if (options.help) {
     std::cout << vortan::kUsage;
     return 0;
@@ -132,11 +133,12 @@ int main(int argc, char** argv) {
     headless = h.get();
     host = std::move(h);
   } else {
-    host = vortan::LoadWindowHost(error);
-    if (!host) {
-      std::cerr << "vortan: cannot load the window: " << error << '\n';
+    vortan::Result<std::unique_ptr<vortan::HostIo>> window = vortan::LoadWindowHost();
+    if (!window) {
+      std::cerr << "vortan: cannot load the window: " << window.failure().text << '\n';
       return 1;
     }
+    host = std::move(*window);
   }
   const std::unique_ptr<vortan::PrinterSink> printer = vortan::MakePrinterSink(settings, font);
   vortan::MachineHooks hooks;

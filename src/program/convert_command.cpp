@@ -61,8 +61,8 @@ int LoadInput(App& app, ColourSet colours) {
   if (head.starts_with(app.state.files.fileSignature)) return LoadDesign(app);
   const PictureFormat* format = FormatOf(head);
   if (format == nullptr) return kNotAnInput;
-  if (format->read == nullptr) return ImportPcx(app, kConvertInput);
-  return ImportPicture(app, kConvertInput, colours).code;
+  if (format->read == nullptr) return FailureNumber(ImportPcx(app, kConvertInput));
+  return FailureNumber(ImportPicture(app, kConvertInput, colours));
 }
 
 std::string CellsPng(const DesignState& d, int cell, bool grid) {
