@@ -61,8 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!jpeg || code != 0 || JpegPixels(bytes) > 250'000) return 0;
   // The full decode fills the same cells with colours.
   CellFitter scaled, full;
-  if (ReadJpeg(machine, "FUZZ.PNG", scaled) != 0) std::abort();
-  if (ReadJpeg(machine, "FUZZ.PNG", full, JpegScale::kFull) != 0) return 0;
+  if (!ReadJpeg(machine, "FUZZ.PNG", scaled)) std::abort();
+  if (!ReadJpeg(machine, "FUZZ.PNG", full, JpegScale::kFull)) return 0;
   if (full.Cells().width != scaled.Cells().width || full.Cells().height != scaled.Cells().height)
     std::abort();
   for (const std::int64_t average : full.Averages()) {
