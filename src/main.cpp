@@ -69,24 +69,23 @@ int RunBatch(const vortan::CliOptions& o, const vortan::HostSettings& settings, 
   vortan::BatchMachine machine(vortan::kConvertInput, std::move(bytes), &printer);
   vortan::App app(console, machine);
   const vortan::Paper paper = vortan::PaperNamed(o.paperGiven ? o.paper : settings.paper);
-  std::string error;
+  vortan::Outcome done = vortan::Done{};
   if (o.card) {
-    error = vortan::CardCommand(app, {o.convertIn, o.convertOut, o.cardStitches, o.cardWidth, o.cardFirstRow,
-                                      o.cardLastRow, o.cardMinRows, o.cardFore, paper});
+    done = vortan::CardCommand(app, {o.convertIn, o.convertOut, o.cardStitches, o.cardWidth, o.cardFirstRow,
+                                     o.cardLastRow, o.cardMinRows, o.cardFore, paper});
   } else if (o.convert) {
-    error =
+    done =
         vortan::ConvertFiles(app, {o.convertIn, o.convertOut, o.cell, o.grid, {o.colours, o.fore, o.back}});
   } else {
-    error =
-        vortan::PrintDesign(app, {o.convertIn, o.printChart, o.section, o.margin, o.mode, o.fore, o.back});
+    done = vortan::PrintDesign(app, {o.convertIn, o.printChart, o.section, o.margin, o.mode, o.fore, o.back});
   }
-  if (!error.empty()) {
-    std::cerr << "vortan: " << error << '\n';
+  if (!done) {
+    std::cerr << "vortan: " << done.failure().text << '\n';
     return 1;
   }
   if (o.convert || o.card) return 0;
   if (!vortan::PageFormatOf(o.convertOut)) {
-    if (vortan::WriteFilesWhole({vortan::OutputOf(o.convertOut, printer.bytes())}).empty()) return 0;
+    if (vortan::WriteFilesWhole({vortan::OutputOf(o.convertOut, printer.bytes())})) return 0;
     std::cerr << "vortan: " << o.convertOut << ": cannot be written\n";
     return 1;
   }

@@ -151,7 +151,7 @@ void PosixMachine::LinkFile(const std::string& name, const std::string& newName)
   ThrowErrno(err);
 }
 
-std::string PosixMachine::WriteOutputs(const std::vector<OutputFile>& files) {
+Outcome PosixMachine::WriteOutputs(const std::vector<OutputFile>& files) {
   return WriteFilesWhole(files);
 }
 

@@ -66,7 +66,7 @@ bool WriteWork(const std::string& work, const std::string& target, const OutputF
 
 }  // namespace
 
-std::string WriteFilesWhole(const std::vector<OutputFile>& files) {
+Outcome WriteFilesWhole(const std::vector<OutputFile>& files) {
   IgnoreFileSizeSignal();
   struct Pending {
     std::string target, work;
@@ -83,7 +83,7 @@ std::string WriteFilesWhole(const std::vector<OutputFile>& files) {
     if (!WriteWork(p.work, p.target, file)) {
       written.push_back(p);
       discard(0);
-      return file.path;
+      return Failure{0, file.path};
     }
     written.push_back(p);
   }
@@ -91,14 +91,14 @@ std::string WriteFilesWhole(const std::vector<OutputFile>& files) {
   for (std::size_t i = 0; i < written.size(); ++i) {
     if (rename(written[i].work.c_str(), written[i].target.c_str()) != 0) {
       discard(i);
-      return files[i].path;
+      return Failure{0, files[i].path};
     }
     folders.insert(FolderOf(written[i].target));
   }
   for (const std::string& folder : folders) {
-    if (!SyncFolder(folder)) return files.back().path;
+    if (!SyncFolder(folder)) return Failure{0, files.back().path};
   }
-  return "";
+  return Done{};
 }
 
 }  // namespace vortan
