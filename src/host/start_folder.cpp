@@ -41,18 +41,12 @@ std::string AskXdgDocuments() {
   return text;
 }
 
-bool EnterFolder(const std::string& folder, std::string& error) {
+Outcome EnterFolder(const std::string& folder) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
-  if (ec) {
-    error = folder + ": " + ec.message();
-    return false;
-  }
-  if (chdir(folder.c_str()) != 0) {
-    error = folder + ": " + std::strerror(errno);
-    return false;
-  }
-  return true;
+  if (ec) return Failure{0, folder + ": " + ec.message()};
+  if (chdir(folder.c_str()) != 0) return Failure{0, folder + ": " + std::strerror(errno)};
+  return Done{};
 }
 
 FileInFolder SplitFolder(const std::string& path) {
@@ -62,15 +56,14 @@ FileInFolder SplitFolder(const std::string& path) {
 }
 
 std::string EnterStartFolder(bool desktop, const std::string& openFile, std::ostream& messages) {
-  std::string error;
   // A file to open brings its own folder: the documents folder is not made for it.
   if (desktop && openFile.empty()) {
     const char* home = std::getenv("HOME");
     const std::string folder = DesktopFolder(AskXdgDocuments(), home == nullptr ? "" : home);
     if (folder.empty()) {
       messages << "vortan: no home folder; working in the current folder\n";
-    } else if (!EnterFolder(folder, error)) {
-      messages << "vortan: " << error << "; working in the current folder\n";
+    } else if (const Outcome entered = EnterFolder(folder); !entered) {
+      messages << "vortan: " << entered.failure().text << "; working in the current folder\n";
     }
   }
   if (openFile.empty()) return "";

@@ -3,6 +3,8 @@
 #include <ostream>
 #include <string>
 
+#include "core/result.hpp"
+
 namespace vortan {
 
 // The folder the launcher's program works in: VORTAN in the documents folder,
@@ -15,8 +17,8 @@ std::string DesktopFolder(const std::string& xdgDocuments, const std::string& ho
 std::string AskXdgDocuments();
 
 // Makes the folder with its parents where missing and makes it the current
-// folder; false with the reason.
-bool EnterFolder(const std::string& folder, std::string& error);
+// folder, or the reason it cannot.
+Outcome EnterFolder(const std::string& folder);
 
 // A file to open at start, split into its folder and its name there.
 struct FileInFolder {
