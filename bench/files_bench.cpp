@@ -80,7 +80,7 @@ void BM_ImportPcx320x200(benchmark::State& state) {
   pcx += '\x0C' + std::string(768, '\0');
   b.Write("PIC.PCX", pcx);
   for (auto _ : state) {
-    if (ImportPcx(*b.app, "PIC.PCX") != 0) state.SkipWithError("import failed");
+    if (!ImportPcx(*b.app, "PIC.PCX")) state.SkipWithError("import failed");
   }
 }
 BENCHMARK(BM_ImportPcx320x200)->Unit(benchmark::kMicrosecond);

@@ -41,7 +41,7 @@ void ImportAndShow(benchmark::State& state, const std::string& name, const std::
   BenchApp b("picture");
   b.Write(name + (bytes[0] == '\xFF' ? ".JPG" : ".PNG"), bytes);
   for (auto _ : state) {
-    if (ImportPcxOrPicture(b.app(), name).code != 0) state.SkipWithError("import failed");
+    if (!ImportPcxOrPicture(b.app(), name)) state.SkipWithError("import failed");
     RebuildAfterLoad(b.app());
   }
   state.counters["file_MB"] = static_cast<double>(bytes.size()) / 1e6;

@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   MemoryMachine machine("FUZZ.PCX", std::string(reinterpret_cast<const char*>(data), size));
   App app(console, machine);
   const std::string before = app.state.design.designGrid;
-  const int code = ImportPcx(app, "FUZZ.PCX");
+  const int code = FailureNumber(ImportPcx(app, "FUZZ.PCX"));
   if (app.state.design.designGrid.size() != static_cast<std::size_t>(kGridCells)) std::abort();
   // Refused files leave the grid as it was.
   if ((code == 996 || code == kInputPastEnd) && app.state.design.designGrid != before) std::abort();

@@ -54,15 +54,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   MemoryMachine machine("FUZZ.PNG", std::string(bytes));
   App app(console, machine);
   const std::string before = app.state.design.designGrid;
-  const int code = ImportPicture(app, "FUZZ.PNG").code;
+  const int code = FailureNumber(ImportPicture(app, "FUZZ.PNG"));
   if (app.state.design.designGrid.size() != static_cast<std::size_t>(kGridCells)) std::abort();
   // A refused picture changes nothing.
   if (code != 0 && (app.state.design.designGrid != before || !app.state.design.designSaved)) std::abort();
   if (!jpeg || code != 0 || JpegPixels(bytes) > 250'000) return 0;
   // The full decode fills the same cells with colours.
   CellFitter scaled, full;
-  if (ReadJpeg(machine, "FUZZ.PNG", scaled) != 0) std::abort();
-  if (ReadJpeg(machine, "FUZZ.PNG", full, JpegScale::kFull) != 0) return 0;
+  if (!ReadJpeg(machine, "FUZZ.PNG", scaled)) std::abort();
+  if (!ReadJpeg(machine, "FUZZ.PNG", full, JpegScale::kFull)) return 0;
   if (full.Cells().width != scaled.Cells().width || full.Cells().height != scaled.Cells().height)
     std::abort();
   for (const std::int64_t average : full.Averages()) {

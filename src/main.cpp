@@ -71,24 +71,23 @@ int RunBatch(const vortan::CliOptions& o, const vortan::HostSettings& settings, 
   vortan::BatchMachine machine(vortan::kConvertInput, std::move(bytes), &printer);
   vortan::App app(console, machine);
   const vortan::Paper paper = vortan::PaperNamed(o.paperGiven ? o.paper : settings.paper);
-  std::string error;
+  vortan::Outcome done = vortan::Done{};
   if (o.card) {
-    error = vortan::CardCommand(app, {o.convertIn, o.convertOut, o.cardStitches, o.cardWidth, o.cardFirstRow,
-                                      o.cardLastRow, o.cardMinRows, o.cardFore, paper});
+    done = vortan::CardCommand(app, {o.convertIn, o.convertOut, o.cardStitches, o.cardWidth, o.cardFirstRow,
+                                     o.cardLastRow, o.cardMinRows, o.cardFore, paper});
   } else if (o.convert) {
-    error =
+    done =
         vortan::ConvertFiles(app, {o.convertIn, o.convertOut, o.cell, o.grid, {o.colours, o.fore, o.back}});
   } else {
-    error =
-        vortan::PrintDesign(app, {o.convertIn, o.printChart, o.section, o.margin, o.mode, o.fore, o.back});
+    done = vortan::PrintDesign(app, {o.convertIn, o.printChart, o.section, o.margin, o.mode, o.fore, o.back});
   }
-  if (!error.empty()) {
-    std::cerr << "vortan: " << error << '\n';
+  if (!done) {
+    std::cerr << "vortan: " << done.failure().text << '\n';
     return 1;
   }
   if (o.convert || o.card) return 0;
   if (!vortan::PageFormatOf(o.convertOut)) {
-    if (vortan::WriteFilesWhole({vortan::OutputOf(o.convertOut, printer.bytes())}).empty()) return 0;
+    if (vortan::WriteFilesWhole({vortan::OutputOf(o.convertOut, printer.bytes())})) return 0;
     std::cerr << "vortan: " << o.convertOut << ": cannot be written\n";
     return 1;
   }
@@ -100,12 +99,12 @@ int RunBatch(const vortan::CliOptions& o, const vortan::HostSettings& settings, 
 int main(int argc, char** argv) {
   const std::optional<std::vector<std::string>> args = vortan::StartProcess(argc, argv);
   if (!args) return 1;
-  vortan::CliOptions options;
-  std::string error;
-  if (!vortan::ParseCli(*args, options, error)) {
-    std::cerr << "vortan: " << error << '\n' << vortan::kUsage;
+  const vortan::Result<vortan::CliOptions> parsed = vortan::ParseCli(*args);
+  if (!parsed) {
+    std::cerr << "vortan: " << parsed.failure().text << '\n' << vortan::kUsage;
     return 2;
   }
+  const vortan::CliOptions& options = *parsed;
   if (options.help) {
     std::cout << vortan::kUsage;
     return 0;
@@ -136,11 +135,12 @@ int main(int argc, char** argv) {
     headless = h.get();
     host = std::move(h);
   } else {
-    host = vortan::LoadWindowHost(error);
-    if (!host) {
-      std::cerr << "vortan: cannot load the window: " << error << '\n';
+    vortan::Result<std::unique_ptr<vortan::HostIo>> window = vortan::LoadWindowHost();
+    if (!window) {
+      std::cerr << "vortan: cannot load the window: " << window.failure().text << '\n';
       return 1;
     }
+    host = std::move(*window);
   }
   const std::unique_ptr<vortan::PrinterSink> printer = vortan::MakePrinterSink(settings, font);
   vortan::MachineHooks hooks;

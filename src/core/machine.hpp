@@ -6,6 +6,7 @@
 
 #include "core/error_numbers.hpp"
 #include "core/output_files.hpp"
+#include "core/result.hpp"
 
 namespace vortan {
 
@@ -88,9 +89,10 @@ class Machine {
   virtual void ShellCommand(const std::string& command) = 0;
   // Writes a batch command's outputs, each whole through a work file beside
   // it, every one or none, so that a failure leaves the files there as they
-  // were. Returns "", or the name of the output that could not be written.
-  virtual std::string WriteOutputs(const std::vector<OutputFile>& files) {
-    return files.empty() ? "" : files.front().path;
+  // were. Fails with the name of the output that could not be written.
+  virtual Outcome WriteOutputs(const std::vector<OutputFile>& files) {
+    if (files.empty()) return Done{};
+    return Failure{0, files.front().path};
   }
   // The text of a file installed beside the program (its manual); throws
   // 53 where the host has none.

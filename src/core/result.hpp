@@ -35,4 +35,16 @@ class Result {
 struct Done {};
 using Outcome = Result<Done>;
 
+// The outcome of work that counts its failure by error number (0: done).
+inline Outcome OutcomeOf(int number) {
+  if (number == 0) return Done{};
+  return Failure{number, ""};
+}
+
+// The error number a result failed with, 0 when it holds its value.
+template <class T>
+int FailureNumber(const Result<T>& r) {
+  return r ? 0 : r.failure().number;
+}
+
 }  // namespace vortan

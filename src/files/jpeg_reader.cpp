@@ -23,14 +23,14 @@ constexpr int kGridSide = 180;
 
 // libjpeg is C: its failures come back by longjmp to the decoding function,
 // whose own locals are all plain data.
-struct Failure {
+struct JpegFailure {
   jpeg_error_mgr pub;
   std::jmp_buf jump;
   int code;
 };
 
 [[noreturn]] void Fail(j_common_ptr cinfo, int code) {
-  auto* failure = reinterpret_cast<Failure*>(cinfo->err);
+  auto* failure = reinterpret_cast<JpegFailure*>(cinfo->err);
   failure->code = code;
   std::longjmp(failure->jump, 1);
 }
@@ -153,7 +153,7 @@ void CmykToRgb(JSAMPLE* row, JDIMENSION width, bool inverted) {
 
 int Decode(Machine& m, std::string& block, CellFitter& fitted, JpegScale scale) {
   jpeg_decompress_struct cinfo;
-  Failure failure;
+  JpegFailure failure;
   jpeg_progress_mgr progress;
   Source source;
   cinfo.err = jpeg_std_error(&failure.pub);
@@ -232,11 +232,11 @@ int Decode(Machine& m, std::string& block, CellFitter& fitted, JpegScale scale) 
 
 }  // namespace
 
-int ReadJpeg(Machine& m, const std::string& name, CellFitter& fitted, JpegScale scale) {
+Outcome ReadJpeg(Machine& m, const std::string& name, CellFitter& fitted, JpegScale scale) {
   try {
     m.OpenBinary(name, 1);
   } catch (const MachineError& e) {
-    return e.number;
+    return OutcomeOf(e.number);
   }
   std::string block;
   const int code = Decode(m, block, fitted, scale);
@@ -244,7 +244,7 @@ int ReadJpeg(Machine& m, const std::string& name, CellFitter& fitted, JpegScale 
     m.CloseFile(1);
   } catch (const MachineError&) {
   }
-  return code;
+  return OutcomeOf(code);
 }
 
 }  // namespace vortan

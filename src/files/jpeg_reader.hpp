@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/machine.hpp"
+#include "core/result.hpp"
 #include "files/cell_fitter.hpp"
 
 namespace vortan {
@@ -24,6 +25,7 @@ enum class JpegScale { kSmallest, kFull };
 // the smallest DCT scale that still gives each cell two pixels a side.
 // Returns 0, 996 for a damaged picture, or 7 (not enough memory) for one
 // whose decoding would pass the picture budget or the scan limit.
-int ReadJpeg(Machine& m, const std::string& name, CellFitter& fitted, JpegScale scale = JpegScale::kSmallest);
+Outcome ReadJpeg(Machine& m, const std::string& name, CellFitter& fitted,
+                 JpegScale scale = JpegScale::kSmallest);
 
 }  // namespace vortan

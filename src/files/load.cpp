@@ -86,12 +86,12 @@ bool LoadNamedFile(App& app, const std::string& extension) {
   Say(con, 25, 18, {{15, "Loading "}, {14, "." + extension}, {15, " file - please wait ..."}});
   bool rebuilt = false;
   if (pcx) {
-    const PictureImport picture = ImportPcxOrPicture(app, stem);
-    s.errorCode = picture.code;
-    if (s.errorCode == 0) {
+    const Result<PictureSize> picture = ImportPcxOrPicture(app, stem);
+    s.errorCode = FailureNumber(picture);
+    if (picture) {
       // A picture smaller than the design lies at its top-left: the frame
       // shows where it came in.
-      const PictureSize placed = picture.placed;
+      const PictureSize placed = *picture;
       if (placed.width > 0 && (placed.width < kGridSize || placed.height < kGridSize))
         PlaceNeedle(s.frame, 1, placed.height);
       RebuildAfterLoad(app);

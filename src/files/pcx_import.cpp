@@ -122,7 +122,9 @@ void ClearRowCountdown(Console& con) {
   con.SetTextColour(15);
 }
 
-int ImportPcx(App& app, const std::string& name) {
+namespace {
+
+int ReadPcx(App& app, const std::string& name) {
   Machine& m = app.machine;
   Console& con = app.console;
   std::string header;
@@ -164,6 +166,12 @@ int ImportPcx(App& app, const std::string& name) {
     if (code == 0) code = e.number;
   }
   return code;
+}
+
+}  // namespace
+
+Outcome ImportPcx(App& app, const std::string& name) {
+  return OutcomeOf(ReadPcx(app, name));
 }
 
 }  // namespace vortan

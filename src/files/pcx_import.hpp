@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/app.hpp"
+#include "core/result.hpp"
 
 namespace vortan {
 
@@ -17,7 +18,7 @@ void ShowLineCountdown(Console& con, int countdown);
 void ClearRowCountdown(Console& con);
 
 // Reads the top-left 180 x 180 pixels of an 8-bit PCX picture into the
-// grid. Returns 0 or the number of the failure; errorCode is left alone.
-int ImportPcx(App& app, const std::string& name);
+// grid; fails with the error number. errorCode is left alone.
+Outcome ImportPcx(App& app, const std::string& name);
 
 }  // namespace vortan

@@ -7,7 +7,7 @@ namespace vortan {
 
 namespace {
 
-int ReadJpegSmallest(Machine& m, const std::string& name, CellFitter& fitted) {
+Outcome ReadJpegSmallest(Machine& m, const std::string& name, CellFitter& fitted) {
   return ReadJpeg(m, name, fitted);
 }
 

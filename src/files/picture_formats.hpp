@@ -6,13 +6,14 @@
 #include <string_view>
 
 #include "core/machine.hpp"
+#include "core/result.hpp"
 #include "files/cell_fitter.hpp"
 
 namespace vortan {
 
 // Decodes the named picture file into the cells it fills: 0 or the number of
 // the failure.
-using PictureReader = int (*)(Machine& m, const std::string& name, CellFitter& fitted);
+using PictureReader = Outcome (*)(Machine& m, const std::string& name, CellFitter& fitted);
 
 // One picture format: what its files start with, the extensions Load's PCX
 // method looks for (in this order, after the table's order), and its reader.

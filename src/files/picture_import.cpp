@@ -9,20 +9,20 @@
 
 namespace vortan {
 
-int DecodePicture(Machine& m, const std::string& name, CellFitter& fitted) {
+Outcome DecodePicture(Machine& m, const std::string& name, CellFitter& fitted) {
   const PictureFormat* format = nullptr;
   try {
     format = FormatOf(ReadFileStart(m, name, kMagicBytes));
   } catch (const MachineError& e) {
-    return e.number;
+    return OutcomeOf(e.number);
   }
-  if (format == nullptr || format->read == nullptr) return kBadPcxFormat;
+  if (format == nullptr || format->read == nullptr) return OutcomeOf(kBadPcxFormat);
   return format->read(m, name, fitted);
 }
 
-PictureImport ImportPicture(App& app, const std::string& name, ColourSet colours) {
+Result<PictureSize> ImportPicture(App& app, const std::string& name, ColourSet colours) {
   CellFitter fitted;
-  if (const int code = DecodePicture(app.machine, name, fitted); code != 0) return {code, {}};
+  if (const Outcome decoded = DecodePicture(app.machine, name, fitted); !decoded) return decoded.failure();
   const PictureCells cells = fitted.Colours(colours);
   ProgramState& s = app.state;
   Console& con = app.console;
@@ -36,10 +36,10 @@ PictureImport ImportPicture(App& app, const std::string& name, ColourSet colours
     }
   }
   ClearRowCountdown(con);
-  return {0, {cells.width, cells.height}};
+  return PictureSize{cells.width, cells.height};
 }
 
-PictureImport ImportPcxOrPicture(App& app, const std::string& stem) {
+Result<PictureSize> ImportPcxOrPicture(App& app, const std::string& stem) {
   Machine& m = app.machine;
   std::string name;
   try {
@@ -61,11 +61,15 @@ PictureImport ImportPcxOrPicture(App& app, const std::string& stem) {
         }
       }
     }
-    if (name.empty()) return {kFileNotFound, {}};
+    if (name.empty()) return Failure{kFileNotFound, ""};
     const PictureFormat* format = FormatOf(ReadFileStart(m, name, kMagicBytes));
-    if (format == nullptr || format->read == nullptr) return {ImportPcx(app, name), {}};
+    if (format == nullptr || format->read == nullptr) {
+      const Outcome pcx = ImportPcx(app, name);
+      if (!pcx) return pcx.failure();
+      return PictureSize{};
+    }
   } catch (const MachineError& e) {
-    return {e.number, {}};
+    return Failure{e.number, ""};
   }
   return ImportPicture(app, name);
 }

@@ -78,20 +78,20 @@ std::string ReadFileStart(Machine& m, const std::string& name, std::size_t limit
 }
 
 // The inflated rows beside the picture made of them.
-int ReadPng(Machine& m, const std::string& name, CellFitter& fitted) {
-  return Read(
-      m, name, fitted, [](const Header& h) { return 2 * h.PictureBytes(); }, &PngPalette);
+Outcome ReadPng(Machine& m, const std::string& name, CellFitter& fitted) {
+  return OutcomeOf(Read(
+      m, name, fitted, [](const Header& h) { return 2 * h.PictureBytes(); }, &PngPalette));
 }
 
 // The frame, the background under it and a byte a pixel of its history, at 4 bytes a pixel.
-int ReadGif(Machine& m, const std::string& name, CellFitter& fitted) {
-  return Read(
-      m, name, fitted, [](const Header& h) { return 9 * h.width * h.height; }, &GifPalette);
+Outcome ReadGif(Machine& m, const std::string& name, CellFitter& fitted) {
+  return OutcomeOf(Read(
+      m, name, fitted, [](const Header& h) { return 9 * h.width * h.height; }, &GifPalette));
 }
 
-int ReadBmp(Machine& m, const std::string& name, CellFitter& fitted) {
-  return Read(
-      m, name, fitted, [](const Header& h) { return h.PictureBytes(); }, &BmpPalette);
+Outcome ReadBmp(Machine& m, const std::string& name, CellFitter& fitted) {
+  return OutcomeOf(Read(
+      m, name, fitted, [](const Header& h) { return h.PictureBytes(); }, &BmpPalette));
 }
 
 }  // namespace vortan

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/machine.hpp"
+#include "core/result.hpp"
 #include "files/cell_fitter.hpp"
 
 namespace vortan {
@@ -11,9 +12,9 @@ namespace vortan {
 // at once: each reader refuses a picture whose decoding would hold more than
 // the picture budget. A GIF of many frames gives its first. Returns 0, 996
 // for a damaged picture or 7 for one too large to decode.
-int ReadPng(Machine& m, const std::string& name, CellFitter& fitted);
-int ReadGif(Machine& m, const std::string& name, CellFitter& fitted);
-int ReadBmp(Machine& m, const std::string& name, CellFitter& fitted);
+Outcome ReadPng(Machine& m, const std::string& name, CellFitter& fitted);
+Outcome ReadGif(Machine& m, const std::string& name, CellFitter& fitted);
+Outcome ReadBmp(Machine& m, const std::string& name, CellFitter& fitted);
 
 // The first bytes of a file, or its whole content up to limit.
 std::string ReadFileStart(Machine& m, const std::string& name, std::size_t limit);

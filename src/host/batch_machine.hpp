@@ -14,9 +14,7 @@ namespace vortan {
 class BatchMachine : public MemoryMachine {
  public:
   using MemoryMachine::MemoryMachine;
-  std::string WriteOutputs(const std::vector<OutputFile>& outputs) override {
-    return WriteFilesWhole(outputs);
-  }
+  Outcome WriteOutputs(const std::vector<OutputFile>& outputs) override { return WriteFilesWhole(outputs); }
 };
 
 }  // namespace vortan

@@ -167,7 +167,7 @@ bool ParseCard(const std::vector<std::string>& args, CliOptions& options, std::s
 
 }  // namespace
 
-bool ParseCli(const std::vector<std::string>& args, CliOptions& options, std::string& error) {
+static bool ParseOptions(const std::vector<std::string>& args, CliOptions& options, std::string& error) {
   if (!args.empty() && (args[0] == "--convert" || args[0] == "--print"))
     return ParseBatch(args, options, error);
   if (!args.empty() && args[0] == "--card") return ParseCard(args, options, error);
@@ -278,6 +278,13 @@ std::string JoinTail(const std::vector<std::string>& words) {
     tail += w;
   }
   return tail;
+}
+
+Result<CliOptions> ParseCli(const std::vector<std::string>& args) {
+  CliOptions options;
+  std::string error;
+  if (!ParseOptions(args, options, error)) return Failure{0, error};
+  return options;
 }
 
 }  // namespace vortan

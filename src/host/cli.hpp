@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/result.hpp"
 #include "printer/punch_card.hpp"
 
 namespace vortan {
@@ -50,7 +51,7 @@ struct CliOptions {
 extern const std::string kUsage;
 
 // Options come first; the first word that is not one starts the command tail.
-bool ParseCli(const std::vector<std::string>& args, CliOptions& options, std::string& error);
+Result<CliOptions> ParseCli(const std::vector<std::string>& args);
 // The command tail as the program reads it: the words joined by blanks.
 std::string JoinTail(const std::vector<std::string>& words);
 

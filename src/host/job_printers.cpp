@@ -66,7 +66,7 @@ void RenderingPrinter::WriteCardBeside(const std::string& path, const std::vecto
     throw MachineError{kDeviceFault};
   }
   const std::string base = folder + "/" + stem + "-card";
-  if (!WriteFilesWhole({OutputOf(base + ".pdf", pdf), OutputOf(base + ".svg", PunchCardSvg(card))}).empty()) {
+  if (!WriteFilesWhole({OutputOf(base + ".pdf", pdf), OutputOf(base + ".svg", PunchCardSvg(card))})) {
     throw MachineError{kDeviceFault};
   }
 }

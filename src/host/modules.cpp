@@ -9,32 +9,27 @@
 
 namespace vortan {
 
-void* ModuleEntry(const std::string& file, const char* entry, std::string& error) {
+Result<void*> ModuleEntry(const std::string& file, const char* entry) {
   std::string module;
   for (const std::string& folder : ModuleFolders(ProgramFolder())) {
     std::error_code ec;
     module = folder + "/" + file;
     if (std::filesystem::exists(module, ec)) break;
   }
-  if (module.empty()) {
-    error = "the program's folder cannot be told";
-    return nullptr;
-  }
+  if (module.empty()) return Failure{0, "the program's folder cannot be told"};
   // Never unloaded: the module's code must outlive what it made, and SDL its own threads.
   void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (handle == nullptr) {
-    error = dlerror();
-    return nullptr;
-  }
+  if (handle == nullptr) return Failure{0, dlerror()};
   void* found = dlsym(handle, entry);
-  if (found == nullptr) error = module + ": no " + entry + " in it";
+  if (found == nullptr) return Failure{0, module + ": no " + entry + " in it"};
   return found;
 }
 
-std::unique_ptr<HostIo> LoadWindowHost(std::string& error) {
+Result<std::unique_ptr<HostIo>> LoadWindowHost() {
   using Make = decltype(&VortanMakeWindowHost);
-  auto make = reinterpret_cast<Make>(ModuleEntry("vortan-window.so", "VortanMakeWindowHost", error));
-  return make == nullptr ? nullptr : std::unique_ptr<HostIo>(make());
+  const Result<void*> entry = ModuleEntry("vortan-window.so", "VortanMakeWindowHost");
+  if (!entry) return entry.failure();
+  return std::unique_ptr<HostIo>(reinterpret_cast<Make>(*entry)());
 }
 
 }  // namespace vortan

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/result.hpp"
 #include "display/console.hpp"
 
 namespace vortan {
@@ -12,12 +13,10 @@ namespace vortan {
 // them never loads those libraries.
 
 // The named entry of a module (a file name beside the program or in the
-// installed modules' folder); null, with
-// the reason in error, when it cannot be loaded. A module stays loaded.
-void* ModuleEntry(const std::string& file, const char* entry, std::string& error);
+// installed modules' folder), or why it cannot be loaded. A module stays loaded.
+Result<void*> ModuleEntry(const std::string& file, const char* entry);
 
-// The window host (the SDL window and sound). Null, with the reason in
-// error, when the module cannot be loaded.
-std::unique_ptr<HostIo> LoadWindowHost(std::string& error);
+// The window host (the SDL window and sound), or why its module cannot be loaded.
+Result<std::unique_ptr<HostIo>> LoadWindowHost();
 
 }  // namespace vortan

@@ -12,11 +12,13 @@ namespace {
 // Null when the module cannot be loaded; the reason is told once.
 const PictureFunctions* Pictures() {
   static const PictureFunctions* const functions = [] {
-    std::string error;
     using Entry = decltype(&VortanPictureFunctions);
-    auto entry = reinterpret_cast<Entry>(ModuleEntry("vortan-pictures.so", "VortanPictureFunctions", error));
-    if (entry == nullptr) std::cerr << "vortan: cannot load the picture output: " << error << '\n';
-    return entry == nullptr ? nullptr : entry();
+    const Result<void*> entry = ModuleEntry("vortan-pictures.so", "VortanPictureFunctions");
+    if (!entry) {
+      std::cerr << "vortan: cannot load the picture output: " << entry.failure().text << '\n';
+      return static_cast<const PictureFunctions*>(nullptr);
+    }
+    return reinterpret_cast<Entry>(*entry)();
   }();
   return functions;
 }

@@ -127,7 +127,7 @@ void PosixMachine::LinkFile(const std::string& name, const std::string& newName)
   if (!LinkHostFile(from, to)) CopyHostFile(from, to);
 }
 
-std::string PosixMachine::WriteOutputs(const std::vector<OutputFile>& files) {
+Outcome PosixMachine::WriteOutputs(const std::vector<OutputFile>& files) {
   return WriteFilesWhole(files);
 }
 

@@ -53,7 +53,7 @@ class PosixMachine : public Machine {
   void ReplaceFile(const std::string& oldName, const std::string& newName) override;
   void LinkFile(const std::string& name, const std::string& newName) override;
 
-  std::string WriteOutputs(const std::vector<OutputFile>& files) override;
+  Outcome WriteOutputs(const std::vector<OutputFile>& files) override;
 
   void PrinterText(const std::string& text) override;
   void PrinterLine(const std::string& text) override;

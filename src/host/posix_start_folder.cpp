@@ -24,14 +24,11 @@ std::string AskXdgDocuments() {
   return text;
 }
 
-bool EnterFolder(const std::string& folder, std::string& error) {
+Outcome EnterFolder(const std::string& folder) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
-  if (ec) {
-    error = folder + ": " + ec.message();
-    return false;
-  }
-  return SetCurrentFolder(folder, error);
+  if (ec) return Failure{0, folder + ": " + ec.message()};
+  return SetCurrentFolder(folder);
 }
 
 std::string LauncherFolder() {
@@ -39,10 +36,9 @@ std::string LauncherFolder() {
   return DesktopFolder(AskXdgDocuments(), home == nullptr ? "" : home);
 }
 
-bool SetCurrentFolder(const std::string& folder, std::string& error) {
-  if (chdir(folder.c_str()) == 0) return true;
-  error = folder + ": " + std::strerror(errno);
-  return false;
+Outcome SetCurrentFolder(const std::string& folder) {
+  if (chdir(folder.c_str()) != 0) return Failure{0, folder + ": " + std::strerror(errno)};
+  return Done{};
 }
 
 }  // namespace vortan

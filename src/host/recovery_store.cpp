@@ -160,8 +160,8 @@ bool FileRecoveryStore::Write(const RecoveryCopy& copy) {
   const std::string envelope = std::string(kMagic) + "\nfolder=" + start_ + "\ndesign=" + design + " " +
                                std::to_string(copy.design.size()) + " " + Hash(copy.design) +
                                "\ntime=" + copy.time + "\n" + copy.details;
-  if (!WriteFilesWhole({OutputOf(Path(design), copy.design)}).empty()) return false;
-  if (!WriteFilesWhole({OutputOf(text, envelope)}).empty()) return false;
+  if (!WriteFilesWhole({OutputOf(Path(design), copy.design)})) return false;
+  if (!WriteFilesWhole({OutputOf(text, envelope)})) return false;
   std::remove(Path(other).c_str());
   return true;
 }

@@ -43,8 +43,8 @@ int RenderPrintStream(const std::string& stream, const std::string& output, cons
                        }});
     }
   }
-  if (const std::string failed = WriteFilesWhole(files); !failed.empty()) {
-    std::cerr << "vortan: cannot write " << failed << '\n';
+  if (const Outcome written = WriteFilesWhole(files); !written) {
+    std::cerr << "vortan: cannot write " << written.failure().text << '\n';
     return 1;
   }
   return 0;

@@ -31,20 +31,19 @@ FileInFolder SplitFolder(const std::string& path) {
 }
 
 std::string EnterStartFolder(bool desktop, const std::string& openFile, std::ostream& messages) {
-  std::string error;
   // A file to open brings its own folder: the documents folder is not made for it.
   if (desktop && openFile.empty()) {
     const std::string folder = LauncherFolder();
     if (folder.empty()) {
       messages << "vortan: no home folder; working in the current folder\n";
-    } else if (!EnterFolder(folder, error)) {
-      messages << "vortan: " << error << "; working in the current folder\n";
+    } else if (const Outcome entered = EnterFolder(folder); !entered) {
+      messages << "vortan: " << entered.failure().text << "; working in the current folder\n";
     }
   }
   if (openFile.empty()) return "";
   const FileInFolder file = SplitFolder(openFile);
-  if (!SetCurrentFolder(file.folder, error)) {
-    messages << "vortan: " << error << '\n';
+  if (const Outcome entered = SetCurrentFolder(file.folder); !entered) {
+    messages << "vortan: " << entered.failure().text << '\n';
     return "";
   }
   return file.name;

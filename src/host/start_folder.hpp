@@ -3,6 +3,8 @@
 #include <ostream>
 #include <string>
 
+#include "core/result.hpp"
+
 namespace vortan {
 
 // The folder the launcher's program works in: VORTAN in the documents folder,
@@ -19,11 +21,11 @@ std::string AskXdgDocuments();
 std::string LauncherFolder();
 
 // Makes the folder with its parents where missing and makes it the current
-// folder; false with the reason.
-bool EnterFolder(const std::string& folder, std::string& error);
+// folder, or the reason it cannot.
+Outcome EnterFolder(const std::string& folder);
 
-// Makes an existing folder the current one; false with the reason.
-bool SetCurrentFolder(const std::string& folder, std::string& error);
+// Makes an existing folder the current one, or says why it cannot.
+Outcome SetCurrentFolder(const std::string& folder);
 
 // A file to open at start, split into its folder and its name there.
 struct FileInFolder {

@@ -16,7 +16,7 @@ std::string FolderOf(const std::string& path) {
 
 }  // namespace
 
-std::string WriteFilesWhole(const std::vector<OutputFile>& files) {
+Outcome WriteFilesWhole(const std::vector<OutputFile>& files) {
   PrepareOutputWrites();
   struct Pending {
     std::string target, work;
@@ -33,7 +33,7 @@ std::string WriteFilesWhole(const std::vector<OutputFile>& files) {
     if (!WriteWorkFile(p.work, p.target, file)) {
       written.push_back(p);
       discard(0);
-      return file.path;
+      return Failure{0, file.path};
     }
     written.push_back(p);
   }
@@ -41,14 +41,14 @@ std::string WriteFilesWhole(const std::vector<OutputFile>& files) {
   for (std::size_t i = 0; i < written.size(); ++i) {
     if (!PutWorkInPlace(written[i].work, written[i].target)) {
       discard(i);
-      return files[i].path;
+      return Failure{0, files[i].path};
     }
     folders.insert(FolderOf(written[i].target));
   }
   for (const std::string& folder : folders) {
-    if (!SyncOutputFolder(folder)) return files.back().path;
+    if (!SyncOutputFolder(folder)) return Failure{0, files.back().path};
   }
-  return "";
+  return Done{};
 }
 
 }  // namespace vortan

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/output_files.hpp"
+#include "core/result.hpp"
 
 namespace vortan {
 
@@ -11,8 +12,8 @@ namespace vortan {
 // created exclusively and synced), and only when every one is written are
 // they renamed over their names and the folders synced. A failure removes
 // the work files and leaves every file of those names exactly as it was.
-// A name that is a link is written where the link leads. Returns "", or the
-// name that could not be written.
-std::string WriteFilesWhole(const std::vector<OutputFile>& files);
+// A name that is a link is written where the link leads. Fails with the name
+// that could not be written.
+Outcome WriteFilesWhole(const std::vector<OutputFile>& files);
 
 }  // namespace vortan

@@ -6,12 +6,11 @@
 
 namespace vortan {
 
-void* ModuleEntry(const std::string& file, const char* /*entry*/, std::string& error) {
-  error = file + ": linked into the program";
-  return nullptr;
+Result<void*> ModuleEntry(const std::string& file, const char* /*entry*/) {
+  return Failure{0, file + ": linked into the program"};
 }
 
-std::unique_ptr<HostIo> LoadWindowHost(std::string& /*error*/) {
+Result<std::unique_ptr<HostIo>> LoadWindowHost() {
   return std::unique_ptr<HostIo>(VortanMakeWindowHost());
 }
 

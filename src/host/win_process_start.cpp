@@ -125,8 +125,8 @@ std::optional<std::vector<std::string>> StartProcess(int /*argc*/, char** /*argv
     return std::nullopt;
   }
   // Documents\VORTAN; where it cannot be had, the folder Windows started it in.
-  std::string error;
-  if (!console) EnterFolder(LauncherFolder(), error);
+  if (!console) [[maybe_unused]]
+    const Outcome entered = EnterFolder(LauncherFolder());
   return Arguments();
 }
 

@@ -21,19 +21,17 @@ std::string LauncherFolder() {
   return folder;
 }
 
-bool EnterFolder(const std::string& folder, std::string& error) {
+Outcome EnterFolder(const std::string& folder) {
   const int made = SHCreateDirectoryExW(nullptr, WidePath(folder).c_str(), nullptr);
   if (made != ERROR_SUCCESS && made != ERROR_ALREADY_EXISTS && made != ERROR_FILE_EXISTS) {
-    error = folder + ": cannot be made";
-    return false;
+    return Failure{0, folder + ": cannot be made"};
   }
-  return SetCurrentFolder(folder, error);
+  return SetCurrentFolder(folder);
 }
 
-bool SetCurrentFolder(const std::string& folder, std::string& error) {
-  if (SetCurrentDirectoryW(WidePath(folder).c_str())) return true;
-  error = folder + ": no such folder";
-  return false;
+Outcome SetCurrentFolder(const std::string& folder) {
+  if (!SetCurrentDirectoryW(WidePath(folder).c_str())) return Failure{0, folder + ": no such folder"};
+  return Done{};
 }
 
 }  // namespace vortan

@@ -60,34 +60,34 @@ int HighestRowWith(const DesignState& d, const Source& source, int width, int co
 
 }  // namespace
 
-std::string CardCommand(App& app, const CardRequest& r) {
+Outcome CardCommand(App& app, const CardRequest& r) {
   ProgramState& s = app.state;
   const CardType* type = CardWithStitches(r.stitches);
-  if (type == nullptr) return "--stitches takes 24, 18 or 12";
+  if (type == nullptr) return Failure{0, "--stitches takes 24, 18 or 12"};
   if (r.minRows < 1 || r.minRows > kMostCardRows)
-    return "--min-rows takes 1 to " + std::to_string(kMostCardRows);
-  if (r.fore > 15) return "--fore takes 0 to 15";
-  if (std::string error = LoadBatchInput(app, r.in); !error.empty()) return error;
+    return Failure{0, "--min-rows takes 1 to " + std::to_string(kMostCardRows)};
+  if (r.fore > 15) return Failure{0, "--fore takes 0 to 15"};
+  if (Outcome loaded = LoadBatchInput(app, r.in); !loaded) return loaded;
   const Source source = SourceOf(app);
   const std::string card = std::to_string(type->stitches) + "-stitch card";
   if (source.block && source.width > type->stitches && r.width == 0) {
-    return r.in + ": the block is " + std::to_string(source.width) + " stitches wide; the " + card +
-           " takes a motif " + WidthsText(*type) + " stitches wide";
+    return Failure{0, r.in + ": the block is " + std::to_string(source.width) + " stitches wide; the " +
+                          card + " takes a motif " + WidthsText(*type) + " stitches wide"};
   }
   const int width = r.width > 0 ? r.width : (source.block ? source.width : type->stitches);
   if (type->stitches % width != 0 || width > source.width) {
-    return "a motif " + std::to_string(width) + " stitches wide does not repeat across the " + card +
-           ": it takes " + WidthsText(*type) + " stitches";
+    return Failure{0, "a motif " + std::to_string(width) + " stitches wide does not repeat across the " +
+                          card + ": it takes " + WidthsText(*type) + " stitches"};
   }
   const int colour = r.fore >= 0 ? r.fore : s.design.foreColour;
   const int first = r.firstRow > 0 ? r.firstRow : 1;
   int last = r.lastRow;
   if (last == 0) last = source.block ? source.rows : HighestRowWith(s.design, source, width, colour);
   if (last == 0)
-    return r.in + ": no cell of colour " + std::to_string(colour) + " in stitches 1 to " +
-           std::to_string(width) + ": nothing to punch";
+    return Failure{0, r.in + ": no cell of colour " + std::to_string(colour) + " in stitches 1 to " +
+                          std::to_string(width) + ": nothing to punch"};
   if (first > last || last > source.rows)
-    return "--rows takes FIRST-LAST within 1-" + std::to_string(source.rows);
+    return Failure{0, "--rows takes FIRST-LAST within 1-" + std::to_string(source.rows)};
   const Motif motif =
       CardMotif(s.design, source.firstStitch, width, source.bottomRow - first + 1, last - first + 1, colour);
   const PunchCard punchCard = BuildPunchCard(motif, *type, r.minRows);
@@ -98,10 +98,10 @@ std::string CardCommand(App& app, const CardRequest& r) {
                bytes.append(b);
                return true;
              })) {
-    return r.out + ": cannot be written";
+    return Failure{0, r.out + ": cannot be written"};
   }
-  if (!app.machine.WriteOutputs({OutputOf(r.out, bytes)}).empty()) return r.out + ": cannot be written";
-  return "";
+  if (!app.machine.WriteOutputs({OutputOf(r.out, bytes)})) return Failure{0, r.out + ": cannot be written"};
+  return Done{};
 }
 
 }  // namespace vortan

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/app.hpp"
+#include "core/result.hpp"
 #include "printer/printed_page.hpp"
 #include "printer/punch_card.hpp"
 
@@ -23,6 +24,6 @@ struct CardRequest {
 // motif (stitches 1 to W, rows FIRST to LAST; a block's own stitches and
 // rows) and writes its card, true size, to out, whole or not at all. Returns
 // "" or the one-line message of what was refused or failed.
-std::string CardCommand(App& app, const CardRequest& request);
+Outcome CardCommand(App& app, const CardRequest& request);
 
 }  // namespace vortan

@@ -61,8 +61,8 @@ int LoadInput(App& app, ColourSet colours) {
   if (head.starts_with(app.state.files.fileSignature)) return LoadDesign(app);
   const PictureFormat* format = FormatOf(head);
   if (format == nullptr) return kNotAnInput;
-  if (format->read == nullptr) return ImportPcx(app, kConvertInput);
-  return ImportPicture(app, kConvertInput, colours).code;
+  if (format->read == nullptr) return FailureNumber(ImportPcx(app, kConvertInput));
+  return FailureNumber(ImportPicture(app, kConvertInput, colours));
 }
 
 std::string CellsPng(const DesignState& d, int cell, bool grid) {
@@ -95,15 +95,15 @@ std::string CellsPng(const DesignState& d, int cell, bool grid) {
 
 }  // namespace
 
-std::string LoadBatchInput(App& app, const std::string& shownName, const BatchColours& colours) {
+Outcome LoadBatchInput(App& app, const std::string& shownName, const BatchColours& colours) {
   ProgramState& s = app.state;
   s.errorCode = LoadInput(app, colours.match);
-  if (s.errorCode == kNotAnInput) return shownName + ": not a design file, " + FormatNames();
-  if (s.errorCode != 0) return shownName + ": " + MessageFor(s, Operation::kDisc).text;
+  if (s.errorCode == kNotAnInput) return Failure{0, shownName + ": not a design file, " + FormatNames()};
+  if (s.errorCode != 0) return Failure{s.errorCode, shownName + ": " + MessageFor(s, Operation::kDisc).text};
   // Without them the design keeps its own, or a picture the start colours.
   if (colours.fore >= 0) s.design.foreColour = colours.fore;
   if (colours.back >= 0) s.design.backColour = colours.back;
-  return "";
+  return Done{};
 }
 
 std::string DesignNameOf(const std::string& shownName) {
@@ -129,19 +129,19 @@ bool ReadHostFile(const std::string& path, std::size_t limit, std::string& bytes
   return !in.bad();
 }
 
-std::string ConvertFiles(App& app, const ConvertRequest& r) {
+Outcome ConvertFiles(App& app, const ConvertRequest& r) {
   ProgramState& s = app.state;
   const bool design = EndsWith(r.out, ".KD");
-  if (!design && !EndsWith(r.out, ".PNG")) return r.out + ": the output must end in .KD or .PNG";
-  if (r.cell < 1 || r.cell > 32) return "--cell takes 1 to 32 pixels";
+  if (!design && !EndsWith(r.out, ".PNG")) return Failure{0, r.out + ": the output must end in .KD or .PNG"};
+  if (r.cell < 1 || r.cell > 32) return Failure{0, "--cell takes 1 to 32 pixels"};
   if (!design && (r.colours.fore >= 0 || r.colours.back >= 0))
-    return "--fore and --back go with a .KD output";
-  if (std::string error = LoadBatchInput(app, r.in, r.colours); !error.empty()) return error;
+    return Failure{0, "--fore and --back go with a .KD output"};
+  if (Outcome loaded = LoadBatchInput(app, r.in, r.colours); !loaded) return loaded;
   const std::string bytes = design ? DesignHeaderBytes(s, kGridSize, kGridSize, 1, 1) + s.design.designGrid
                                    : CellsPng(s.design, r.cell, r.grid);
-  if (bytes.empty() || !app.machine.WriteOutputs({OutputOf(r.out, bytes)}).empty())
-    return r.out + ": cannot be written";
-  return "";
+  if (bytes.empty() || !app.machine.WriteOutputs({OutputOf(r.out, bytes)}))
+    return Failure{0, r.out + ": cannot be written"};
+  return Done{};
 }
 
 }  // namespace vortan

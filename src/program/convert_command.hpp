@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/app.hpp"
+#include "core/result.hpp"
 #include "files/colour_match.hpp"
 
 namespace vortan {
@@ -27,13 +28,13 @@ struct ConvertRequest {
 // The design file, PCX or picture the machine holds as kConvertInput into
 // the grid, a design file with its colours; "" or the message of what
 // failed, naming the file as shown.
-std::string LoadBatchInput(App& app, const std::string& shownName, const BatchColours& colours = {});
+Outcome LoadBatchInput(App& app, const std::string& shownName, const BatchColours& colours = {});
 // The design name Load would take from the file's name: its first part, in capitals.
 std::string DesignNameOf(const std::string& shownName);
 // Reads the design file, PCX or picture the machine holds as kConvertInput
 // into the grid and writes request.out as a design file (.KD) or a PNG.
 // Returns "" or the message of what failed.
-std::string ConvertFiles(App& app, const ConvertRequest& request);
+Outcome ConvertFiles(App& app, const ConvertRequest& request);
 // The bytes of a host file, at most limit + 1 of them; false when it cannot
 // be read.
 bool ReadHostFile(const std::string& path, std::size_t limit, std::string& bytes);

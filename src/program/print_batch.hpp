@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/app.hpp"
+#include "core/result.hpp"
 
 namespace vortan {
 
@@ -18,6 +19,6 @@ struct PrintRequest {
 // Loads the file the machine holds as kConvertInput and sends the chart to
 // the machine's printer exactly as the Print command would. Returns "" or
 // the message of what failed.
-std::string PrintDesign(App& app, const PrintRequest& request);
+Outcome PrintDesign(App& app, const PrintRequest& request);
 
 }  // namespace vortan

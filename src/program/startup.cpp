@@ -150,12 +150,14 @@ void StartUp(App& app) {
     MonitorMessage(app);
   }
   con.SetPages(0, 0);
-  if (recovered) PutBackRecoveredWork(app, *recovered);
   s.prompt.commandKey = "";
   if (s.mouse.mousePresent) {
     SetFrameMouseRange(app);
     MouseSetPosition(app, 275, 95);
   }
+  // Drawn after the pointer is placed, the recovered needle takes the
+  // pointer with it: the first reading of the mouse leaves it there.
+  if (recovered) PutBackRecoveredWork(app, *recovered);
 }
 
 void Main(App& app) {

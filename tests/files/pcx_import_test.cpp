@@ -60,7 +60,7 @@ class PcxImportTest : public ::testing::Test {
   }
   int Import(const std::string& bytes) {
     s.folder().write("PIC.PCX", bytes);
-    return ImportPcx(s.app(), "PIC.PCX");
+    return FailureNumber(ImportPcx(s.app(), "PIC.PCX"));
   }
   std::string& grid() { return s.state().design.designGrid; }
   testing::Session s;
@@ -135,7 +135,7 @@ TEST_F(PcxImportTest, RefusedFilesLeaveTheGridAlone) {
   s.state().errorCode = 0;
   for (const Case& c : cases) {
     s.folder().write("PIC.PCX", c.bytes);
-    EXPECT_EQ(ImportPcx(s.app(), c.name), c.code) << c.what;
+    EXPECT_EQ(FailureNumber(ImportPcx(s.app(), c.name)), c.code) << c.what;
     EXPECT_EQ(grid(), std::string(kGridCells, '\x09')) << c.what;
   }
   EXPECT_EQ(s.state().errorCode, 0) << "the import keeps its own number";
@@ -189,7 +189,7 @@ TEST_F(PcxImportTest, PictureWrittenByImageMagickLoads) {
   ASSERT_GE(red, 0);
   ASSERT_GE(blue, 0);
   auto colour = [&](int i) { return i <= 15 ? i : s.state().design.backColour; };
-  ASSERT_EQ(ImportPcx(s.app(), "MAGICK.PCX"), 0);
+  ASSERT_TRUE(ImportPcx(s.app(), "MAGICK.PCX"));
   EXPECT_EQ(CellColour(s.state().design, 1, 1), colour(red));
   EXPECT_EQ(CellColour(s.state().design, 100, 50), colour(red));
   EXPECT_EQ(CellColour(s.state().design, 101, 50), colour(blue));

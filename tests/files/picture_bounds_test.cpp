@@ -79,8 +79,8 @@ TEST_F(PictureBoundsTest, AScaledDecodeAveragesAsTheFullOneDoes) {
     s.folder().write("P.JPG",
                      testing::LibJpeg(size.width, size.height, &Photo, testing::Progression::kBaseline, 95));
     CellFitter scaled, full;
-    ASSERT_EQ(ReadJpeg(s.app().machine, "P.JPG", scaled), 0);
-    ASSERT_EQ(ReadJpeg(s.app().machine, "P.JPG", full, JpegScale::kFull), 0);
+    ASSERT_TRUE(ReadJpeg(s.app().machine, "P.JPG", scaled));
+    ASSERT_TRUE(ReadJpeg(s.app().machine, "P.JPG", full, JpegScale::kFull));
     EXPECT_EQ(scaled.Stored().width, (size.width + size.denominator - 1) / size.denominator);
     EXPECT_EQ(scaled.Stored().height, (size.height + size.denominator - 1) / size.denominator);
     ASSERT_EQ(scaled.Cells().width, full.Cells().width);
@@ -108,8 +108,8 @@ TEST_F(PictureBoundsTest, AScaledPortraitStandsUprightAsTheSamePictureStoredUpri
   app1 += static_cast<char>(exif.size() + 2);
   s.folder().write("SIDE.JPG", turned.substr(0, 2) + app1 + exif + turned.substr(2));
   CellFitter upright, side;
-  ASSERT_EQ(ReadJpeg(s.app().machine, "UP.JPG", upright), 0);
-  ASSERT_EQ(ReadJpeg(s.app().machine, "SIDE.JPG", side), 0);
+  ASSERT_TRUE(ReadJpeg(s.app().machine, "UP.JPG", upright));
+  ASSERT_TRUE(ReadJpeg(s.app().machine, "SIDE.JPG", side));
   EXPECT_EQ(side.Stored().width, 1500 / 4) << "decoded at a quarter";
   ASSERT_EQ(side.Cells().width, upright.Cells().width);
   ASSERT_EQ(side.Cells().height, upright.Cells().height);

@@ -31,7 +31,7 @@ class PictureImportTest : public ::testing::Test {
   }
   int Import(const std::string& name, const std::string& bytes) {
     s.folder().write(name, bytes);
-    return ImportPicture(s.app(), name).code;
+    return FailureNumber(ImportPicture(s.app(), name));
   }
   int Cell(int stitch, int row) { return CellColour(s.state().design, stitch, row); }
   testing::Session s;
@@ -220,7 +220,7 @@ TEST_F(PictureImportTest, GifBmpAndJpegPicturesLoad) {
   const std::string command = "convert -size 64x1 gradient:black-white -depth 8 -colors 64 GIF:'" +
                               s.folder().file("GREY.GIF") + "' >/dev/null 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0);
-  ASSERT_EQ(ImportPicture(s.app(), "GREY.GIF").code, 0);
+  ASSERT_TRUE(ImportPicture(s.app(), "GREY.GIF"));
   EXPECT_EQ(Cell(1, 1), 0);
   EXPECT_EQ(Cell(64, 1), 15);
   int changes = 0;

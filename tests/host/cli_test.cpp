@@ -22,26 +22,26 @@ using testing::RunResult;
 using testing::RunVortan;
 
 TEST(ParseCli, OptionsFirstThenTheTail) {
-  CliOptions o;
-  std::string error;
-  ASSERT_TRUE(ParseCli({"--headless", "--keys", "K\\R", "--text-dump", "t.txt", "L", "--keys"}, o, error));
+  const Result<CliOptions> parsed =
+      ParseCli({"--headless", "--keys", "K\\R", "--text-dump", "t.txt", "L", "--keys"});
+  ASSERT_TRUE(parsed);
+  const CliOptions& o = *parsed;
   EXPECT_TRUE(o.headless);
   EXPECT_FALSE(o.typeAhead) << "keys come at a person's pace unless asked";
   EXPECT_EQ(o.keys, (std::vector<std::string>{"K", "\r"}));
   EXPECT_EQ(o.textDump, "t.txt");
   EXPECT_EQ(JoinTail(o.tail), "L --keys");
-  CliOptions ahead;
-  ASSERT_TRUE(ParseCli({"--headless", "--type-ahead"}, ahead, error));
-  EXPECT_TRUE(ahead.typeAhead);
+  const Result<CliOptions> ahead = ParseCli({"--headless", "--type-ahead"});
+  ASSERT_TRUE(ahead);
+  EXPECT_TRUE(ahead->typeAhead);
 }
 
 TEST(ParseCli, KeyFileWithoutItsLastLineEnd) {
   testing::TempFolder dir;
   dir.write("keys.txt", "K\\R\n");
-  CliOptions o;
-  std::string error;
-  ASSERT_TRUE(ParseCli({"--headless", "--keys-file", dir.file("keys.txt")}, o, error)) << error;
-  EXPECT_EQ(o.keys, (std::vector<std::string>{"K", "\r"}));
+  const Result<CliOptions> o = ParseCli({"--headless", "--keys-file", dir.file("keys.txt")});
+  ASSERT_TRUE(o) << o.failure().text;
+  EXPECT_EQ(o->keys, (std::vector<std::string>{"K", "\r"}));
 }
 
 TEST(ParseCli, RefusesUnknownAndIncompleteOptions) {
@@ -49,17 +49,17 @@ TEST(ParseCli, RefusesUnknownAndIncompleteOptions) {
                                               {"--headless", "--keys"},
                                               {"--screenshot", "a.png"},
                                               {"--type-ahead"}}) {
-    CliOptions o;
-    std::string error;
-    EXPECT_FALSE(ParseCli(bad, o, error)) << bad[0];
-    EXPECT_FALSE(error.empty());
+    const Result<CliOptions> o = ParseCli(bad);
+    EXPECT_FALSE(o) << bad[0];
+    EXPECT_FALSE(o.failure().text.empty());
   }
 }
 
 TEST(ParseCli, RenderPrintTakesItsFilesResolutionAndPaper) {
-  CliOptions o;
-  std::string error;
-  ASSERT_TRUE(ParseCli({"--render-print", "in.prn", "out.PDF", "--dpi", "150", "--paper", "a4"}, o, error));
+  const Result<CliOptions> parsed =
+      ParseCli({"--render-print", "in.prn", "out.PDF", "--dpi", "150", "--paper", "a4"});
+  ASSERT_TRUE(parsed);
+  const CliOptions& o = *parsed;
   EXPECT_EQ(o.renderInput, "in.prn");
   EXPECT_EQ(o.renderOutput, "out.PDF");
   EXPECT_EQ(o.dpi, 150);
@@ -75,8 +75,7 @@ TEST(ParseCli, RenderPrintTakesItsFilesResolutionAndPaper) {
       {"--dpi", "300"},
   };
   for (const auto& args : bad) {
-    CliOptions refused;
-    EXPECT_FALSE(ParseCli(args, refused, error)) << args.back();
+    EXPECT_FALSE(ParseCli(args)) << args.back();
   }
 }
 

@@ -49,17 +49,14 @@ TEST(ParseCli, DesktopTakesTheLaunchersFileAndOpenTakesOne) {
         Case{{"--open", "ROSE.KD", "L"}, false, "ROSE.KD", "L"},
         Case{{"--desktop", "--open", "a.kd"}, true, "a.kd", ""},
         Case{{"--headless", "--open", "a.kd", "--keys", "S"}, false, "a.kd", ""}}) {
-    CliOptions o;
-    std::string error;
-    ASSERT_TRUE(ParseCli(c.args, o, error)) << error;
-    EXPECT_EQ(o.desktop, c.desktop) << c.args.back();
-    EXPECT_EQ(o.openFile, c.open) << c.args.back();
-    EXPECT_EQ(JoinTail(o.tail), c.tail) << c.args.back();
+    const Result<CliOptions> o = ParseCli(c.args);
+    ASSERT_TRUE(o) << o.failure().text;
+    EXPECT_EQ(o->desktop, c.desktop) << c.args.back();
+    EXPECT_EQ(o->openFile, c.open) << c.args.back();
+    EXPECT_EQ(JoinTail(o->tail), c.tail) << c.args.back();
   }
-  CliOptions o;
-  std::string error;
-  EXPECT_FALSE(ParseCli({"--open"}, o, error));
-  EXPECT_FALSE(ParseCli({"--render-print", "a.prn", "b.pdf", "--open", "x.kd"}, o, error));
+  EXPECT_FALSE(ParseCli({"--open"}));
+  EXPECT_FALSE(ParseCli({"--render-print", "a.prn", "b.pdf", "--open", "x.kd"}));
 }
 
 // The launcher's way with a fresh home: the first Save lands in ~/Documents/VORTAN.

@@ -78,7 +78,7 @@ TEST(WholeOutputs, AReplacedFileKeepsItsPermissionsAndALinkLeadsToItsFile) {
   dir.write("real.txt", "old");
   chmod(dir.file("real.txt").c_str(), 0600);
   std::filesystem::create_symlink("real.txt", dir.file("link.txt"));
-  EXPECT_EQ(WriteFilesWhole({OutputOf(dir.file("link.txt"), "new")}), "");
+  EXPECT_TRUE(WriteFilesWhole({OutputOf(dir.file("link.txt"), "new")}));
   EXPECT_TRUE(std::filesystem::is_symlink(dir.file("link.txt")));
   EXPECT_EQ(dir.read("real.txt"), "new");
   struct stat st {};
@@ -87,7 +87,9 @@ TEST(WholeOutputs, AReplacedFileKeepsItsPermissionsAndALinkLeadsToItsFile) {
   // A producer that fails half way changes nothing.
   const std::string path = dir.file("real.txt");
   const OutputFile half{path, [](const ByteSink& out) { return out("partial") && false; }};
-  EXPECT_EQ(WriteFilesWhole({half}), path);
+  const Outcome written = WriteFilesWhole({half});
+  ASSERT_FALSE(written);
+  EXPECT_EQ(written.failure().text, path);
   EXPECT_EQ(dir.read("real.txt"), "new");
   EXPECT_FALSE(WorkFilesLeft(dir));
 }

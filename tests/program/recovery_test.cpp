@@ -53,43 +53,51 @@ void KeepCopy(App& app, const std::string& folder, const std::string& start = kK
 }
 
 TEST(RecoveryCopy, TheNextStartOffersItAndYesPutsTheWorkBackExactly) {
-  TempFolder state;
-  Session before;
-  before.start();
-  DoWork(before);
-  KeepCopy(before.app(), state.path());
+  // With a mouse, the pointer starts on the recovered needle, so that the
+  // first reading of the mouse leaves the needle where the work left it.
+  for (const bool mouse : {false, true}) {
+    SCOPED_TRACE(mouse ? "with a mouse" : "without a mouse");
+    TempFolder state;
+    Session::Options bo;
+    bo.mouse = mouse;
+    Session before(bo);
+    before.start();
+    DoWork(before);
+    KeepCopy(before.app(), state.path());
 
-  FileRecoveryStore store(state.path(), kKnitting, false);
-  Session::Options o;
-  o.recovery = &store;
-  Session after(o);
-  after.type("Y");
-  after.start();
-  EXPECT_NE(after.host().Terminal().find("An unsaved design ROSE of 24/12/26 23:10 was kept.\n"
-                                         "Recover it? Y for Yes, any other key for No"),
-            std::string::npos)
-      << after.host().Terminal();
-  const ProgramState& a = after.state();
-  const ProgramState& b = before.state();
-  EXPECT_EQ(a.design.designGrid, b.design.designGrid);
-  EXPECT_EQ(a.design.designName, "ROSE      ");
-  EXPECT_EQ(std::tie(a.design.windowColour, a.design.foreColour, a.design.backColour),
-            std::make_tuple(3, 10, 4));
-  EXPECT_EQ(std::tie(a.design.topMarkerSet, a.design.topMarkerRow, a.design.topMarkerStitch,
-                     a.design.endMarkerSet, a.design.endMarkerRow, a.design.endMarkerStitch),
-            std::tie(b.design.topMarkerSet, b.design.topMarkerRow, b.design.topMarkerStitch,
-                     b.design.endMarkerSet, b.design.endMarkerRow, b.design.endMarkerStitch));
-  EXPECT_EQ(
-      std::tie(a.frame.needleRow, a.frame.needleStitch, a.frame.frameFirstRow, a.frame.frameFirstStitch),
-      std::tie(b.frame.needleRow, b.frame.needleStitch, b.frame.frameFirstRow, b.frame.frameFirstStitch));
-  EXPECT_FALSE(a.design.designSaved);
-  // What the user sees is what was there: the frame, the status line and the markers' words.
-  EXPECT_EQ(testing::FrameArea(after.console()), testing::FrameArea(before.console()));
-  EXPECT_EQ(after.screen().text(25, 1, 80), before.screen().text(25, 1, 80));
-  EXPECT_EQ(after.screen().colourAt(18, 72), 14);
-  EXPECT_EQ(after.screen().colourAt(19, 72), 14);
-  // The copy stays until the work is saved whole.
-  EXPECT_TRUE(store.Kept().has_value());
+    FileRecoveryStore store(state.path(), kKnitting, false);
+    Session::Options o;
+    o.recovery = &store;
+    o.mouse = mouse;
+    Session after(o);
+    after.type("Y");
+    after.start();
+    EXPECT_NE(after.host().Terminal().find("An unsaved design ROSE of 24/12/26 23:10 was kept.\n"
+                                           "Recover it? Y for Yes, any other key for No"),
+              std::string::npos)
+        << after.host().Terminal();
+    const ProgramState& a = after.state();
+    const ProgramState& b = before.state();
+    EXPECT_EQ(a.design.designGrid, b.design.designGrid);
+    EXPECT_EQ(a.design.designName, "ROSE      ");
+    EXPECT_EQ(std::tie(a.design.windowColour, a.design.foreColour, a.design.backColour),
+              std::make_tuple(3, 10, 4));
+    EXPECT_EQ(std::tie(a.design.topMarkerSet, a.design.topMarkerRow, a.design.topMarkerStitch,
+                       a.design.endMarkerSet, a.design.endMarkerRow, a.design.endMarkerStitch),
+              std::tie(b.design.topMarkerSet, b.design.topMarkerRow, b.design.topMarkerStitch,
+                       b.design.endMarkerSet, b.design.endMarkerRow, b.design.endMarkerStitch));
+    EXPECT_EQ(
+        std::tie(a.frame.needleRow, a.frame.needleStitch, a.frame.frameFirstRow, a.frame.frameFirstStitch),
+        std::tie(b.frame.needleRow, b.frame.needleStitch, b.frame.frameFirstRow, b.frame.frameFirstStitch));
+    EXPECT_FALSE(a.design.designSaved);
+    // What the user sees is what was there: the frame, the status line and the markers' words.
+    EXPECT_EQ(testing::FrameArea(after.console()), testing::FrameArea(before.console()));
+    EXPECT_EQ(after.screen().text(25, 1, 80), before.screen().text(25, 1, 80));
+    EXPECT_EQ(after.screen().colourAt(18, 72), 14);
+    EXPECT_EQ(after.screen().colourAt(19, 72), 14);
+    // The copy stays until the work is saved whole.
+    EXPECT_TRUE(store.Kept().has_value());
+  }
 }
 
 TEST(RecoveryCopy, AnyOtherKeySetsItAsideWithItsDateAndANumber) {
