@@ -12,7 +12,6 @@
 #include <utility>
 
 #include "core/keys.hpp"
-#include "display/cp437.hpp"
 #include "host/utf8.hpp"
 
 namespace vortan {
@@ -42,19 +41,6 @@ TextTerminal::TextTerminal() : colours_(isatty(STDOUT_FILENO) == 1) {}
 
 TextTerminal::~TextTerminal() {
   Restore();
-}
-
-void TextTerminal::Write(std::string_view cp437, int attribute) {
-  std::string out = colours_ ? AnsiColour(attribute) : "";
-  for (const char c : cp437) out += Cp437ToUtf8(static_cast<unsigned char>(c));
-  if (colours_) out += "\x1b[0m";
-  std::fwrite(out.data(), 1, out.size(), stdout);
-  std::fflush(stdout);
-}
-
-void TextTerminal::NewLine() {
-  std::fputs("\n", stdout);
-  std::fflush(stdout);
 }
 
 void TextTerminal::Clear() {

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <utility>
 
-#include "display/cp437.hpp"
 #include "host/text_terminal.hpp"
 
 namespace vortan {
@@ -12,18 +11,6 @@ namespace vortan {
 TextTerminal::TextTerminal() = default;
 
 TextTerminal::~TextTerminal() = default;
-
-void TextTerminal::Write(std::string_view cp437, int /*attribute*/) {
-  std::string out;
-  for (const char c : cp437) out += Cp437ToUtf8(static_cast<unsigned char>(c));
-  std::fwrite(out.data(), 1, out.size(), stdout);
-  std::fflush(stdout);
-}
-
-void TextTerminal::NewLine() {
-  std::fputs("\n", stdout);
-  std::fflush(stdout);
-}
 
 void TextTerminal::Clear() {
   NewLine();

@@ -1,0 +1,23 @@
+// The text screen's output, the same on every system: code page 437 as UTF-8,
+// in the terminal's colours where it has them.
+#include <cstdio>
+
+#include "display/cp437.hpp"
+#include "host/text_terminal.hpp"
+
+namespace vortan {
+
+void TextTerminal::Write(std::string_view cp437, int attribute) {
+  std::string out = colours_ ? AnsiColour(attribute) : "";
+  for (const char c : cp437) out += Cp437ToUtf8(static_cast<unsigned char>(c));
+  if (colours_) out += "\x1b[0m";
+  std::fwrite(out.data(), 1, out.size(), stdout);
+  std::fflush(stdout);
+}
+
+void TextTerminal::NewLine() {
+  std::fputs("\n", stdout);
+  std::fflush(stdout);
+}
+
+}  // namespace vortan
