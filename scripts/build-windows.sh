@@ -85,10 +85,17 @@ fetch_sources() {
       # diff.gz) while it has the upstream source, which is all we build.
       local version=${spec#*=} orig
       version=${version#*:}
-      orig=$(ls "$src/${name}_${version%-*}".orig.tar.* 2>/dev/null | head -n 1)
+      orig=$(ls "$src/${name}_${version%-*}".orig.tar.* 2>/dev/null | head -n 1 || true)
       if [ -z "$orig" ]; then
-        cat "$src/.$name.log" >&2
-        exit 1
+        # A security update can take the pinned version's place in the
+        # registry: the version it serves now is built instead, and said.
+        log "$spec is not served; fetching the version the registry has"
+        if ! (cd "$src" && own_apt -qq source "$name" >/dev/null 2>>"$src/.$name.log"); then
+          cat "$src/.$name.log" >&2
+          exit 1
+        fi
+        touch "$src/.$name.fetched"
+        continue
       fi
       log "only the upstream source of $name is served; building that"
       rm -rf "$src/$name-${version%-*}"
