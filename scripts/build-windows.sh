@@ -70,26 +70,26 @@ EOF
 }
 
 fetch_sources() {
-  local src=$build/deps/src spec name
+  local src=$build/deps/src pin name
   mkdir -p "$src"
   [ -f "$build/apt/state/lists/.fetched" ] || {
     own_apt -qq update
     touch "$build/apt/state/lists/.fetched"
   }
-  for spec in "${sources[@]}"; do
-    name=${spec%%=*}
+  for pin in "${sources[@]}"; do
+    name=${pin%%=*}
     [ -f "$src/.$name.fetched" ] && continue
-    log "fetching the source of $spec"
-    if ! (cd "$src" && own_apt -qq source "$spec" >/dev/null 2>"$src/.$name.log"); then
+    log "fetching the source of $pin"
+    if ! (cd "$src" && own_apt -qq source "$pin" >/dev/null 2>"$src/.$name.log"); then
       # The registry may lack the Debian changes of a version (pixman's
       # diff.gz) while it has the upstream source, which is all we build.
-      local version=${spec#*=} orig
+      local version=${pin#*=} orig
       version=${version#*:}
       orig=$(ls "$src/${name}_${version%-*}".orig.tar.* 2>/dev/null | head -n 1 || true)
       if [ -z "$orig" ]; then
         # A security update can take the pinned version's place in the
         # registry: the version it serves now is built instead, and said.
-        log "$spec is not served; fetching the version the registry has"
+        log "$pin is not served; fetching the version the registry has"
         if ! (cd "$src" && own_apt -qq source "$name" >/dev/null 2>>"$src/.$name.log"); then
           cat "$src/.$name.log" >&2
           exit 1
@@ -269,16 +269,16 @@ build_logged() {
 # script's recipe for it, so a changed recipe rebuilds only that library.
 build_deps() {
   fetch_sources
-  local spec name stamp recipe
-  for spec in "${sources[@]}"; do
-    name=${spec%%=*}
+  local pin name stamp recipe
+  for pin in "${sources[@]}"; do
+    name=${pin%%=*}
     recipe=$(declare -f "build_${name//[.-]/_}" fold_private_libs autotools_dep cmake_dep cross_file | sha1sum | cut -c1-12)
     stamp=$prefix/.stamp-$name
-    if [ "$(cat "$stamp" 2>/dev/null)" = "$spec $recipe" ]; then continue; fi
-    log "building $spec"
+    if [ "$(cat "$stamp" 2>/dev/null)" = "$pin $recipe" ]; then continue; fi
+    log "building $pin"
     local t0=$SECONDS
     build_logged "${name//[.-]/_}"
-    echo "$spec $recipe" >"$stamp"
+    echo "$pin $recipe" >"$stamp"
     log "built $name in $((SECONDS - t0)) s"
   done
 }

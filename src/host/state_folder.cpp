@@ -43,7 +43,7 @@ fs::path StatePath(const std::string& name) {
 }  // namespace
 
 std::string StateFolder() {
-  // The base directory specification ignores a relative setting.
+  // XDG base directory rules ignore a relative setting.
   const std::string state = Environment("XDG_STATE_HOME");
   if (!state.empty() && FromUtf8(state).is_absolute()) return Utf8Of(FromUtf8(state) / "vortan");
 #ifdef _WIN32
