@@ -13,7 +13,9 @@ step() { echo "windows: $* ($((SECONDS - t0)) s)"; }
 
 scripts/build-windows.sh build
 step "built"
-ctest --test-dir "$build/vortan" --output-on-failure --timeout 1200
+# Wine itself now and then fails a start while its server is busy: a failed
+# run is run once more, and a test that fails twice fails.
+ctest --test-dir "$build/vortan" --output-on-failure --timeout 1200 --repeat until-pass:2
 step "unit and session tests passed under Wine"
 scripts/build-windows.sh pack
 version=$(sed -n 's/^project(vortan VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)

@@ -97,8 +97,14 @@ inline RunResult RunIn(const std::string& folder, const std::string& line) {
   PROCESS_INFORMATION child{};
   const std::wstring cwd = WideOf(folder);
   RunResult r{-1, ""};
-  const BOOL started = CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                                      cwd.c_str(), &startup, &child);
+  // Under Wine a start can fail now and then while its server is busy; that
+  // is no answer of the program's, so the start is tried again.
+  BOOL started = FALSE;
+  for (int attempt = 0; attempt < 3 && !started; ++attempt) {
+    if (attempt > 0) Sleep(200);
+    started = CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, cwd.c_str(),
+                             &startup, &child);
+  }
   CloseHandle(writeEnd);
   for (const auto& [name, value] : saved) {
     SetEnvironmentVariableW(name.c_str(), value.empty() ? nullptr : value.c_str());
