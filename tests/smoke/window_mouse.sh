@@ -16,19 +16,8 @@ blue=$(wait_for_editing_screen "$window" "$shot" "$VORTAN_PID") || die "$(tail -
 yellow=$(screen_colour_percent "$shot" 568 128 32 8 '#FFFF55')
 [ "$yellow" -ge 10 ] || die "\"ouse\" is not shown in yellow: the mouse was not found"
 
-# Frame cell (column, row) -> the window pixel at the cell's centre.
-cell_x() { window_x $((6 + ($1 - 1) * 18 + 9)); }
-cell_y() { window_y $((6 + ($1 - 1) * 6 + 3)); }
-point_at() { timeout 5 xdotool mousemove --window "$window" "$(cell_x "$1")" "$(cell_y "$2")"; sleep 0.3; }
-click() { timeout 5 xdotool click "$1"; sleep 0.3; }
-
 timeout 5 xdotool windowfocus --sync "$window" || die "could not focus the window"
-point_at 20 10
-click 1
-point_at 22 10
-click 1
-click 3
-point_at 24 12
+mouse_strokes
 screenshot "$window" "$shot"
 keep mouse
 

@@ -147,3 +147,26 @@ wait_for_editing_screen() {
   done
   echo "$blue"
 }
+
+# Frame cell (column, row) -> the window pixel at the cell's centre.
+cell_x() { window_x $((6 + ($1 - 1) * 18 + 9)); }
+cell_y() { window_y $((6 + ($1 - 1) * 6 + 3)); }
+# POINTER_PAUSE: how long a move or a click is given to reach the program.
+point_at() {
+  timeout 5 xdotool mousemove --window "$window" "$(cell_x "$1")" "$(cell_y "$2")"
+  sleep "${POINTER_PAUSE:-0.3}"
+}
+click() {
+  timeout 5 xdotool click "$1"
+  sleep "${POINTER_PAUSE:-0.3}"
+}
+# The strokes the window tests make: a click, a click and both buttons on
+# another cell, then the pointer moved on without a button.
+mouse_strokes() {
+  point_at 20 10
+  click 1
+  point_at 22 10
+  click 1
+  click 3
+  point_at 24 12
+}

@@ -32,18 +32,10 @@ geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
 [ "$geometry" = 1280x960 ] || die "the window is $geometry, not 1280x960"
 echo "editing screen under Wine: frame area $blue % blue"
 
-cell_x() { window_x $((6 + ($1 - 1) * 18 + 9)); }
-cell_y() { window_y $((6 + ($1 - 1) * 6 + 3)); }
-point_at() { timeout 5 xdotool mousemove --window "$window" "$(cell_x "$1")" "$(cell_y "$2")"; sleep 0.4; }
-click() { timeout 5 xdotool click "$1"; sleep 0.4; }
+POINTER_PAUSE=0.4
 
 timeout 5 xdotool windowfocus --sync "$window" || die "could not focus the window"
-point_at 20 10
-click 1
-point_at 22 10
-click 1
-click 3
-point_at 24 12
+mouse_strokes
 # Then keys: two stitches right, paint in the back colour's place, one row up.
 for key in KP_6 KP_6 KP_5 KP_8; do
   timeout 5 xdotool key "$key"
