@@ -3,7 +3,7 @@
 # the installer into dist/.
 #
 # The libraries the program needs (SDL2, pixman, libpng, cairo, stb,
-# libjpeg-turbo and, for the tests, googletest) come as Debian's own source
+# libjpeg-turbo, the header-only CLI11 and, for the tests, googletest) come as Debian's own source
 # packages, fetched with an apt configuration that lives in the build
 # folder, and are built once into a cache there; a second run only rebuilds
 # the program.
@@ -32,6 +32,7 @@ sources=(
   cairo=1.16.0-7
   libstb=0.0~git20220908.8b5f1f3+ds-1
   libjpeg-turbo=1:2.1.5-2
+  cli11=2.1.2+ds-1
   googletest=1.12.1-0.2
 )
 packages=(cmake ninja-build pkg-config make dpkg-dev meson mingw-w64 gcc-mingw-w64-x86-64-posix
@@ -246,6 +247,14 @@ EOF
 build_libjpeg_turbo() {
   cmake_dep "$(source_dir libjpeg-turbo)" -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_TURBOJPEG=OFF \
     -DWITH_SIMD=OFF
+}
+
+# The option parser is headers only: they are copied, nothing is built.
+build_cli11() {
+  local dir
+  dir=$(source_dir cli11)
+  rm -rf "$prefix/include/CLI"
+  cp -r "$dir/include/CLI" "$prefix/include/CLI"
 }
 
 build_googletest() {

@@ -101,12 +101,12 @@ int main(int argc, char** argv) {
   if (!args) return 1;
   const vortan::Result<vortan::CliOptions> parsed = vortan::ParseCli(*args);
   if (!parsed) {
-    std::cerr << "vortan: " << parsed.failure().text << '\n' << vortan::kUsage;
+    std::cerr << "vortan: " << parsed.failure().text << " (see vortan --help)\n";
     return 2;
   }
   const vortan::CliOptions& options = *parsed;
-  if (options.help) {
-    std::cout << vortan::kUsage;
+  if (options.help || options.version) {
+    std::cout << (options.help ? vortan::kUsage : vortan::kVersionText);
     return 0;
   }
   // The folder the program works in is the settings' start folder.

@@ -10,6 +10,7 @@
 
 #include "host/install_layout.hpp"
 #include "host/installed_machine.hpp"
+#include "program/pattern_design.hpp"
 #include "support/png_file.hpp"
 #include "support/run_vortan.hpp"
 #include "support/session.hpp"
@@ -123,18 +124,64 @@ TEST(VortanBinary, RenderPrintFailsInOneLine) {
   }
 }
 
-TEST(VortanBinary, UnknownOptionPrintsUsageAndFails) {
+// Every refusal of the command line is one line that names the option, the
+// value given and why, with the range a number takes; nothing is written.
+TEST(VortanBinary, AnOptionErrorIsOneLineNamingTheOptionValueAndReason) {
   testing::TempFolder dir;
-  const RunResult r = RunVortan(dir.path(), "", "--bogus");
-  EXPECT_EQ(r.status, 2);
-  EXPECT_NE(r.output.find("usage: vortan"), std::string::npos);
+  dir.write("ROSE.KD", testing::PatternDesign());
+  const struct {
+    const char* args;
+    const char* line;
+  } cases[] = {
+      {"--bogus", "--bogus: not an option"},
+      {"--headless --bogus L", "--bogus: not an option"},
+      {"--card ROSE.KD c.svg --min-rows 1001", "--min-rows 1001: takes 1 to 1000"},
+      {"--card ROSE.KD c.svg --min-rows x", "--min-rows x: takes 1 to 1000"},
+      {"--card ROSE.KD c.svg --stitches 20", "--stitches 20: takes 24, 18 or 12"},
+      {"--card ROSE.KD c.svg --width 181", "--width 181: takes 1 to 180"},
+      {"--card ROSE.KD c.svg --rows 9-200",
+       "--rows 9-200: takes FIRST-LAST, rows 1 to 180 with FIRST not above LAST"},
+      {"--card ROSE.KD c.png", "--card c.png: writes a .pdf or a .svg file"},
+      {"--card ROSE.KD c.svg --cell 4", "--cell 4: does not go with --card"},
+      {"--print ROSE.KD colour x.prn --margin 100", "--margin 100: takes 0 to 99"},
+      {"--print ROSE.KD colour x.png --dpi 9", "--dpi 9: takes 10 to 1200"},
+      {"--print ROSE.KD colour x.prn --margin", "--margin: needs N"},
+      {"--print ROSE.KD colour", "--print ROSE.KD colour: needs DESIGN, CHART and OUT"},
+      {"--convert ROSE.KD x.png --cell -1", "--cell -1: takes 1 to 32"},
+      {"--convert ROSE.KD x.kd --colours 1,,2",
+       "--colours 1,,2: takes colours 0 to 15 with commas between, as 0,15"},
+      {"--convert ROSE.KD x.kd --print ROSE.KD colour x.pdf",
+       "--print ROSE.KD colour x.pdf: does not go with --convert"},
+      {"--convert ROSE.KD x.kd EXTRA", "EXTRA: not an option of --convert"},
+      {"--render-print a.prn out.pdf --paper legal", "--paper legal: takes letter or a4"},
+      {"--render-print a.prn out.pdf --open ROSE.KD", "--open ROSE.KD: does not go with --render-print"},
+      {"--dpi 300", "--dpi 300: goes with --render-print or --print"},
+      {"--grid", "--grid: goes with --convert"},
+      {"--keys K", "--keys K: goes with --headless"},
+      {"--headless --keys-file none.txt", "--keys-file none.txt: cannot be read"},
+  };
+  for (const auto& c : cases) {
+    const RunResult r = RunVortan(dir.path(), "", c.args);
+    EXPECT_EQ(r.status, 2) << c.args;
+    EXPECT_EQ(r.output, "vortan: " + std::string(c.line) + " (see vortan --help)\n") << c.args;
+  }
+  for (const char* made : {"c.svg", "c.png", "x.prn", "x.png", "x.kd", "out.pdf"})
+    EXPECT_FALSE(dir.exists(made));
+}
+
+TEST(VortanBinary, VersionNamesTheLicence) {
+  testing::TempFolder dir;
+  const RunResult r = RunVortan(dir.path(), "", "--version");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.output.rfind("vortan " VORTAN_VERSION "\n", 0), 0u) << r.output;
+  EXPECT_NE(r.output.find("GPL-3.0-or-later"), std::string::npos) << r.output;
 }
 
 TEST(VortanBinary, HelpListsTheBatchCommands) {
   testing::TempFolder dir;
   const RunResult r = RunVortan(dir.path(), "", "--help");
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.output.rfind("usage: vortan --help\n", 0), 0u);
+  EXPECT_EQ(r.output.rfind("usage: vortan --help | --version\n", 0), 0u);
   EXPECT_NE(r.output.find("vortan --convert IN OUT [--cell N] [--grid]"), std::string::npos);
 }
 

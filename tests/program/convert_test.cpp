@@ -139,12 +139,23 @@ TEST(Convert, FailuresGiveOneLineAndExitOne) {
       {"--convert bad.kd x.kd", "vortan: bad.kd: Corrupted file - size too small\n"},
       {"--convert rose.kd x.txt", "vortan: x.txt: the output must end in .KD or .PNG\n"},
       {"--convert rose.kd nofolder/x.kd", "vortan: nofolder/x.kd: cannot be written\n"},
-      {"--convert rose.kd x.png --cell 0", "vortan: --cell takes 1 to 32 pixels\n"},
-      {"--convert rose.kd x.png --fore 3", "vortan: --fore and --back go with a .KD output\n"},
+  };
+  const struct {
+    const char* args;
+    const char* message;
+  } optionCases[] = {
+      {"--convert rose.kd x.png --cell 0", "vortan: --cell 0: takes 1 to 32 (see vortan --help)\n"},
+      {"--convert rose.kd x.png --fore 3", "vortan: --fore 3: goes with a .KD output (see vortan --help)\n"},
   };
   for (const auto& c : cases) {
     const testing::RunResult r = RunVortan(dir.path(), "", c.args);
     EXPECT_EQ(r.status, 1) << c.args;
+    EXPECT_EQ(r.output, c.message) << c.args;
+  }
+  // Values the options themselves refuse are option errors.
+  for (const auto& c : optionCases) {
+    const testing::RunResult r = RunVortan(dir.path(), "", c.args);
+    EXPECT_EQ(r.status, 2) << c.args;
     EXPECT_EQ(r.output, c.message) << c.args;
   }
   EXPECT_FALSE(dir.exists("x.kd"));
