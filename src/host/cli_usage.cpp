@@ -37,7 +37,7 @@ const std::string kUsage =
 const std::string kVersionText =
     "vortan " VORTAN_VERSION
     "\n"
-    "Copyright (C) the VORTAN developers\n"
+    "Copyright (C) 2026 VORTAN maintainers\n"
     "Licence GPL-3.0-or-later: GNU GPL version 3 or later <https://www.gnu.org/licenses/gpl.html>\n"
     "This is free software: you are free to change and redistribute it.\n"
     "There is NO WARRANTY, to the extent permitted by law.\n";

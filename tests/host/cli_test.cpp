@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "host/install_layout.hpp"
 #include "host/installed_machine.hpp"
@@ -264,6 +265,27 @@ TEST(InstalledManual, TheBuiltProgramShowsItsManualFromAnEmptyFolder) {
     for (char c : line) EXPECT_TRUE(c >= 32 && c < 127) << lines;
   }
   EXPECT_GT(lines, 100);
+}
+
+// Each build ships the shared text and the section of its own system.
+TEST(InstalledManual, TheBuiltManualEndsWithTheSectionOfItsSystem) {
+  const std::string binary = VORTAN_BINARY;
+  std::ifstream in(binary.substr(0, binary.rfind('/')) + "/VEZUDERA.ROD", std::ios::binary);
+  const std::string manual((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(manual.find("15. On this system"), std::string::npos) << "the contents name it";
+  EXPECT_NE(manual.find("14. MESSAGES"), std::string::npos) << "the shared text is there";
+#ifdef _WIN32
+  const char* own[] = {
+      "15. ON THIS SYSTEM: WINDOWS", "Documents\\VORTAN", "%LOCALAPPDATA%\\vortan", "lp:NAME", "-setup.exe",
+      "THIRD-PARTY-NOTICES.txt"};
+  const char* other[] = {"15. ON THIS SYSTEM: LINUX", "/dev/usb/lp0", "~/.local/state", "./scripts/start.sh"};
+#else
+  const char* own[] = {"15. ON THIS SYSTEM: LINUX", "/dev/usb/lp0", "~/.local/state", "./scripts/start.sh",
+                       "THE DEBIAN PACKAGE"};
+  const char* other[] = {"15. ON THIS SYSTEM: WINDOWS", "%LOCALAPPDATA%", "Documents\\VORTAN"};
+#endif
+  for (const char* text : own) EXPECT_NE(manual.find(text), std::string::npos) << text;
+  for (const char* text : other) EXPECT_EQ(manual.find(text), std::string::npos) << text;
 }
 
 TEST(InstalledManual, OnlyAPlainNameIsLookedForInTheInstallFolder) {
