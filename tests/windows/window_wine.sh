@@ -17,6 +17,12 @@ need_tools unzip
 unzip -q "$zip" -d "$WORK/unpacked" || die "cannot unpack $zip"
 exe=$(ls "$WORK"/unpacked/*/vortan.exe 2>/dev/null | head -1)
 [ -n "$exe" ] || die "no vortan.exe in $zip"
+# Only what Windows uses, with the licence and the notices of what is linked in.
+unpacked=$(dirname "$exe")
+[ ! -e "$unpacked/share" ] || die "the zip holds a Linux share/ tree"
+for file in LICENSE.txt THIRD-PARTY-NOTICES.txt README.txt VEZUDERA.ROD; do
+  [ -f "$unpacked/$file" ] || die "the zip has no $file"
+done
 
 # Started from a folder with its output handed to files, as a console would.
 VORTAN_PRINTER="$WORK/printer.prn" "$root/scripts/wine.sh" "$exe" </dev/null >"$WORK/stdout" 2>"$WORK/stderr" &
