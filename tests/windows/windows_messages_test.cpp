@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "host/win_text.hpp"
+#include "host/windows/wide_text.hpp"
 #include "support/session.hpp"
 
 namespace vortan {
