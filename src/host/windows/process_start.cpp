@@ -10,9 +10,9 @@
 #undef DeleteFile
 #undef ReplaceFile
 
-#include <io.h>
-
 #include "host/process_start.hpp"
+
+#include <io.h>
 
 #include <cstdio>
 #include <cstdlib>
