@@ -31,7 +31,8 @@ const std::string kUsage =
     "              [--rows FIRST-LAST] [--min-rows N] [--fore N] [--paper letter|a4]\n"
     "              the punch card of stitches 1 to W (default: the card's stitches, or\n"
     "              the block's width) and rows FIRST to LAST (default: 1 up to the last\n"
-    "              row with a hole), true size, repeated to at least N rows (1-1000, default 36)\n"
+    "              row with a hole), true size, repeated to at least N rows\n"
+    "              (1-1000, default 36)\n"
     "       --dpi takes 10 to 1200 (default 300)\n";
 
 const std::string kVersionText =

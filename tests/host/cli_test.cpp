@@ -57,6 +57,52 @@ TEST(ParseCli, RefusesUnknownAndIncompleteOptions) {
   }
 }
 
+// Each batch command's values land in its own fields; a shared option such
+// as --fore means the card's colour for --card.
+TEST(ParseCli, BatchCommandsTakeTheirValues) {
+  const Result<CliOptions> card =
+      ParseCli({"--card", "ROSE.KD", "c.SVG", "--fore", "3", "--rows", "2-9", "--stitches", "12",
+                "--min-rows", "40", "--width", "6", "--paper", "a4"});
+  ASSERT_TRUE(card) << card.failure().text;
+  EXPECT_TRUE(card->card);
+  EXPECT_EQ(card->convertIn, "ROSE.KD");
+  EXPECT_EQ(card->convertOut, "c.SVG");
+  EXPECT_EQ(card->cardFore, 3);
+  EXPECT_EQ(card->fore, -1);
+  EXPECT_EQ(card->cardFirstRow, 2);
+  EXPECT_EQ(card->cardLastRow, 9);
+  EXPECT_EQ(card->cardStitches, 12);
+  EXPECT_EQ(card->cardMinRows, 40);
+  EXPECT_EQ(card->cardWidth, 6);
+  EXPECT_TRUE(card->paperGiven);
+  const Result<CliOptions> print =
+      ParseCli({"--print", "ROSE.KD", "drawing", "o.prn", "--mode", "r", "--section", "2", "--margin", "7"});
+  ASSERT_TRUE(print) << print.failure().text;
+  EXPECT_TRUE(print->print);
+  EXPECT_EQ(print->printChart, "drawing");
+  EXPECT_EQ(print->mode, 'R');
+  EXPECT_EQ(print->section, 2);
+  EXPECT_EQ(print->margin, 7);
+  EXPECT_FALSE(print->paperGiven) << "VORTAN_PAPER decides";
+  const Result<CliOptions> convert =
+      ParseCli({"--convert", "a.png", "b.kd", "--colours", "0,15", "--fore", "0", "--back", "15", "--grid"});
+  ASSERT_TRUE(convert) << convert.failure().text;
+  EXPECT_TRUE(convert->convert);
+  EXPECT_EQ(convert->colours, 0x8001);
+  EXPECT_EQ(convert->fore, 0);
+  EXPECT_EQ(convert->back, 15);
+  EXPECT_TRUE(convert->grid);
+}
+
+TEST(ParseCli, KeysAndKeyFilesKeepTheirOrder) {
+  testing::TempFolder dir;
+  dir.write("keys.txt", "B");
+  const Result<CliOptions> o =
+      ParseCli({"--headless", "--keys", "A", "--keys-file", dir.file("keys.txt"), "--keys", "C"});
+  ASSERT_TRUE(o) << o.failure().text;
+  EXPECT_EQ(o->keys, (std::vector<std::string>{"A", "B", "C"}));
+}
+
 TEST(ParseCli, RenderPrintTakesItsFilesResolutionAndPaper) {
   const Result<CliOptions> parsed =
       ParseCli({"--render-print", "in.prn", "out.PDF", "--dpi", "150", "--paper", "a4"});
