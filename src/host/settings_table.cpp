@@ -3,16 +3,13 @@
 #include <array>
 
 #include "host/console_font.hpp"
+#include "host/host_file_ops.hpp"
 
 namespace vortan {
 namespace {
 
 std::string Absolute(const std::string& path, const std::string& base) {
-  if (path.empty() || path.front() == '/') return path;
-#ifdef _WIN32
-  // C:\DESIGNS, C:/DESIGNS and \\SERVER\SHARE.
-  if (path.front() == '\\' || (path.size() > 1 && path[1] == ':')) return path;
-#endif
+  if (path.empty() || IsAbsoluteHostPath(path)) return path;
   return base + "/" + path;
 }
 
