@@ -78,8 +78,8 @@ constexpr std::array kRows{
     SettingRow{"SDL_RENDER_DRIVER", "SDL's hint for drawing the window through the graphics processor (`opengl`)",
                "software drawing", nullptr},
     SettingRow{"SDL_FRAMEBUFFER_ACCELERATION", "SDL's hint that goes with it (`1`)", "software drawing", nullptr},
-    SettingRow{"XDG_STATE_HOME", "the base of the state folder `vortan/`, where the knitting view keeps its place per design",
-               "`~/.local/state`", nullptr},
+    SettingRow{"XDG_STATE_HOME", "the base of the state folder `vortan/`: the knitting view's place per design and the recovery copies of unsaved work",
+               "`~/.local/state` (`%LOCALAPPDATA%` on Windows)", nullptr},
 };
 // clang-format on
 
