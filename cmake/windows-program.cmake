@@ -40,7 +40,7 @@ add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/FONTS-COPYRIGHT.txt
 # The program's licence, with Windows line ends, and the notices of what is
 # linked into it, written from Debian's copyright files of those libraries.
 configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
-set(VORTAN_NOTICES_SCRIPT ${PROJECT_SOURCE_DIR}/scripts/third-party-notices.sh)
+set(VORTAN_NOTICES_SCRIPT ${PROJECT_SOURCE_DIR}/scripts/packaging/third-party-notices.sh)
 add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/THIRD-PARTY-NOTICES.txt
   COMMAND ${VORTAN_NOTICES_SCRIPT} ${CMAKE_CURRENT_BINARY_DIR}/THIRD-PARTY-NOTICES.txt
     sdl2 cairo pixman libpng zlib-mingw libjpeg-turbo stb cli11 winpthreads fonts

@@ -3,7 +3,7 @@
 ; .KD design files opening in VORTAN.
 ; makensis -DVERSION=2.0 -DSTAGE=folder -DFILES=files.nsh -DICON=vortan.ico -DOUTFILE=setup.exe vortan.nsi
 ; FILES lists the uninstaller's Delete and RMDir lines for exactly what STAGE
-; holds (scripts/build-windows.sh writes it), so that it removes what it
+; holds (scripts/packaging/windows/build.sh writes it), so that it removes what it
 ; installed and nothing else.
 ; A 64-bit installer for the 64-bit program; it also runs where only 64-bit Wine is.
 Target amd64-unicode

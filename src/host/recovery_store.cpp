@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "host/dos_names.hpp"
+#include "host/local_time.hpp"
 #include "host/state_folder.hpp"
 #include "host/whole_files.hpp"
 
@@ -124,12 +125,7 @@ void FileRecoveryStore::SetAside(bool damaged) {
     return;
   }
   const std::time_t when = ModifiedAt(text);
-  std::tm local{};
-#ifdef _WIN32
-  localtime_s(&local, &when);
-#else
-  localtime_r(&when, &local);
-#endif
+  const std::tm local = LocalTime(when);
   char date[32];
   std::strftime(date, sizeof date, "%Y-%m-%d-%H%M", &local);
   std::string base;

@@ -46,10 +46,8 @@ std::string StateFolder() {
   // XDG base directory rules ignore a relative setting.
   const std::string state = Environment("XDG_STATE_HOME");
   if (!state.empty() && FromUtf8(state).is_absolute()) return Utf8Of(FromUtf8(state) / "vortan");
-#ifdef _WIN32
-  const std::string local = Environment("LOCALAPPDATA");
+  const std::string local = SystemStateHome();
   if (!local.empty()) return Utf8Of(FromUtf8(local) / "vortan");
-#endif
   const std::string home = Environment("HOME");
   if (home.empty()) return "";
   return Utf8Of(FromUtf8(home) / ".local" / "state" / "vortan");

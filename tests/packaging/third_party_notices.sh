@@ -5,7 +5,7 @@
 # not know, or a package that is not installed, fails the build.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
-script=$root/scripts/third-party-notices.sh
+script=$root/scripts/packaging/third-party-notices.sh
 die() {
   echo "FAIL: $*" >&2
   exit 1

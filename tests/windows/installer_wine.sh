@@ -16,7 +16,7 @@ work=$(mktemp -d)
 XVFB_PID=
 trap 'WINEPREFIX="$work/prefix" /usr/lib/wine/wineserver64 -k 2>/dev/null; [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null; rm -rf "$work"' EXIT
 export WINEPREFIX=$work/prefix
-wine() { "$root/scripts/wine.sh" "$@"; }
+wine() { "$root/scripts/packaging/windows/wine.sh" "$@"; }
 
 install() {
   wine "$setup" /S || die "the installer failed"

@@ -5,7 +5,7 @@
 # file of the package it was built from gives it, then the full texts of
 # the common licences those files point to.
 #
-# Usage: scripts/third-party-notices.sh OUT NAME...
+# Usage: scripts/packaging/third-party-notices.sh OUT NAME...
 #   NAME: one of the names in the table below (sdl2 cairo pixman libpng
 #   zlib-mingw libjpeg-turbo stb cli11 winpthreads fonts).
 #   VORTAN_DOC_DIR  where the copyright files are (default /usr/share/doc)
