@@ -111,7 +111,7 @@ std::vector<std::string> FileRecoveryStore::CopiesOfThisFolder() const {
   // "~" is never part of a stem: what follows it is a program's own part.
   // A copy named by the stem alone was kept by an earlier version.
   const std::string stem = Stem();
-  std::vector<std::pair<std::time_t, std::string>> found;
+  std::vector<std::pair<std::filesystem::file_time_type, std::string>> found;
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(folder_, ec)) {
     const std::string file = entry.path().filename().string();
@@ -122,7 +122,7 @@ std::vector<std::string> FileRecoveryStore::CopiesOfThisFolder() const {
       const std::string part = name.substr(stem.size() + 1);
       ours = part.find_first_not_of("0123456789-") == std::string::npos;
     }
-    if (ours) found.emplace_back(ModifiedAt(Path(file)), name);
+    if (ours) found.emplace_back(std::filesystem::last_write_time(entry.path(), ec), name);
   }
   std::sort(found.begin(), found.end(), std::greater<>());
   std::vector<std::string> names;
