@@ -2,9 +2,11 @@
 // names, the start goes on, and nothing is written through a link.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -100,6 +102,44 @@ TEST(RecoveryHostile, WhatStandsAtACopysNamesIsSetAsideAndTheStartGoesOn) {
     s.type("6").run();
     EXPECT_EQ(s.state().frame.needleStitch, 17);
   }
+}
+
+TEST(RecoveryHostile, TwoProgramsKilledInOneFolderLoseNothing) {
+  TempFolder state;
+  const RecoveryCopy works[] = {SomeWork(100, "ROSE      "), SomeWork(200, "TULIP     ")};
+  // Each keeps its copy, says so, and waits to be killed.
+  pid_t children[2];
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  for (int i = 0; i < 2; ++i) {
+    children[i] = fork();
+    ASSERT_GE(children[i], 0);
+    if (children[i] == 0) {
+      FileRecoveryStore store(state.path(), kFolder, true);
+      store.KeepNow(works[i]);
+      if (write(ready[1], "k", 1) != 1) _exit(2);
+      for (;;) pause();
+    }
+  }
+  char k[2];
+  ASSERT_EQ(read(ready[0], k, 1) + read(ready[0], k + 1, 1), 2);
+  {
+    // While they run, nothing of theirs is offered.
+    FileRecoveryStore meanwhile(state.path(), kFolder, false);
+    EXPECT_FALSE(meanwhile.Kept().has_value());
+  }
+  for (const pid_t child : children) {
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+  }
+  close(ready[0]);
+  close(ready[1]);
+  FileRecoveryStore next(state.path(), kFolder, false);
+  int found = 0;
+  while (const std::optional<RecoveryCopy> copy = next.Kept()) {
+    found += copy->SameWork(works[0]) ? 1 : copy->SameWork(works[1]) ? 10 : 100;
+  }
+  EXPECT_EQ(found, 11) << "each program's work, once";
 }
 
 TEST(RecoveryHostile, ALinkAtACopysNameIsReplacedNeverWrittenThrough) {
