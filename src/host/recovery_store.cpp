@@ -113,8 +113,12 @@ std::vector<std::string> FileRecoveryStore::CopiesOfThisFolder() const {
   const std::string stem = Stem();
   std::vector<std::pair<std::filesystem::file_time_type, std::string>> found;
   std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(folder_, ec)) {
-    const std::string file = entry.path().filename().string();
+  // Nothing in the folder may end the start: a failing step ends the listing.
+  const std::filesystem::path folder(std::u8string(folder_.begin(), folder_.end()));
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::filesystem::directory_entry& entry = *it;
+    const std::u8string utf8 = entry.path().filename().u8string();
+    const std::string file(utf8.begin(), utf8.end());
     if (!file.ends_with(".txt")) continue;
     const std::string name = file.substr(0, file.size() - 4);
     bool ours = name == stem;
@@ -122,7 +126,8 @@ std::vector<std::string> FileRecoveryStore::CopiesOfThisFolder() const {
       const std::string part = name.substr(stem.size() + 1);
       ours = part.find_first_not_of("0123456789-") == std::string::npos;
     }
-    if (ours) found.emplace_back(std::filesystem::last_write_time(entry.path(), ec), name);
+    std::error_code timeError;
+    if (ours) found.emplace_back(std::filesystem::last_write_time(entry.path(), timeError), name);
   }
   std::sort(found.begin(), found.end(), std::greater<>());
   std::vector<std::string> names;
