@@ -119,15 +119,21 @@ std::vector<std::string> FileRecoveryStore::CopiesOfThisFolder() const {
     const std::filesystem::directory_entry& entry = *it;
     const std::u8string utf8 = entry.path().filename().u8string();
     const std::string file(utf8.begin(), utf8.end());
-    if (!file.ends_with(".txt")) continue;
-    const std::string name = file.substr(0, file.size() - 4);
+    const bool text = file.ends_with(".txt"), lock = file.ends_with(".lock");
+    if (!text && !lock) continue;
+    const std::string name = file.substr(0, file.size() - (text ? 4 : 5));
     bool ours = name == stem;
     if (name.size() > stem.size() + 1 && name.rfind(stem + "~", 0) == 0) {
       const std::string part = name.substr(stem.size() + 1);
       ours = part.find_first_not_of("0123456789-") == std::string::npos;
     }
+    if (!ours) continue;
     std::error_code timeError;
-    if (ours) found.emplace_back(std::filesystem::last_write_time(entry.path(), timeError), name);
+    if (text) found.emplace_back(std::filesystem::last_write_time(entry.path(), timeError), name);
+    // The lock of a program that ended with no copy guards nothing.
+    if (lock && !Exists(Path(name + ".txt"))) {
+      if (const std::unique_ptr<FileLock> ended = FileLock::Take(Path(file))) ended->RemoveAndRelease();
+    }
   }
   std::sort(found.begin(), found.end(), std::greater<>());
   std::vector<std::string> names;

@@ -42,8 +42,8 @@ bool ReadFlag(std::istream& in, bool& flag) {
 
 constexpr std::size_t kDesignNameLength = 10;
 
-// The name the work comes back under: one that names a file elsewhere, or
-// none, is no design's name, and the work comes back untitled.
+// The name the work comes back under: one that would name a file elsewhere,
+// or that no design could have, brings it back untitled.
 std::string NameTheCopyMayGive(const std::string& name) {
   const bool refused =
       name.size() > kDesignNameLength || std::any_of(name.begin(), name.end(), [](unsigned char c) {

@@ -183,5 +183,21 @@ TEST(RecoveryOwners, AnOpenedFileNeverReplacesRecoveredWork) {
   }
 }
 
+TEST(RecoveryOwners, TheLockOfAProgramThatEndedWithNoCopyIsClearedTheLockOfARunningOneStays) {
+  TempFolder state;
+  FileRecoveryStore running(state.path(), kFolder, true);
+  running.KeepNow(WorkNamed("ROSE", 100));
+  running.Remove();
+  running.Flush();
+  ASSERT_TRUE(state.exists(running.OwnName() + ".lock"));
+  // What a program killed after its copy was removed leaves behind.
+  const std::string ended = FileRecoveryStore(state.path(), kFolder, false).Stem() + "~1-2-3.lock";
+  state.write(ended, "");
+  FileRecoveryStore next(state.path(), kFolder, false);
+  EXPECT_FALSE(next.Kept().has_value());
+  EXPECT_FALSE(state.exists(ended));
+  EXPECT_TRUE(state.exists(running.OwnName() + ".lock"));
+}
+
 }  // namespace
 }  // namespace vortan
