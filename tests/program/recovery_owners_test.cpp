@@ -199,5 +199,37 @@ TEST(RecoveryOwners, TheLockOfAProgramThatEndedWithNoCopyIsClearedTheLockOfARunn
   EXPECT_TRUE(state.exists(running.OwnName() + ".lock"));
 }
 
+TEST(RecoveryOwners, AFolderOrAnOversizedFileAtACopysNamesIsSetAsideAndTheStartGoesOn) {
+  const struct {
+    const char* suffix;
+    bool folder;  // else a file larger than a design can be
+  } cases[] = {{".txt", true}, {"-1.KD", true}, {"-1.KD", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.suffix) + (c.folder ? " a folder" : " an oversized file"));
+    TempFolder state;
+    const std::string name = EndedProgramsCopy(state, WorkNamed("ROSE", 100), 1);
+    const std::string path = state.file(name + c.suffix);
+    std::filesystem::remove(path);
+    if (c.folder) {
+      std::filesystem::create_directory(path);
+    } else {
+      state.write(name + c.suffix, "");
+      std::filesystem::resize_file(path, 1 << 20);
+    }
+    FileRecoveryStore store(state.path(), kFolder, false);
+    Session::Options o;
+    o.recovery = &store;
+    Session s(o);
+    ::testing::internal::CaptureStderr();
+    s.start();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("is damaged; it is set aside"), std::string::npos) << err;
+    EXPECT_EQ(s.host().Terminal().find("Recover it?"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    s.type("6").run();
+    EXPECT_EQ(s.state().frame.needleStitch, 17);
+  }
+}
+
 }  // namespace
 }  // namespace vortan
