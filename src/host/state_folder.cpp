@@ -6,6 +6,7 @@
 
 #include "core/error_numbers.hpp"
 #include "host/process_env.hpp"
+#include "host/state_files.hpp"
 
 namespace vortan {
 
@@ -67,8 +68,7 @@ std::string ReadStateText(const std::string& name) {
 void WriteStateText(const std::string& name, const std::string& text) {
   const fs::path path = StatePath(name);
   std::error_code ec;
-  fs::create_directories(path.parent_path(), ec);
-  if (ec) throw MachineError{kPathNotFound};
+  if (!MakePrivateFolders(Utf8Of(path.parent_path()))) throw MachineError{kPathNotFound};
   fs::path work = path;
   work += ".new";
   {
@@ -85,13 +85,6 @@ void WriteStateText(const std::string& name, const std::string& text) {
     fs::remove(work, ec);
     throw MachineError{kPermissionDenied};
   }
-}
-
-bool MakeStateFolders(const std::string& folder) {
-  if (folder.empty()) return false;
-  std::error_code ec;
-  fs::create_directories(folder, ec);
-  return fs::is_directory(folder, ec);
 }
 
 }  // namespace vortan

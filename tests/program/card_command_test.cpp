@@ -137,5 +137,20 @@ TEST(CardCommand, RefusesWidthsThatDoNotRepeatAcrossWithTheWidthsThatFit) {
   }
 }
 
+TEST(CardCommand, ANameInTheOldCodePageIsThePdfsTitleInUtf8) {
+  // An old DOS name: 0x81 is u with two dots in code page 437.
+  TempFolder dir;
+  dir.write("M\x81STER.KD", DesignWith({{1, 1}, {2, 3}}));
+  for (const char* out : {"m.svg", "m.pdf"}) {
+    SCOPED_TRACE(out);
+    const auto run = RunVortan(dir.path(), "", std::string("--card M\x81STER.KD ") + out + " --width 4");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(dir.exists(out));
+  }
+  // The title as the PDF keeps it, UTF-16: "M\u00fcSTER punch card".
+  const std::string pdf = dir.read("m.pdf");
+  EXPECT_NE(pdf.find("/Title <FEFF004D00FC00530054004500520020"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace vortan

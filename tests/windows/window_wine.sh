@@ -68,7 +68,7 @@ prefix=${WINEPREFIX:-${VORTAN_WIN_BUILD:-$root/build-windows}/wine}
 recovery=
 for _ in $(seq 30); do
   # Named for the folder it was made in: this run's.
-  recovery=$(ls "$prefix"/drive_c/users/*/AppData/Local/vortan/recovery/*"$(basename "$WORK")".txt 2>/dev/null | head -1)
+  recovery=$(ls "$prefix"/drive_c/users/*/AppData/Local/vortan/recovery/*"$(basename "$WORK")"~*.txt 2>/dev/null | head -1)
   [ -n "$recovery" ] && break
   sleep 0.5
 done
@@ -115,7 +115,7 @@ wait "$VORTAN_PID"
 code=$?
 VORTAN_PID=
 [ "$code" -eq 0 ] || die "the program ended with status $code at the session's end"
-kept=$(ls "$(dirname "$recovery")"/*"$(basename "$WORK")"-[12].KD 2>/dev/null | head -1)
+kept=$(ls "$(dirname "$recovery")"/*"$(basename "$WORK")"~*-[12].KD 2>/dev/null | head -1)
 [ -n "$kept" ] || die "the session's end kept no recovery copy"
 rm -f "$(dirname "$recovery")"/*"$(basename "$WORK")"*
 echo "the session's end: the work kept in a recovery copy, status 0"
