@@ -31,6 +31,7 @@
 #include "printer/page_output.hpp"
 #include "program/card_command.hpp"
 #include "program/convert_command.hpp"
+#include "program/floats_command.hpp"
 #include "program/print_batch.hpp"
 #include "program/startup.hpp"
 
@@ -72,6 +73,16 @@ int RunBatch(const vortan::CliOptions& o, const vortan::HostSettings& settings, 
   vortan::App app(console, machine);
   const vortan::Paper paper = vortan::PaperNamed(o.paperGiven ? o.paper : settings.paper);
   vortan::Outcome done = vortan::Done{};
+  if (o.floats) {
+    const vortan::Result<std::string> report = vortan::FloatReport(
+        app, {o.convertIn, o.floatMax > 0 ? o.floatMax : settings.maxFloat, o.floatStitches});
+    if (!report) {
+      std::cerr << "vortan: " << report.failure().text << '\n';
+      return 1;
+    }
+    std::cout << *report;
+    return 0;
+  }
   if (o.card) {
     done = vortan::CardCommand(app, {o.convertIn, o.convertOut, o.cardStitches, o.cardWidth, o.cardFirstRow,
                                      o.cardLastRow, o.cardMinRows, o.cardFore, paper});
@@ -113,7 +124,7 @@ int main(int argc, char** argv) {
   const std::string openName = vortan::EnterStartFolder(options.desktop, options.openFile, std::cerr);
   const vortan::HostSettings settings = vortan::HostSettingsFromProcess();
   for (const std::string& warning : settings.warnings) std::cerr << "vortan: " << warning << '\n';
-  if (options.convert || options.card) return RunBatch(options, settings, vortan::Glyphs{});
+  if (options.convert || options.card || options.floats) return RunBatch(options, settings, vortan::Glyphs{});
   const vortan::Result<vortan::Glyphs> loaded = vortan::LoadFont(settings.fontFolder);
   if (!loaded) {
     std::cerr << "vortan: " << loaded.failure().text << '\n';
@@ -155,6 +166,7 @@ int main(int argc, char** argv) {
   vortan::FileRecoveryStore recovery(state.empty() ? "" : state + "/recovery", settings.startFolder,
                                      headless == nullptr);
   auto app = std::make_unique<vortan::App>(console, machine);
+  app->state.floats.maxFloat = settings.maxFloat;
   app->recovery.store = &recovery;
   int code = 0;
   try {

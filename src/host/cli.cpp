@@ -35,7 +35,10 @@ const std::string kUsage =
     "              [--rows FIRST-LAST] [--min-rows N] [--fore N] [--paper letter|a4]\n"
     "              the punch card of stitches 1 to W (default: the card's stitches, or\n"
     "              the block's width) and rows FIRST to LAST (default: 1 up to the last\n"
-    "              row with a hole), true size, repeated to at least N rows (default 36)\n";
+    "              row with a hole), true size, repeated to at least N rows (default 36)\n"
+    "       vortan --floats DESIGN [--max N] [--stitches W]\n"
+    "              the long floats, longer than N stitches (2-24, default VORTAN_MAX_FLOAT\n"
+    "              or 7), each row repeating at the knitted width or at stitches 1 to W\n";
 
 namespace {
 
@@ -165,12 +168,40 @@ bool ParseCard(const std::vector<std::string>& args, CliOptions& options, std::s
   return true;
 }
 
+// --floats DESIGN [--max N] [--stitches W].
+bool ParseFloats(const std::vector<std::string>& args, CliOptions& options, std::string& error) {
+  if (args.size() < 2) {
+    error = "--floats needs DESIGN";
+    return false;
+  }
+  options.floats = true;
+  options.convertIn = args[1];
+  for (std::size_t i = 2; i < args.size(); i += 2) {
+    const std::string& a = args[i];
+    if (i + 1 >= args.size()) {
+      error = a + " needs a value";
+      return false;
+    }
+    const int n = Number(args[i + 1], 3);
+    if (a == "--max" && n >= 2 && n <= 24) {
+      options.floatMax = n;
+    } else if (a == "--stitches" && n >= 1 && n <= 180) {
+      options.floatStitches = n;
+    } else {
+      error = "bad option " + a + " " + args[i + 1] + " (--max takes 2-24, --stitches 1-180)";
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 static bool ParseOptions(const std::vector<std::string>& args, CliOptions& options, std::string& error) {
   if (!args.empty() && (args[0] == "--convert" || args[0] == "--print"))
     return ParseBatch(args, options, error);
   if (!args.empty() && args[0] == "--card") return ParseCard(args, options, error);
+  if (!args.empty() && args[0] == "--floats") return ParseFloats(args, options, error);
   if (args.size() == 1 && args[0] == "--help") {
     options.help = true;
     return true;

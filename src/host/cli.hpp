@@ -42,6 +42,10 @@ struct CliOptions {
   int cardFirstRow = 0, cardLastRow = 0;
   int cardMinRows = kShortestCardRows;
   int cardFore = -1;
+  // vortan --floats DESIGN [--max N] [--stitches W]; DESIGN is convertIn.
+  bool floats = false;
+  int floatMax = 0;  // 0: VORTAN_MAX_FLOAT's
+  int floatStitches = 0;
   // --render-print IN OUT [--dpi N] [--paper letter|a4]
   std::string renderInput, renderOutput;
   int dpi = 300;

@@ -18,6 +18,7 @@ struct HostSettings {
   std::string fontFolder;              // of the console fonts
   bool mouse = true;                   // the window's mouse is offered to the program
   bool debug = false;                  // the libraries' own messages reach the terminal
+  int maxFloat = 7;                    // a float longer than this many stitches is long
   std::vector<std::string> warnings;   // one line for each value that could not be taken
 };
 

@@ -9,6 +9,7 @@
 #include "files/new_design.hpp"
 #include "files/repeat.hpp"
 #include "files/save.hpp"
+#include "frame/float_marks.hpp"
 #include "frame/markers.hpp"
 #include "frame/mouse.hpp"
 #include "frame/painting.hpp"
@@ -59,6 +60,7 @@ const std::array kCommands = {
     Command{"S", SaveCommand},
     Command{"P", PrintCommand},
     Command{"G", KnittingCommand},
+    Command{"U", ToggleFloatMarks},
     Command{"C", ColourMenu},
     Command{"*", ColourMenu},
     Command{"Q", QuitCommand},

@@ -38,6 +38,10 @@ TEST(SettingsTable, GoodValuesAreTakenAndBadOnesWarnOnceWithTheFallBack) {
       {"VORTAN_PRINTER", "lp:knit", ""},
       {"VORTAN_DEBUG", "", ""},
       {"VORTAN_DRIVE_B", "floppy", ""},
+      {"VORTAN_MAX_FLOAT", "24", ""},
+      {"VORTAN_MAX_FLOAT", "25", "VORTAN_MAX_FLOAT: \"25\" is not 2 to 24; using 7"},
+      {"VORTAN_MAX_FLOAT", "1", "VORTAN_MAX_FLOAT: \"1\" is not 2 to 24; using 7"},
+      {"VORTAN_MAX_FLOAT", "x9", "VORTAN_MAX_FLOAT: \"x9\" is not 2 to 24; using 7"},
   };
   for (const Case& c : cases) {
     const HostSettings s = Read({{c.name, c.value}});
@@ -52,17 +56,20 @@ TEST(SettingsTable, GoodValuesAreTakenAndBadOnesWarnOnceWithTheFallBack) {
                                    {"VORTAN_DEBUG", ""},
                                    {"VORTAN_DRIVE_B", "floppy"},
                                    {"VORTAN_FONT_DIR", "fonts"},
-                                   {"VORTAN_PRINTER", "lp:knit"}});
+                                   {"VORTAN_PRINTER", "lp:knit"},
+                                   {"VORTAN_MAX_FLOAT", "9"}});
   EXPECT_EQ(taken.paper, "a4");
   EXPECT_FALSE(taken.mouse);
   EXPECT_TRUE(taken.debug);
   EXPECT_EQ(taken.drives, (std::map<char, std::string>{{'B', "/home/knit/floppy"}}));
   EXPECT_EQ(taken.fontFolder, "/home/knit/fonts");
   EXPECT_EQ(taken.printer, "lp:knit");
+  EXPECT_EQ(taken.maxFloat, 9);
   const HostSettings unset = Read({});
   EXPECT_EQ(unset.paper, "letter");
   EXPECT_TRUE(unset.mouse);
   EXPECT_FALSE(unset.debug);
+  EXPECT_EQ(unset.maxFloat, 7);
   EXPECT_EQ(unset.fontFolder, DefaultFontFolder());
 }
 
