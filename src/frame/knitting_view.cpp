@@ -150,7 +150,7 @@ void DrawRuns(App& app, const KnitRange& range, const KnitPlace& place) {
   Console& con = app.console;
   const bool fromRight = RowFromRight(place, place.count);
   Say(con, kKnitRunsHeading, 2, {{14, fromRight ? "From the right:" : "From the left:"}});
-  Say(con, kKnitRunsHeading, 20, {{12, LongestFloatText(app, range, place)}});
+  Say(con, kKnitRunsHeading, 24, {{12, LongestFloatText(app, range, place)}});
   const auto runs = RowRuns(app.state.design, range, range.RowOf(place.count), fromRight);
   const auto lines = RunLines(app.state.design, runs, kKnitRunsWidth, kKnitRunsLines);
   for (std::size_t l = 0; l < lines.size(); ++l) {

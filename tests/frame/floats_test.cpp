@@ -180,8 +180,8 @@ TEST(FloatMarks, TheKnittingViewNamesTheLongestFloatOfTheRow) {
   s.type("G");
   s.run();
   // Ten stitches centred: L5 to R5, the float on the second to the ninth.
-  EXPECT_EQ(s.screen().text(kKnitRunsHeading, 20, 19), "float 8 at L4 to R4");
-  EXPECT_EQ(s.screen().colourAt(kKnitRunsHeading, 20), 12);
+  EXPECT_EQ(s.screen().text(kKnitRunsHeading, 24, 19), "float 8 at L4 to R4");
+  EXPECT_EQ(s.screen().colourAt(kKnitRunsHeading, 24), 12);
 }
 
 TEST(FloatMarks, TheKnittingViewSaysNothingOfShortFloats) {
@@ -190,7 +190,7 @@ TEST(FloatMarks, TheKnittingViewSaysNothingOfShortFloats) {
   s.state().floats.maxFloat = 8;
   s.type("G");
   s.run();
-  EXPECT_EQ(s.screen().text(kKnitRunsHeading, 20, 19), std::string(19, ' '));
+  EXPECT_EQ(s.screen().text(kKnitRunsHeading, 24, 19), std::string(19, ' '));
 }
 
 // A design file: back colour 1, colour 15 at (stitch, shown row).
