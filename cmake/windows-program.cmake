@@ -45,4 +45,6 @@ add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/FONTS-COPYRIGHT.txt
 add_custom_target(vortan_beside ALL DEPENDS ${VORTAN_BESIDE_OUT} ${CMAKE_CURRENT_BINARY_DIR}/FONTS-COPYRIGHT.txt)
 add_dependencies(vortan vortan_beside)
 install(TARGETS vortan RUNTIME DESTINATION .)
+set(VORTAN_LIBRARY_DESTINATION library)
+include(${PROJECT_SOURCE_DIR}/cmake/motif-library.cmake)
 install(FILES ${VORTAN_BESIDE_OUT} ${CMAKE_CURRENT_BINARY_DIR}/FONTS-COPYRIGHT.txt DESTINATION .)

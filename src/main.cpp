@@ -122,7 +122,8 @@ int main(int argc, char** argv) {
   }
   // The folder the program works in is the settings' start folder.
   const std::string openName = vortan::EnterStartFolder(options.desktop, options.openFile, std::cerr);
-  const vortan::HostSettings settings = vortan::HostSettingsFromProcess();
+  vortan::HostSettings settings = vortan::HostSettingsFromProcess();
+  vortan::AddLibraryDrive(settings, vortan::DataFolders(vortan::ProgramFolder()));
   for (const std::string& warning : settings.warnings) std::cerr << "vortan: " << warning << '\n';
   if (options.convert || options.card || options.floats) return RunBatch(options, settings, vortan::Glyphs{});
   const vortan::Result<vortan::Glyphs> loaded = vortan::LoadFont(settings.fontFolder);

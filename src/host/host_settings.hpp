@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ struct HostSettings {
   bool debug = false;                  // the libraries' own messages reach the terminal
   int maxFloat = 7;                    // a float longer than this many stitches is long
   std::vector<std::string> warnings;   // one line for each value that could not be taken
+  std::set<char> readOnlyDrives;       // drives the program only reads (the motif library)
 };
 
 using EnvLookup = std::function<std::optional<std::string>(const std::string& name)>;
@@ -30,6 +32,10 @@ HostSettings ReadHostSettings(const EnvLookup& lookup, const std::string& startF
 
 // The settings of this process: its environment and its working folder.
 HostSettings HostSettingsFromProcess();
+
+// Drive L: is the motif library installed with the program, in the first of
+// the folders that has a library/ folder, read-only; unless VORTAN_DRIVE_L says otherwise.
+void AddLibraryDrive(HostSettings& settings, const std::vector<std::string>& dataFolders);
 
 // The host path the printer output goes to.
 std::string PrinterPath(const HostSettings& settings);
