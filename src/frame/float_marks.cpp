@@ -15,38 +15,20 @@ std::size_t CellIndex(int stitch, int row) {
   return static_cast<std::size_t>((row - 1) * kGridSize + stitch - 1);
 }
 
-std::vector<bool> MarksDue(const ProgramState& s) {
-  std::vector<bool> marks(kGridCells, false);
-  const KnitRange range = KnittedRange(s.design);
-  for (const LongFloat& f : LongFloats(s.design, range, s.floats.maxFloat)) {
-    int stitch = f.firstStitch;
-    for (int i = 0; i < f.length; ++i) {
-      marks[CellIndex(stitch, f.row)] = true;
-      stitch = stitch == range.lastStitch ? range.firstStitch : stitch + 1;
-    }
-  }
-  return marks;
-}
-
-// Light on dark colours, dark on light ones, as the needle is drawn.
-int MarkColour(int k) {
-  return k == 7 || k > 8 ? 0 : 15;
-}
-
 // A dash inside the cell, clear of the needle's two rings and of the outline.
 void MarkFrameCell(App& app, int stitch, int row, bool mark) {
   const FrameState& f = app.state.frame;
   const CellBox b = FrameCellBox(f, stitch - f.frameFirstStitch + 1, row - f.frameFirstRow + 1);
   const int k = CellColour(app.state.design, stitch, row);
   const int third = (b.x2 - b.x1 + 1) / 3;
-  app.console.FillBox(b.x1 + third, b.y1 + 2, b.x2 - third, b.y2 - 2, mark ? MarkColour(k) : k);
+  app.console.FillBox(b.x1 + third, b.y1 + 2, b.x2 - third, b.y2 - 2, mark ? FloatMarkColour(k) : k);
 }
 
 // The middle pixel of the cell's three.
 void MarkOtherviewCell(App& app, int stitch, int row, bool mark) {
   const int k = CellColour(app.state.design, stitch, row);
   app.console.PlotPixel(app.console.ActivePage(), OverviewX(stitch) + 1, OverviewY(row),
-                        mark ? MarkColour(k) : k);
+                        mark ? FloatMarkColour(k) : k);
 }
 
 // Draws the due marks and takes off the others of those drawn, in the view on screen.
@@ -113,7 +95,9 @@ void ToggleFloatMarks(App& app) {
 void RefreshFloatMarks(App& app) {
   FloatState& fl = app.state.floats;
   if (!fl.floatsShown && fl.markedCells.empty()) return;
-  std::vector<bool> due = fl.floatsShown ? MarksDue(app.state) : std::vector<bool>{};
+  std::vector<bool> due = fl.floatsShown ? LongFloatCells(app.state.design, KnittedRange(app.state.design),
+                                                          app.state.floats.maxFloat)
+                                         : std::vector<bool>{};
   DrawMarks(app, due);
   fl.markedCells = std::move(due);
 }

@@ -54,6 +54,22 @@ std::vector<LongFloat> LongFloats(const DesignState& d, const KnitRange& range, 
   return floats;
 }
 
+std::vector<bool> LongFloatCells(const DesignState& d, const KnitRange& range, int limit) {
+  std::vector<bool> cells(kGridCells, false);
+  for (const LongFloat& f : LongFloats(d, range, limit)) {
+    int stitch = f.firstStitch;
+    for (int i = 0; i < f.length; ++i) {
+      cells[static_cast<std::size_t>((f.row - 1) * kGridSize + stitch - 1)] = true;
+      stitch = stitch == range.lastStitch ? range.firstStitch : stitch + 1;
+    }
+  }
+  return cells;
+}
+
+int FloatMarkColour(int k) {
+  return k == 7 || k > 8 ? 0 : 15;
+}
+
 int RowsWithFloats(const std::vector<LongFloat>& floats) {
   int rows = 0;
   for (std::size_t i = 0; i < floats.size(); ++i) {

@@ -37,6 +37,10 @@ struct LongFloat {
 // range's width; from the bottom row up, by stitch within a row.
 std::vector<LongFloat> LongFloats(const DesignState& d, const KnitRange& range, int limit);
 std::vector<LongFloat> LongFloatsOfRow(const DesignState& d, const KnitRange& range, int row, int limit);
+// A flag per cell of the grid: the cell lies under a long float.
+std::vector<bool> LongFloatCells(const DesignState& d, const KnitRange& range, int limit);
+// The colour of a float's mark on a cell of colour k: light on dark colours, dark on light ones.
+int FloatMarkColour(int k);
 // How many rows the floats lie in.
 int RowsWithFloats(const std::vector<LongFloat>& floats);
 // "12 long floats in 5 rows (limit 7)".

@@ -15,6 +15,7 @@
 #include "frame/painting.hpp"
 #include "menus/colour_menu.hpp"
 #include "menus/extras.hpp"
+#include "menus/fabric_preview.hpp"
 #include "menus/knitting_command.hpp"
 #include "menus/options_menu.hpp"
 #include "menus/quit.hpp"
@@ -61,6 +62,7 @@ const std::array kCommands = {
     Command{"P", PrintCommand},
     Command{"G", KnittingCommand},
     Command{"U", ToggleFloatMarks},
+    Command{"J", FabricPreviewCommand},
     Command{"C", ColourMenu},
     Command{"*", ColourMenu},
     Command{"Q", QuitCommand},
