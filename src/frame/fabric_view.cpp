@@ -13,33 +13,6 @@ namespace {
 // Ten pixels wide, three tall: 30 stitches and 40 rows to 10 cm within a few per cent.
 constexpr int kDefaultStitchWidth = 10;
 
-// What shows between the legs of a V: black, or dark grey behind black yarn.
-int GapColour(int k) {
-  return k == 0 ? 8 : 0;
-}
-
-// A V of two legs, from the top corners down to the middle of the bottom.
-void DrawV(Console& con, int x, int y, const StitchSize& size, int k) {
-  con.FillBox(x, y, x + size.width - 1, y + size.height - 1, GapColour(k));
-  const int half = std::max(1, size.width / 2);
-  for (int row = 0; row < size.height; ++row) {
-    // Each leg runs from its outer edge to the middle as the row goes down.
-    const int in = size.height == 1 ? 0 : row * (half - 1) / (size.height - 1);
-    const int legWidth = std::max(1, half - in - (half - 1 - in) / 2);
-    con.FillBox(x + in, y + row, x + std::min(half - 1, in + legWidth - 1), y + row, k);
-    con.FillBox(x + size.width - 1 - std::min(half - 1, in + legWidth - 1), y + row, x + size.width - 1 - in,
-                y + row, k);
-  }
-}
-
-// A purl bump: an arc across the stitch, its ends lower than its top.
-void DrawBump(Console& con, int x, int y, const StitchSize& size, int k) {
-  con.FillBox(x, y, x + size.width - 1, y + size.height - 1, GapColour(k));
-  const int quarter = size.width / 4;
-  con.FillBox(x + quarter, y, x + size.width - 1 - quarter, y + std::max(0, size.height / 2 - 1), k);
-  con.FillBox(x, y + size.height / 2, x + size.width - 1, y + size.height - 1, k);
-}
-
 void DrawKeyLine(Console& con, const FabricLook& look) {
   ClearPromptRow(con);
   Say(con, 25, 2,
@@ -56,6 +29,13 @@ void DrawKeyLine(Console& con, const FabricLook& look) {
 }
 
 }  // namespace
+
+int FabricStitchColour(const DesignState& d, const KnitRange& range, int needles, int n, int count,
+                       bool purlSide) {
+  const int row = range.RowOf((count - 1) % range.Rows() + 1);
+  const int offset = (purlSide ? needles - 1 - n : n) % range.Width();
+  return CellColour(d, range.firstStitch + offset, row);
+}
 
 StitchSize FabricStitch(const FabricLook& look) {
   const int width = look.needles > 0 ? std::max(1, kScreenWidth / look.needles) : kDefaultStitchWidth;
@@ -82,20 +62,17 @@ void DrawFabricView(App& app, const KnitRange& range, const FabricLook& look) {
   const int rows = FabricRows(look);
   const std::vector<bool> marked =
       look.floatsShown ? LongFloatCells(d, range, app.state.floats.maxFloat) : std::vector<bool>{};
+  const auto fill = [&con](int x1, int y1, int x2, int y2, int colour) {
+    con.FillBox(x1, y1, x2, y2, colour);
+  };
   for (int count = 1; count <= rows; ++count) {
     const int row = range.RowOf((count - 1) % range.Rows() + 1);
     const int y = kFabricHeight - count * size.height;
     for (int n = 0; n < needles; ++n) {
-      // From the back the first stitch is at the right.
-      const int offset = (look.purlSide ? needles - 1 - n : n) % range.Width();
-      const int stitch = range.firstStitch + offset;
+      const int stitch = range.firstStitch + (look.purlSide ? needles - 1 - n : n) % range.Width();
       const int k = CellColour(d, stitch, row);
       const int x = n * size.width;
-      if (look.purlSide) {
-        DrawBump(con, x, y, size, k);
-      } else {
-        DrawV(con, x, y, size, k);
-      }
+      PaintStitch(x, y, size, k, look.purlSide, fill);
       if (!marked.empty() && marked[static_cast<std::size_t>((row - 1) * kGridSize + stitch - 1)]) {
         con.FillBox(x + size.width / 2 - 1, y + (size.height - 1) / 2, x + size.width / 2,
                     y + size.height / 2, FloatMarkColour(k));

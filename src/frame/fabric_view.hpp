@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "core/app.hpp"
 #include "frame/knitting_model.hpp"
 
@@ -29,6 +31,34 @@ struct StitchSize {
 StitchSize FabricStitch(const FabricLook& look);
 int FabricNeedles(const FabricLook& look);
 int FabricRows(const FabricLook& look);
+
+// The colour of needle n (0 at the left as seen) in row count (1 at the
+// bottom): the repeat tiled across and up; from the back the first stitch is
+// at the right.
+int FabricStitchColour(const DesignState& d, const KnitRange& range, int needles, int n, int count,
+                       bool purlSide);
+
+// Paints one stitch of colour k in a box of the size at (x, y) through
+// fill(x1, y1, x2, y2, colour): a V of two legs, or a purl bump.
+template <class Fill>
+void PaintStitch(int x, int y, const StitchSize& size, int k, bool purlSide, Fill&& fill) {
+  // What shows between the legs: black, or dark grey behind black yarn.
+  fill(x, y, x + size.width - 1, y + size.height - 1, k == 0 ? 8 : 0);
+  if (purlSide) {
+    const int quarter = size.width / 4;
+    fill(x + quarter, y, x + size.width - 1 - quarter, y + std::max(0, size.height / 2 - 1), k);
+    fill(x, y + size.height / 2, x + size.width - 1, y + size.height - 1, k);
+    return;
+  }
+  const int half = std::max(1, size.width / 2);
+  for (int row = 0; row < size.height; ++row) {
+    // Each leg runs from its outer edge to the middle as the row goes down.
+    const int in = size.height == 1 ? 0 : row * (half - 1) / (size.height - 1);
+    const int reach = std::min(half - 1, in + std::max(1, half - in - (half - 1 - in) / 2) - 1);
+    fill(x + in, y + row, x + reach, y + row, k);
+    fill(x + size.width - 1 - reach, y + row, x + size.width - 1 - in, y + row, k);
+  }
+}
 
 // Draws the fabric and the key line on the active page.
 void DrawFabricView(App& app, const KnitRange& range, const FabricLook& look);

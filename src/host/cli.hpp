@@ -46,6 +46,11 @@ struct CliOptions {
   bool floats = false;
   int floatMax = 0;  // 0: VORTAN_MAX_FLOAT's
   int floatStitches = 0;
+  // vortan --preview DESIGN... OUT [--needles N] [--rows N] [--gauge S,R]; OUT is convertOut.
+  bool preview = false;
+  std::vector<std::string> previewDesigns;
+  int previewNeedles = 0, previewRows = 0;  // 0: as many as fill the screen
+  int gaugeStitches = 30, gaugeRows = 40;   // to 10 cm
   // --render-print IN OUT [--dpi N] [--paper letter|a4]
   std::string renderInput, renderOutput;
   int dpi = 300;
