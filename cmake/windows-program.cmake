@@ -42,5 +42,6 @@ add_custom_target(vortan_beside ALL DEPENDS ${VORTAN_BESIDE_OUT} ${CMAKE_CURRENT
 add_dependencies(vortan vortan_beside)
 install(TARGETS vortan RUNTIME DESTINATION .)
 set(VORTAN_LIBRARY_DESTINATION library)
+set(VORTAN_CONTACT_SHEET_DESTINATION .)
 include(${PROJECT_SOURCE_DIR}/cmake/motif-library.cmake)
 install(FILES ${VORTAN_BESIDE_OUT} ${CMAKE_CURRENT_BINARY_DIR}/FONTS-COPYRIGHT.txt DESTINATION .)

@@ -84,7 +84,7 @@ std::unique_ptr<BatchRun> ReadBatchInput(const std::string& name) {
 }
 
 // The fabric of every design, then the picture of them all.
-int RunPreview(const vortan::CliOptions& o, const vortan::Glyphs& font) {
+int RunPreview(const vortan::CliOptions& o, const vortan::Paper& paper, const vortan::Glyphs& font) {
   vortan::FabricLook look;
   look.needles = o.previewNeedles;
   look.rows = o.previewRows;
@@ -101,7 +101,7 @@ int RunPreview(const vortan::CliOptions& o, const vortan::Glyphs& font) {
     }
     tiles.push_back(std::move(*tile));
   }
-  const vortan::Result<std::string> bytes = vortan::PreviewFile(tiles, o.convertOut, look, font);
+  const vortan::Result<std::string> bytes = vortan::PreviewFile(tiles, o.convertOut, look, paper, font);
   if (bytes && vortan::WriteFilesWhole({vortan::OutputOf(o.convertOut, *bytes)})) return 0;
   std::cerr << "vortan: " << (bytes ? o.convertOut + ": cannot be written" : bytes.failure().text) << '\n';
   return 1;
@@ -174,7 +174,7 @@ int main(int argc, char** argv) {
   }
   const vortan::Glyphs& font = *loaded;
   if (options.print) return RunBatch(options, settings, font);
-  if (options.preview) return RunPreview(options, font);
+  if (options.preview) return RunPreview(options, vortan::PaperNamed(settings.paper), font);
   if (!options.renderOutput.empty()) {
     return vortan::RenderPrintFile(vortan::HostFileInAnyCase(options.renderInput), options.renderOutput, font,
                                    vortan::PaperNamed(options.paper), options.dpi);

@@ -50,8 +50,8 @@ bool WriteCardPdf(const PunchCard& card, const Paper& paper, const std::string& 
 }
 
 bool WriteFabricPdf(const std::vector<FabricTile>& tiles, int stitchesPer10cm, int rowsPer10cm,
-                    const ByteSink& out) {
-  return Pictures() != nullptr && Pictures()->writeFabricPdf(tiles, stitchesPer10cm, rowsPer10cm, out);
+                    const Paper& paper, const ByteSink& out) {
+  return Pictures() != nullptr && Pictures()->writeFabricPdf(tiles, stitchesPer10cm, rowsPer10cm, paper, out);
 }
 
 }  // namespace vortan

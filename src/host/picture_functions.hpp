@@ -22,7 +22,7 @@ struct PictureFunctions {
   bool (*writeCardPdf)(const PunchCard& card, const Paper& paper, const std::string& title,
                        const ByteSink& out);
   bool (*writeFabricPdf)(const std::vector<FabricTile>& tiles, int stitchesPer10cm, int rowsPer10cm,
-                         const ByteSink& out);
+                         const Paper& paper, const ByteSink& out);
 };
 
 }  // namespace vortan

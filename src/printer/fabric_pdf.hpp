@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "printer/page_output.hpp"
+#include "printer/printed_page.hpp"
 
 namespace vortan {
 
@@ -19,9 +20,11 @@ struct FabricTile {
   int At(int needle, int row) const { return colours[static_cast<std::size_t>(row * needles + needle)]; }
 };
 
-// One page a tile at true size for the gauge (stitches and rows to 10 cm),
-// its label above it and a 50 mm scale bar under it.
+// The tiles at true size for the gauge (stitches and rows to 10 cm), each
+// with its label above it and a 50 mm scale bar under it, as many to a sheet
+// of the paper as fit, left to right and down; a tile too big for the paper
+// has a page of its own, of its size.
 bool WriteFabricPdf(const std::vector<FabricTile>& tiles, int stitchesPer10cm, int rowsPer10cm,
-                    const ByteSink& out);
+                    const Paper& paper, const ByteSink& out);
 
 }  // namespace vortan

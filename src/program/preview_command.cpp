@@ -98,10 +98,10 @@ Result<FabricTile> FabricTileOf(App& app, const std::string& shownName, const Fa
 }
 
 Result<std::string> PreviewFile(const std::vector<FabricTile>& tiles, const std::string& out,
-                                const FabricLook& look, const Glyphs& font) {
+                                const FabricLook& look, const Paper& paper, const Glyphs& font) {
   std::string bytes;
   if (IsPdf(out)) {
-    if (!WriteFabricPdf(tiles, look.stitchesPer10cm, look.rowsPer10cm, [&bytes](std::string_view b) {
+    if (!WriteFabricPdf(tiles, look.stitchesPer10cm, look.rowsPer10cm, paper, [&bytes](std::string_view b) {
           bytes.append(b);
           return true;
         }))

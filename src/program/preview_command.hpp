@@ -16,9 +16,9 @@ namespace vortan {
 Result<FabricTile> FabricTileOf(App& app, const std::string& shownName, const FabricLook& look);
 
 // The tiles as a PNG (square pixels, the stitches at the gauge's
-// proportions, four tiles a row) or, for a name ending in .pdf, a PDF with a
-// page a tile at true size for the gauge.
+// proportions, four tiles a row) or, for a name ending in .pdf, a PDF at true
+// size for the gauge on sheets of the paper.
 Result<std::string> PreviewFile(const std::vector<FabricTile>& tiles, const std::string& out,
-                                const FabricLook& look, const Glyphs& font);
+                                const FabricLook& look, const Paper& paper, const Glyphs& font);
 
 }  // namespace vortan

@@ -66,11 +66,21 @@ TEST(PreviewCommand, ThePngTilesTheRepeatWithStitchesAtTheGauge) {
 TEST(PreviewCommand, ThePdfIsAtTrueSizeForTheGauge) {
   TempFolder dir;
   dir.write("TILE.KD", TileDesign());
-  ASSERT_EQ(RunVortan(dir.path(), "", "--preview TILE.KD out.pdf --needles 30 --rows 40").status, 0);
-  const std::string pdf = dir.read("out.pdf");
-  // 30 stitches are 100 mm and 40 rows 100 mm, with 24 mm of margins, 8 of label and 10 of scale bar.
-  EXPECT_NE(pdf.find("/MediaBox [ 0 0 351.49"), std::string::npos);
-  EXPECT_NE(pdf.find(" 402.5"), std::string::npos);
+  // Two tiles of 100 mm by 100 mm (30 stitches, 40 rows) share a Letter sheet.
+  ASSERT_EQ(RunVortan(dir.path(), "", "--preview TILE.KD TILE.KD out.pdf --needles 30 --rows 40").status, 0);
+  const std::string sheet = dir.read("out.pdf");
+  EXPECT_NE(sheet.find("/MediaBox [ 0 0 612 792 ]"), std::string::npos);
+  EXPECT_NE(sheet.find("/Count 1"), std::string::npos);
+  // 90 stitches are 300 mm: a page of its own, the tile and 12 mm margins (24 + 300 mm by
+  // 24 + 8 of label + 100 + 12 of scale bar).
+  ASSERT_EQ(
+      RunVortan(dir.path(), "VORTAN_PAPER=a4", "--preview TILE.KD TILE.KD wide.pdf --needles 90 --rows 40")
+          .status,
+      0);
+  const std::string wide = dir.read("wide.pdf");
+  EXPECT_NE(wide.find("/MediaBox [ 0 0 918.4"), std::string::npos);
+  EXPECT_NE(wide.find(" 408.1"), std::string::npos);
+  EXPECT_NE(wide.find("/Count 2"), std::string::npos);
   EXPECT_EQ(RunVortan(dir.path(), "", "--preview TILE.KD NONE.KD out.pdf").status, 1);
   EXPECT_EQ(RunVortan(dir.path(), "", "--preview TILE.KD out.pdf --gauge 30").status, 2);
   EXPECT_EQ(RunVortan(dir.path(), "", "--preview TILE.KD out.txt").status, 2);
