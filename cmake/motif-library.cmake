@@ -1,5 +1,5 @@
 # The motif library (drive L:) lies beside the program in the build folder and
-# is installed to VORTAN_LIBRARY_DESTINATION; the program only reads it.
+# is installed to VORTAN_LIBRARY_DESTINATION; the program refuses to write to it.
 file(GLOB VORTAN_LIBRARY_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/library/*.KD)
 set(VORTAN_LIBRARY_STAMP ${CMAKE_CURRENT_BINARY_DIR}/library/.copied)
 add_custom_command(OUTPUT ${VORTAN_LIBRARY_STAMP}
@@ -8,8 +8,7 @@ add_custom_command(OUTPUT ${VORTAN_LIBRARY_STAMP}
   DEPENDS ${VORTAN_LIBRARY_FILES})
 add_custom_target(vortan_library ALL DEPENDS ${VORTAN_LIBRARY_STAMP})
 add_dependencies(vortan vortan_library)
-install(FILES ${VORTAN_LIBRARY_FILES} DESTINATION ${VORTAN_LIBRARY_DESTINATION}
-  PERMISSIONS OWNER_READ GROUP_READ WORLD_READ)
+install(FILES ${VORTAN_LIBRARY_FILES} DESTINATION ${VORTAN_LIBRARY_DESTINATION})
 
 # The contact sheet beside the manual: every motif as fabric at true size, four
 # to a Letter sheet; written by the program just built, so not in a cross build.

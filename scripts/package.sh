@@ -20,7 +20,7 @@ CFLAGS=$(dpkg-buildflags --get CFLAGS) CXXFLAGS=$(dpkg-buildflags --get CXXFLAGS
   -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
   -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
   -DCMAKE_MODULE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null
-cmake --build "$build" --target vortan
+cmake --build "$build" --target vortan vortan_contact_sheet
 rm -rf "$stage"
 DESTDIR="$PWD/$stage" cmake --install "$build" --prefix /usr --strip >/dev/null
 # As dh_strip leaves them: no compiler notes either.
