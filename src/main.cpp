@@ -84,12 +84,14 @@ std::unique_ptr<BatchRun> ReadBatchInput(const std::string& name) {
 }
 
 // The fabric of every design, then the picture of them all.
-int RunPreview(const vortan::CliOptions& o, const vortan::Paper& paper, const vortan::Glyphs& font) {
+int RunPreview(const vortan::CliOptions& o, const vortan::HostSettings& settings,
+               const vortan::Glyphs& font) {
+  const vortan::Paper paper = vortan::PaperNamed(settings.paper);
   vortan::FabricLook look;
   look.needles = o.previewNeedles;
   look.rows = o.previewRows;
-  look.stitchesPer10cm = o.gaugeStitches;
-  look.rowsPer10cm = o.gaugeRows;
+  look.stitchesPer10cm = o.gaugeStitches > 0 ? o.gaugeStitches : settings.gaugeStitches;
+  look.rowsPer10cm = o.gaugeRows > 0 ? o.gaugeRows : settings.gaugeRows;
   std::vector<vortan::FabricTile> tiles;
   for (const std::string& design : o.previewDesigns) {
     const std::unique_ptr<BatchRun> run = ReadBatchInput(design);
@@ -174,7 +176,7 @@ int main(int argc, char** argv) {
   }
   const vortan::Glyphs& font = *loaded;
   if (options.print) return RunBatch(options, settings, font);
-  if (options.preview) return RunPreview(options, vortan::PaperNamed(settings.paper), font);
+  if (options.preview) return RunPreview(options, settings, font);
   if (!options.renderOutput.empty()) {
     return vortan::RenderPrintFile(vortan::HostFileInAnyCase(options.renderInput), options.renderOutput, font,
                                    vortan::PaperNamed(options.paper), options.dpi);
@@ -210,6 +212,7 @@ int main(int argc, char** argv) {
                                      headless == nullptr);
   auto app = std::make_unique<vortan::App>(console, machine);
   app->state.floats.maxFloat = settings.maxFloat;
+  app->state.gauge = {settings.gaugeStitches, settings.gaugeRows};
   app->recovery.store = &recovery;
   int code = 0;
   try {

@@ -18,4 +18,10 @@ struct FloatState {
   std::vector<bool> markedCells;
 };
 
+// The gauge the fabric preview draws its stitches at: stitches and rows to 10 cm.
+struct GaugeState {
+  int gaugeStitches = 30;
+  int gaugeRows = 40;
+};
+
 }  // namespace vortan

@@ -67,6 +67,7 @@ struct ProgramState {
   PrinterState printer;
   TitleState title;
   FloatState floats;
+  GaugeState gauge;
   int errorCode = 0;  // the number the last error trap caught
 };
 

@@ -42,7 +42,7 @@ const std::string kUsage =
     "       vortan --preview DESIGN... OUT.png|OUT.pdf [--needles N] [--rows N] [--gauge S,R]\n"
     "              the fabric as \"J\" shows it, a labelled tile a design: the knitted area\n"
     "              tiled across N needles and up N rows (default 64 and 64) at S stitches\n"
-    "              and R rows to 10 cm (default 30,40); the PDF at true size, a page a design\n";
+    "              and R rows to 10 cm (default VORTAN_GAUGE or 30,40); the PDF at true size\n";
 
 namespace {
 

@@ -50,7 +50,7 @@ struct CliOptions {
   bool preview = false;
   std::vector<std::string> previewDesigns;
   int previewNeedles = 0, previewRows = 0;  // 0: as many as fill the screen
-  int gaugeStitches = 30, gaugeRows = 40;   // to 10 cm
+  int gaugeStitches = 0, gaugeRows = 0;     // to 10 cm; 0: VORTAN_GAUGE's
   // --render-print IN OUT [--dpi N] [--paper letter|a4]
   std::string renderInput, renderOutput;
   int dpi = 300;

@@ -20,8 +20,9 @@ struct HostSettings {
   bool mouse = true;                   // the window's mouse is offered to the program
   bool debug = false;                  // the libraries' own messages reach the terminal
   int maxFloat = 7;                    // a float longer than this many stitches is long
-  std::vector<std::string> warnings;   // one line for each value that could not be taken
-  std::set<char> readOnlyDrives;       // drives the program only reads (the motif library)
+  int gaugeStitches = 30, gaugeRows = 40;  // to 10 cm, for the fabric preview
+  std::vector<std::string> warnings;       // one line for each value that could not be taken
+  std::set<char> readOnlyDrives;           // drives the program only reads (the motif library)
 };
 
 using EnvLookup = std::function<std::optional<std::string>(const std::string& name)>;

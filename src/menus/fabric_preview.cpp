@@ -48,6 +48,8 @@ void FabricPreviewCommand(App& app) {
   const KnitRange range = KnittedRange(app.state.design);
   FabricLook look;
   look.floatsShown = app.state.floats.floatsShown;
+  look.stitchesPer10cm = app.state.gauge.gaugeStitches;
+  look.rowsPer10cm = app.state.gauge.gaugeRows;
   FullScreenView view(app);
   for (bool open = true; open;) {
     DrawFabricView(app, range, look);
