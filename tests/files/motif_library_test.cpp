@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "frame/floats.hpp"
@@ -36,7 +37,7 @@ TEST(MotifLibrary, HoldsTheGeneratorsMotifsAndNoOtherFiles) {
   EXPECT_GE(motifs.size(), 40U);
   std::set<std::string> files;
   for (const auto& entry : std::filesystem::directory_iterator(kLibrary))
-    files.insert(entry.path().filename());
+    files.insert(entry.path().filename().string());
   std::set<std::string> named;
   std::set<std::size_t> repeats;
   for (const MotifDrawing& m : motifs) {

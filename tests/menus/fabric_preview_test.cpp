@@ -95,3 +95,26 @@ TEST(FabricPreview, ThePurlSideTheNeedlesAndEsc) {
 
 }  // namespace
 }  // namespace vortan
+
+namespace vortan {
+namespace {
+
+TEST(FabricPreview, UMarksTheLongFloats) {
+  Session s;
+  s.start();
+  // Ten stitches of green with red at both ends: the red's yarn floats behind eight.
+  for (int stitch = 1; stitch <= 10; ++stitch) SetCellColour(s.state().design, stitch, kGridSize, 2);
+  SetCellColour(s.state().design, 1, kGridSize, 4);
+  SetCellColour(s.state().design, 10, kGridSize, 4);
+  s.markBlock(1, kGridSize, 10, kGridSize);
+  s.type("JU").run();
+  // The middle of a stitch, between the legs of its V: black, white where marked.
+  for (int n = 0; n < 20; ++n) {
+    const int offset = n % 10;
+    EXPECT_EQ(s.console().Pixel(0, n * 10 + 4, kFabricHeight - 2), offset >= 1 && offset <= 8 ? 15 : 0) << n;
+  }
+  EXPECT_EQ(s.screen().text(25, 44, 11), "hide floats");
+}
+
+}  // namespace
+}  // namespace vortan
