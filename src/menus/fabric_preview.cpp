@@ -6,9 +6,8 @@
 
 #include "core/key_reader.hpp"
 #include "core/keys.hpp"
-#include "core/window_title.hpp"
 #include "frame/fabric_view.hpp"
-#include "menus/full_screen_view.hpp"
+#include "frame/whole_page_view.hpp"
 
 namespace vortan {
 
@@ -50,16 +49,15 @@ void FabricPreviewCommand(App& app) {
   look.floatsShown = app.state.floats.floatsShown;
   look.stitchesPer10cm = app.state.gauge.gaugeStitches;
   look.rowsPer10cm = app.state.gauge.gaugeRows;
-  FullScreenView view(app);
+  WholePageView view(app, kFabricTitlePart);
   for (bool open = true; open;) {
     DrawFabricView(app, range, look);
-    SetTitlePart(app, kFabricTitlePart, " - fabric, " + std::to_string(FabricNeedles(look)) + " needles");
+    view.SetTitle(" - fabric, " + std::to_string(FabricNeedles(look)) + " needles");
     std::string key;
     while ((key = PreviewKey(app)).empty()) IdleBetweenPolls(app);
     open = TakeKey(key, range, look);
   }
-  view.Leave();
-  SetTitlePart(app, kFabricTitlePart, "");
+  view.Close();
 }
 
 }  // namespace vortan
