@@ -184,6 +184,16 @@ TEST(FloatMarks, TheKnittingViewNamesTheLongestFloatOfTheRow) {
   EXPECT_EQ(s.screen().colourAt(kKnitRunsHeading, 24), 12);
 }
 
+TEST(FloatMarks, TheKnittingViewNamesAFloatRoundTheRepeat) {
+  Session s;
+  DrawFloatRow(s);
+  // One yellow stitch: its yarn goes from stitch 6 round to stitch 4, behind 9.
+  SetCellColour(s.state().design, 5, kFloatRow, 14);
+  s.type("G");
+  s.run();
+  EXPECT_EQ(s.screen().text(kKnitRunsHeading, 24, 36), "float 9 at R1 to L2 round the repeat");
+}
+
 TEST(FloatMarks, TheKnittingViewSaysNothingOfShortFloats) {
   Session s;
   DrawFloatRow(s);
