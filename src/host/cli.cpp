@@ -23,12 +23,15 @@ enum Mode : unsigned {
   kConvert = 8,
   kPrint = 16,
   kCard = 32,
-  kAny = 63,
+  kFloats = 64,
+  kPreview = 128,
+  kAny = 255,
 };
 
 // The option a command's words start with, for the modes above.
 constexpr std::pair<Mode, const char*> kModeOptions[] = {
-    {kRender, "--render-print"}, {kConvert, "--convert"}, {kPrint, "--print"}, {kCard, "--card"}};
+    {kRender, "--render-print"}, {kConvert, "--convert"}, {kPrint, "--print"},
+    {kCard, "--card"},           {kFloats, "--floats"},   {kPreview, "--preview"}};
 
 struct OptionFault {
   std::string option, value, reason;
@@ -62,6 +65,8 @@ class OptionTable {
     Words("--convert", "IN OUT", convert_, kConvert);
     Words("--print", "DESIGN CHART OUT", print_, kPrint);
     Words("--card", "DESIGN OUT", card_, kCard);
+    Words("--floats", "DESIGN", floats_, kFloats);
+    Words("--preview", "DESIGN... OUT", preview_, kPreview);
     Number("--cell", o_.cell, WholeFrom(1, 32), kConvert);
     Flag("--grid", o_.grid, kConvert);
     Value("--colours", "LIST", colours_, ColourListCheck(), kConvert);
@@ -72,10 +77,13 @@ class OptionTable {
     Value("--mode", "M", mode_, OneOf({"M", "R", "F", "B", "C"}, true), kPrint);
     Value("--paper", "letter|a4", o_.paper, OneOf({"letter", "a4"}), kRender | kPrint | kCard);
     Number("--dpi", o_.dpi, WholeFrom(kMinDpi, kMaxDpi), kRender | kPrint);
-    Number("--stitches", o_.cardStitches, OneOf({"24", "18", "12"}), kCard);
+    ByMode("--stitches", "N", stitches_, {{kCard, OneOf({"24", "18", "12"})}, {kFloats, WholeFrom(1, 180)}});
     Number("--width", o_.cardWidth, WholeFrom(1, 180), kCard);
-    Value("--rows", "FIRST-LAST", rows_, RowRangeCheck(), kCard);
+    ByMode("--rows", "ROWS", rows_, {{kCard, RowRangeCheck()}, {kPreview, WholeFrom(1, 999)}});
     Number("--min-rows", o_.cardMinRows, WholeFrom(1, kMostCardRows), kCard);
+    Number("--max", o_.floatMax, WholeFrom(2, 24), kFloats);
+    Number("--needles", o_.previewNeedles, WholeFrom(1, 640), kPreview);
+    Value("--gauge", "STITCHES,ROWS", gauge_, PairCheck(1, 999, "STITCHES,ROWS"), kPreview);
   }
 
   // The checks that need the whole line: the mode, which options go with
@@ -95,14 +103,17 @@ class OptionTable {
     }
     if (mode != kRun && mode != kHeadless && !tail.empty())
       throw OptionFault{tail.front(), "", "not an option of " + ModeName(mode)};
+    // The options whose values mean one thing to one command and another to the next.
+    for (const auto& [name, checks] : modeChecks_) {
+      if (app_.get_option(name)->count() == 0) continue;
+      for (const auto& [m, check] : checks) {
+        const std::string value = app_.get_option(name)->results().back();
+        if (m == mode && !check(value).empty()) throw OptionFault{name, value, check(value)};
+      }
+    }
     o_.paperGiven = app_.get_option("--paper")->count() > 0;
     if (!mode_.empty()) o_.mode = static_cast<char>(std::toupper(static_cast<unsigned char>(mode_[0])));
     if (!colours_.empty()) o_.colours = ColourList(colours_);
-    if (!rows_.empty()) {
-      const std::size_t dash = rows_.find('-');
-      o_.cardFirstRow = std::stoi(rows_.substr(0, dash));
-      o_.cardLastRow = std::stoi(rows_.substr(dash + 1));
-    }
     (mode == kCard ? o_.cardFore : o_.fore) = fore_;
     switch (mode) {
       case kRender:
@@ -133,6 +144,29 @@ class OptionTable {
         o_.convertOut = Output("--card", card_[1],
                                PageFormatOf(card_[1]) == PageFormat::kPdf || EndsWithNoCase(card_[1], ".svg"),
                                "writes a .pdf or a .svg file");
+        if (!stitches_.empty()) o_.cardStitches = std::stoi(stitches_);
+        if (!rows_.empty()) {
+          const std::size_t dash = rows_.find('-');
+          o_.cardFirstRow = std::stoi(rows_.substr(0, dash));
+          o_.cardLastRow = std::stoi(rows_.substr(dash + 1));
+        }
+        break;
+      case kFloats:
+        o_.floats = true;
+        o_.convertIn = floats_[0];
+        if (!stitches_.empty()) o_.floatStitches = std::stoi(stitches_);
+        break;
+      case kPreview:
+        o_.preview = true;
+        o_.previewDesigns.assign(preview_.begin(), preview_.end() - 1);
+        o_.convertOut = Output("--preview", preview_.back(), PageFormatOf(preview_.back()).has_value(),
+                               "writes a .png or a .pdf file");
+        if (!rows_.empty()) o_.previewRows = std::stoi(rows_);
+        if (!gauge_.empty()) {
+          const std::size_t comma = gauge_.find(',');
+          o_.gaugeStitches = std::stoi(gauge_.substr(0, comma));
+          o_.gaugeRows = std::stoi(gauge_.substr(comma + 1));
+        }
         break;
       default:
         // The launcher's file, when it gives one, is the last word.
@@ -171,11 +205,26 @@ class OptionTable {
     app_.add_option(name, to)->check(Checked(name, check));
     entries_[name] = {modes, "N"};
   }
+  // A command's words: as many as the value names, or, where one is "NAME...",
+  // that many and more.
   void Words(const std::string& name, const std::string& values, std::vector<std::string>& to,
              unsigned modes) {
     const auto count = static_cast<int>(std::count(values.begin(), values.end(), ' ') + 1);
-    app_.add_option(name, to)->expected(count)->allow_extra_args(false);
+    if (values.find("...") != std::string::npos) {
+      app_.add_option(name, to)->expected(count, -1);
+    } else {
+      app_.add_option(name, to)->expected(count)->allow_extra_args(false);
+    }
     entries_[name] = {modes, values};
+  }
+  // An option each of whose commands checks its value in its own way.
+  void ByMode(const std::string& name, const std::string& values, std::string& to,
+              const std::vector<std::pair<Mode, ValueCheck>>& checks) {
+    app_.add_option(name, to);
+    unsigned modes = 0;
+    for (const auto& check : checks) modes |= check.first;
+    entries_[name] = {modes, values};
+    modeChecks_[name] = checks;
   }
   // --keys and --keys-file add their keys in the order they are given.
   void Keys(const std::string& name, const std::string& values, bool file) {
@@ -225,7 +274,9 @@ class OptionTable {
       const CLI::Option* option = app_.get_option(name);
       if (option->count() == 0) continue;
       if (!first.empty()) throw Fault(name, "does not go with " + first);
-      if (option->results().size() != static_cast<std::size_t>(option->get_expected_min()))
+      const std::size_t given = option->results().size();
+      const auto least = static_cast<std::size_t>(option->get_expected_min());
+      if (given < least || (given > least && option->get_expected_max() == option->get_expected_min()))
         throw Fault(name, Needs(entries_.at(name).values));
       first = name;
       mode = m;
@@ -255,8 +306,9 @@ class OptionTable {
   CLI::App& app_;
   CliOptions& o_;
   std::map<std::string, Entry> entries_;
-  std::vector<std::string> render_, convert_, print_, card_;
-  std::string colours_, mode_, rows_;
+  std::map<std::string, std::vector<std::pair<Mode, ValueCheck>>> modeChecks_;
+  std::vector<std::string> render_, convert_, print_, card_, floats_, preview_;
+  std::string colours_, mode_, rows_, stitches_, gauge_;
   int fore_ = -1;
 };
 

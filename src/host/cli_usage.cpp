@@ -33,6 +33,14 @@ const std::string kUsage =
     "              the block's width) and rows FIRST to LAST (default: 1 up to the last\n"
     "              row with a hole), true size, repeated to at least N rows\n"
     "              (1-1000, default 36)\n"
+    "       vortan --floats DESIGN [--max N] [--stitches W]\n"
+    "              the long floats, longer than N stitches (2-24, default VORTAN_MAX_FLOAT\n"
+    "              or 7), each row repeating at the knitted width or at stitches 1 to W\n"
+    "       vortan --preview DESIGN... OUT.png|OUT.pdf [--needles N] [--rows N] [--gauge S,R]\n"
+    "              the fabric as \"J\" shows it, a labelled tile a design: the knitted area\n"
+    "              tiled across N needles and up N rows (1-640 and 1-999, default 64 and\n"
+    "              64) at S stitches and R rows to 10 cm (1-999; default VORTAN_GAUGE or\n"
+    "              30,40); the PDF at true size\n"
     "       --dpi takes 10 to 1200 (default 300)\n";
 
 const std::string kVersionText =

@@ -47,6 +47,16 @@ ValueCheck ColourListCheck() {
   };
 }
 
+ValueCheck PairCheck(int lo, int hi, const std::string& words) {
+  return [lo, hi, words](const std::string& v) {
+    const std::size_t comma = v.find(',');
+    const int first = comma == std::string::npos ? -1 : Digits(v.substr(0, comma), 5);
+    const int second = comma == std::string::npos ? -1 : Digits(v.substr(comma + 1), 5);
+    if (first >= lo && first <= hi && second >= lo && second <= hi) return std::string();
+    return "takes " + words + ", each " + std::to_string(lo) + " to " + std::to_string(hi);
+  };
+}
+
 ValueCheck RowRangeCheck() {
   return [](const std::string& v) {
     const std::size_t dash = v.find('-');
@@ -82,7 +92,8 @@ std::string ListText(const std::vector<std::string>& words, const std::string& l
 std::string Needs(const std::string& values) {
   std::istringstream in(values);
   std::vector<std::string> words;
-  for (std::string w; in >> w;) words.push_back(w);
+  // "DESIGN... OUT" needs a design and an output at least.
+  for (std::string w; in >> w;) words.push_back(w.ends_with("...") ? w.substr(0, w.size() - 3) : w);
   return "needs " + ListText(words, "and");
 }
 

@@ -17,6 +17,8 @@ ValueCheck WholeFrom(int lo, int hi);
 ValueCheck OneOf(const std::vector<std::string>& words, bool anyCase = false);
 // A colour list such as 0,15.
 ValueCheck ColourListCheck();
+// Two whole numbers from lo to hi with a comma between; words names them ("STITCHES,ROWS").
+ValueCheck PairCheck(int lo, int hi, const std::string& words);
 // Rows FIRST-LAST of the design, 1 <= FIRST <= LAST <= 180.
 ValueCheck RowRangeCheck();
 

@@ -96,6 +96,29 @@ TEST(ParseCli, BatchCommandsTakeTheirValues) {
   EXPECT_TRUE(convert->grid);
 }
 
+// --stitches and --rows mean one thing to --card and another to --floats
+// and --preview; each takes its own values into its own fields.
+TEST(ParseCli, FloatsAndPreviewTakeTheirValues) {
+  const Result<CliOptions> floats = ParseCli({"--floats", "TILE.KD", "--max", "10", "--stitches", "30"});
+  ASSERT_TRUE(floats) << floats.failure().text;
+  EXPECT_TRUE(floats->floats);
+  EXPECT_EQ(floats->convertIn, "TILE.KD");
+  EXPECT_EQ(floats->floatMax, 10);
+  EXPECT_EQ(floats->floatStitches, 30);
+  EXPECT_EQ(floats->cardStitches, 24) << "the card's stitches stay";
+  const Result<CliOptions> preview = ParseCli(
+      {"--preview", "A.KD", "B.KD", "out.PDF", "--needles", "100", "--rows", "500", "--gauge", "28,36"});
+  ASSERT_TRUE(preview) << preview.failure().text;
+  EXPECT_TRUE(preview->preview);
+  EXPECT_EQ(preview->previewDesigns, (std::vector<std::string>{"A.KD", "B.KD"}));
+  EXPECT_EQ(preview->convertOut, "out.PDF");
+  EXPECT_EQ(preview->previewNeedles, 100);
+  EXPECT_EQ(preview->previewRows, 500);
+  EXPECT_EQ(preview->gaugeStitches, 28);
+  EXPECT_EQ(preview->gaugeRows, 36);
+  EXPECT_EQ(preview->cardFirstRow, 0) << "the card's rows stay";
+}
+
 TEST(ParseCli, KeysAndKeyFilesKeepTheirOrder) {
   testing::TempFolder dir;
   dir.write("keys.txt", "B");
@@ -208,6 +231,14 @@ TEST(VortanBinary, AnOptionErrorIsOneLineNamingTheOptionValueAndReason) {
       {"--grid", "--grid: goes with --convert"},
       {"--keys K", "--keys K: goes with --headless"},
       {"--headless --keys-file none.txt", "--keys-file none.txt: cannot be read"},
+      {"--floats ROSE.KD --max 1", "--max 1: takes 2 to 24"},
+      {"--floats ROSE.KD --stitches 200", "--stitches 200: takes 1 to 180"},
+      {"--floats ROSE.KD --needles 3", "--needles 3: does not go with --floats"},
+      {"--preview ROSE.KD", "--preview ROSE.KD: needs DESIGN and OUT"},
+      {"--preview ROSE.KD ROSE.KD out.txt", "--preview out.txt: writes a .png or a .pdf file"},
+      {"--preview ROSE.KD out.pdf --gauge 30", "--gauge 30: takes STITCHES,ROWS, each 1 to 999"},
+      {"--preview ROSE.KD out.pdf --rows 2-9", "--rows 2-9: takes 1 to 999"},
+      {"--preview ROSE.KD out.pdf --needles 641", "--needles 641: takes 1 to 640"},
   };
   for (const auto& c : cases) {
     const RunResult r = RunVortan(dir.path(), "", c.args);
