@@ -42,10 +42,13 @@ installed=(vortan.exe uninstall.exe cp865-8x8.psf.gz cp850-8x8.psf.gz FONTS-COPY
 for file in "${installed[@]}"; do
   [ -f "$users/$file" ] || die "$file is not installed"
 done
-# Only what Windows uses: no Linux desktop files, no folders at all.
-found=$(cd "$users" && find . -mindepth 1 | sed 's|^\./||' | sort | tr '\n' ' ')
+# Only what Windows uses: the files above and the motif library's designs;
+# no Linux desktop files.
+ls "$users"/library/*.KD >/dev/null 2>&1 || die "the motif library is not installed"
+found=$(cd "$users" && find . -mindepth 1 | sed 's|^\./||' | grep -v '^library$' | grep -v '^library/[A-Z0-9]*\.KD$' |
+  sort | tr '\n' ' ')
 expected=$(printf '%s\n' "${installed[@]}" | sort | tr '\n' ' ')
-[ "$found" = "$expected" ] || die "the installed folder holds '$found', not '$expected'"
+[ "$found" = "$expected" ] || die "the installed folder holds '$found', not '$expected' and the library"
 menu="$home/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/VORTAN"
 [ -f "$menu/VORTAN.lnk" ] || die "no Start menu entry"
 [ -f "$menu/Uninstall VORTAN.lnk" ] || die "no Start menu entry for the uninstaller"
