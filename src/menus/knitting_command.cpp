@@ -34,6 +34,7 @@ std::string ViewKey(App& app, int& buttonsHeld) {
   // The view may be open for hours: a closed window leaves it and asks to quit.
   if (app.console.Host().TakeCloseRequest()) {
     PushKey(app, "Q");
+    app.state.prompt.closeAsked = true;
     return kEscKey;
   }
   std::string key = UpperKey(NextKey(app));
