@@ -81,6 +81,10 @@ class Machine {
   virtual std::string TimeText() = 0;
   virtual std::string FormatNow(const std::string& pattern) = 0;
   virtual std::string CommandTail() = 0;
+  // The real folder a name lies in, whole, with a separator at its end;
+  // throws as opening it would when its folder is not there, and 53 where
+  // the host has no folders of its own.
+  virtual std::string HostFolderOf(const std::string&) { throw MachineError{kFileNotFound}; }
   // The design named when the program was started, to load at start; "" for none.
   virtual std::string DesignToOpen() { return ""; }
   // Ends this program and starts the named one in its place (never returns

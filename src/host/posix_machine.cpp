@@ -1,6 +1,7 @@
 #include "host/posix_machine.hpp"
 
 #include <algorithm>
+#include <filesystem>
 #include <iostream>
 
 #include "core/window_title.hpp"
@@ -168,6 +169,12 @@ std::string PosixMachine::FormatNow(const std::string& pattern) {
 }
 std::string PosixMachine::CommandTail() {
   return commandTail_;
+}
+std::string PosixMachine::HostFolderOf(const std::string& name) {
+  std::error_code ec;
+  const std::filesystem::path folder = std::filesystem::weakly_canonical(names_.Resolve(name).folder, ec);
+  if (ec) throw MachineError{kPathNotFound};
+  return (folder / "").string();
 }
 
 std::string PosixMachine::FindProgram(const std::string& word) {

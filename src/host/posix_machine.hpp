@@ -67,6 +67,7 @@ class PosixMachine : public Machine {
   std::string TimeText() override;
   std::string FormatNow(const std::string& pattern) override;
   std::string CommandTail() override;
+  std::string HostFolderOf(const std::string& name) override;
   std::string DesignToOpen() override { return designToOpen_; }
   void SetDesignToOpen(std::string name) { designToOpen_ = std::move(name); }
   void RunProgram(const std::string& commandLine) override;

@@ -92,7 +92,7 @@ Session::Session(const Options& options) {
   host_.SetPaced(options.paced);
   console_ = std::make_unique<Console>(host_, TestFont());
   HostSettings settings;
-  settings.startFolder = folder_.path();
+  settings.startFolder = options.startFolder.empty() ? folder_.path() : options.startFolder;
   auto printer = std::make_unique<MemoryPrinter>();
   printer_ = printer.get();
   printerOwner_ = std::move(printer);

@@ -43,6 +43,8 @@ class Session {
     std::string installFolder;  // where the installed program's own files lie
     // The state folder's base ($XDG_STATE_HOME); "" for one in the session's folder.
     std::string stateHome;
+    // The folder the program starts in; "" for the session's own.
+    std::string startFolder;
     RecoveryStore* recovery = nullptr;  // where copies of unsaved work are kept; none by default
   };
   Session();
