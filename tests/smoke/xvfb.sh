@@ -15,11 +15,12 @@ need_tools() {
   done
 }
 
-# Starts Xvfb on a free display and exports DISPLAY; sets XVFB_PID.
+# Starts Xvfb on a free display and exports DISPLAY; sets XVFB_PID. The
+# screen is 1280 x 1024 unless a second argument (WIDTHxHEIGHT) says otherwise.
 start_xvfb() {
-  local folder=$1 display
+  local folder=$1 screen=${2:-1280x1024} display
   : >"$folder/display"
-  Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$folder/display" >"$folder/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -noreset -screen 0 "${screen}x24" -nolisten tcp 3>"$folder/display" >"$folder/xvfb.log" 2>&1 &
   XVFB_PID=$!
   for _ in $(seq 100); do
     [ -s "$folder/display" ] && break
@@ -49,6 +50,8 @@ prepare_window_run() {
   XVFB_PID=
   VORTAN_PID=
   trap end_window_run EXIT
+  # Where the user left the window last time is the run's own.
+  export XDG_STATE_HOME="$WORK/state"
   start_xvfb "$WORK"
   cd "$WORK" || die "no temporary folder"
 }
