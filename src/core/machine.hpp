@@ -69,13 +69,16 @@ class Machine {
   virtual int PrinterPortChar(int code) = 0;
   // Marks where one printout ends, so a sink that renders or spools knows its job.
   virtual void PrinterJobEnd() = 0;
-  // Where the last printout went, as the user knows the places (file names
-  // in the current folder, other paths whole); empty when not told.
+  // Where the last printout went, as the user knows the places (from the
+  // home folder, else whole), the chart's files first, then its card's;
+  // empty when not told.
   virtual std::vector<std::string> PrintedTo() { return {}; }
   // The punch card chart of the printout, as its card punches it (rows from
   // row 1, stitches from the first, true for a hole), given before its end;
   // a sink that renders printouts draws the card beside it.
-  virtual void PrinterCard(const std::vector<std::vector<bool>>&) {}
+  virtual void PrinterCard(const std::vector<std::vector<bool>>&, const std::string& /*designName*/) {}
+  // Why the last printout's punch card chart got no card beside it; "" when it did or needs none.
+  virtual std::string PrintNote() { return ""; }
 
   virtual float Clock() = 0;
   virtual std::string TimeText() = 0;

@@ -18,7 +18,10 @@ struct HostSettings {
   std::string fontFolder;              // of the console fonts
   bool mouse = true;                   // the window's mouse is offered to the program
   bool debug = false;                  // the libraries' own messages reach the terminal
-  std::vector<std::string> warnings;   // one line for each value that could not be taken
+  std::string homeFolder;              // the user's home, from which printout places are told; "" none
+  // Each finished chart opened in the system's viewer; unset: the start decides.
+  std::optional<bool> openPrintouts;
+  std::vector<std::string> warnings;  // one line for each value that could not be taken
 };
 
 using EnvLookup = std::function<std::optional<std::string>(const std::string& name)>;

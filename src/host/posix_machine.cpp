@@ -7,6 +7,8 @@
 #include "core/window_title.hpp"
 #include "host/host_file_ops.hpp"
 #include "host/process_env.hpp"
+#include "host/program_launch.hpp"
+#include "host/shown_place.hpp"
 #include "host/whole_files.hpp"
 
 namespace vortan {
@@ -143,18 +145,24 @@ int PosixMachine::PrinterPortChar(int code) {
 }
 void PosixMachine::PrinterJobEnd() {
   printer_.EndJob();
-  const std::vector<std::string> places = printer_.JobPlaces();
+  if (names_.settings().openPrintouts.value_or(false)) {
+    for (const std::string& chart : printer_.JobViewable()) {
+      try {
+        OpenInViewer(chart);
+      } catch (const MachineError&) {
+        // The printout is there all the same, and the title says where.
+      }
+    }
+  }
+  const std::vector<std::string> places = PrintedTo();
   if (places.empty() || !OutputIsTerminal()) return;
   std::cout << PrintedToNotice(places) << std::endl;
+  if (const std::string note = printer_.JobNote(); !note.empty()) std::cout << note << std::endl;
 }
 
 std::vector<std::string> PosixMachine::PrintedTo() {
   std::vector<std::string> places = printer_.JobPlaces();
-  const std::string here = names_.settings().startFolder + "/";
-  for (std::string& place : places) {
-    if (place.rfind(here, 0) == 0 && place.find('/', here.size()) == std::string::npos)
-      place.erase(0, here.size());
-  }
+  for (std::string& place : places) place = ShownPlace(place, names_.settings().homeFolder);
   return places;
 }
 

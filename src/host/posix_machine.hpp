@@ -61,7 +61,10 @@ class PosixMachine : public Machine {
   // Also tells a terminal the program was started from where the printout went.
   void PrinterJobEnd() override;
   std::vector<std::string> PrintedTo() override;
-  void PrinterCard(const std::vector<std::vector<bool>>& motif) override { printer_.AttachCard(motif); }
+  void PrinterCard(const std::vector<std::vector<bool>>& motif, const std::string& designName) override {
+    printer_.AttachCard(motif, designName);
+  }
+  std::string PrintNote() override { return printer_.JobNote(); }
 
   float Clock() override;
   std::string TimeText() override;

@@ -50,6 +50,14 @@ std::string ApplyMouse(HostSettings& s, const std::string&, const std::string& v
   return "";
 }
 
+std::string ApplyOpenPrintouts(HostSettings& s, const std::string&, const std::string& value) {
+  if (value.empty()) return "";
+  if (value != "0" && value != "1")
+    return "VORTAN_OPEN_PRINTOUTS: \"" + value + "\" is not 0 or 1; using the start's default";
+  s.openPrintouts = value == "1";
+  return "";
+}
+
 std::string ApplyDebug(HostSettings& s, const std::string&, const std::string&) {
   s.debug = true;
   return "";
@@ -73,6 +81,8 @@ constexpr std::array kRows{
     SettingRow{"VORTAN_PRINTER", "where printouts go: a device or file the bytes are appended to (`/dev/usb/lp0`, `/dev/lp0`, a file), a `.pdf` or `.png` path, or `lp:QUEUE` (see Printing)",
                "`VORTAN.PRN` and `VORTAN-001.pdf`, ... in the current folder", ApplyPrinter},
     SettingRow{"VORTAN_PAPER", "the paper printouts are rendered on: `letter` or `a4`", "US Letter", ApplyPaper},
+    SettingRow{"VORTAN_OPEN_PRINTOUTS", "`1` opens each finished chart (its PDF, or the first PNG page) in the system's viewer, `0` opens none",
+               "opened when started from the launcher or the Start menu; a terminal or batch start opens none", ApplyOpenPrintouts},
     SettingRow{"VORTAN_MOUSE", "`0` hides the mouse from the program, `1` offers it", "the window's mouse is used", ApplyMouse},
     SettingRow{"VORTAN_DEBUG", "set: the window and sound libraries' own messages reach the terminal",
                "they are kept off it", ApplyDebug},

@@ -1,5 +1,9 @@
 // A punch card chart printed to a PDF destination brings its card along.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <thread>
 
 #include "support/run_vortan.hpp"
 #include "support/session.hpp"
@@ -56,6 +60,32 @@ TEST(CardBesideChart, APdfPrintoutOfAPunchChartWritesItsCardBeside) {
   EXPECT_TRUE(section.exists("VORTAN-001.pdf"));
   EXPECT_FALSE(section.exists("VORTAN-001-card.pdf"));
   EXPECT_FALSE(section.exists("VORTAN-001-card.svg"));
+}
+
+// The setting decides whether a finished chart opens in the system's viewer:
+// the chart's PDF only, never the printer's bytes or the card's files. A
+// headless start opens none unless it says 1.
+TEST(CardBesideChart, TheChartAloneOpensInTheViewerWhenTheSettingSaysSo) {
+  for (const char* setting : {"1", "0", ""}) {
+    SCOPED_TRACE(setting);
+    TempFolder dir;
+    mkdir(dir.file("bin").c_str(), 0755);
+    dir.write("bin/xdg-open", "#!/bin/sh\necho \"$#:$1\" >> '" + dir.file("opened") + "'\n");
+    chmod(dir.file("bin/xdg-open").c_str(), 0755);
+    const std::string env = "PATH='" + dir.file("bin") + "':\"$PATH\" VORTAN_OPEN_PRINTOUTS=" + setting;
+    ASSERT_EQ(RunVortan(dir.path(), env, kPunchBlock).status, 0);
+    ASSERT_TRUE(dir.exists("VORTAN-001-card.pdf"));
+    if (std::string(setting) == "1") {
+      // The viewer is not waited for: give it a moment.
+      for (int i = 0; i < 100 && !dir.exists("opened"); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      ASSERT_TRUE(dir.exists("opened"));
+      EXPECT_EQ(dir.read("opened"), "1:" + dir.file("VORTAN-001.pdf") + "\n");
+    } else {
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      EXPECT_FALSE(dir.exists("opened"));
+    }
+  }
 }
 
 }  // namespace

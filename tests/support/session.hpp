@@ -45,6 +45,8 @@ class Session {
     std::string stateHome;
     // The folder the program starts in; "" for the session's own.
     std::string startFolder;
+    // The user's home, from which printout places are told; "" none.
+    std::string homeFolder;
     RecoveryStore* recovery = nullptr;  // where copies of unsaved work are kept; none by default
   };
   Session();
