@@ -26,8 +26,8 @@ class RecoveryStore {
   // none. One that is damaged is set aside, with a line on standard error.
   virtual std::optional<RecoveryCopy> Kept() = 0;
   // Moves the kept copy aside, where nothing offers it again; damaged, it
-  // says so on standard error.
-  virtual void SetAside(bool damaged) = 0;
+  // says so on standard error. Returns the folder it went to ("" for none).
+  virtual std::string SetAside(bool damaged) = 0;
   // Keeps a newer copy; it may be written on a thread of the store's own,
   // so that no key waits for it.
   virtual void Keep(const RecoveryCopy& copy) = 0;
@@ -47,6 +47,7 @@ struct RecoveryKeeping {
   double changedAt = -1;     // when the work first differed from the copy; -1 while it does not
   double lookedAt = -1e300;  // when the work was last compared with the copy
   bool lookSkipped = false;  // a look came too soon after the last one
+  std::string setAsideTo;    // where the copy the user declined went, told on row 25 until the first key
 };
 
 // The user typed a key.

@@ -113,15 +113,15 @@ std::optional<RecoveryCopy> FileRecoveryStore::Kept() {
   return copy;
 }
 
-void FileRecoveryStore::SetAside(bool damaged) {
-  if (folder_.empty()) return;
+std::string FileRecoveryStore::SetAside(bool damaged) {
+  if (folder_.empty()) return "";
   writer_.Drain();
   const std::string text = Path(Stem() + ".txt");
   const std::string aside = folder_ + "/set-aside";
   if (!MakeStateFolders(aside)) {
     std::fprintf(stderr, "vortan: cannot set the recovery copy %s aside in %s\n", text.c_str(),
                  aside.c_str());
-    return;
+    return "";
   }
   const std::time_t when = ModifiedAt(text);
   std::tm local{};
@@ -145,6 +145,7 @@ void FileRecoveryStore::SetAside(bool damaged) {
   if (damaged)
     std::fprintf(stderr, "vortan: the recovery copy %s is damaged; it is set aside as %s.txt\n", text.c_str(),
                  base.c_str());
+  return aside;
 }
 
 bool FileRecoveryStore::Write(const RecoveryCopy& copy) {

@@ -21,7 +21,7 @@ class FileRecoveryStore : public RecoveryStore {
   FileRecoveryStore(std::string folder, std::string startFolder, bool writes);
 
   std::optional<RecoveryCopy> Kept() override;
-  void SetAside(bool damaged) override;
+  std::string SetAside(bool damaged) override;
   void Keep(const RecoveryCopy& copy) override;
   void KeepNow(const RecoveryCopy& copy) override;
   void Remove() override;

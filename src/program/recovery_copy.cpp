@@ -110,7 +110,7 @@ std::optional<RecoveredWork> OfferRecoveryCopy(App& app) {
   con.SetTextColour(7);
   con.PrintLine("");
   if (!yes) {
-    r.store->SetAside(false);
+    r.setAsideTo = r.store->SetAside(false);
     return std::nullopt;
   }
   taken.cells = copy->design.substr(kDesignHeaderSize);

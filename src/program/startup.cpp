@@ -158,6 +158,11 @@ void StartUp(App& app) {
   // Drawn after the pointer is placed, the recovered needle takes the
   // pointer with it: the first reading of the mouse leaves it there.
   if (recovered) PutBackRecoveredWork(app, *recovered);
+  if (!app.recovery.setAsideTo.empty()) {
+    ClearPromptRow(con);
+    const std::string told = "Not recovered: the copy is in " + app.recovery.setAsideTo;
+    Say(con, 25, 2, {{14, told.substr(0, kTextCols - 2)}});
+  }
 }
 
 void Main(App& app) {

@@ -116,6 +116,12 @@ TEST(RecoveryCopy, AnyOtherKeySetsItAsideWithItsDateAndANumber) {
     EXPECT_EQ(after.state().design.designName, "UNTITLED  ");
     EXPECT_TRUE(after.state().design.designSaved);
     EXPECT_FALSE(store.Kept().has_value());
+    // Row 25 says where it went until the first key.
+    const std::string told = "Not recovered: the copy is in " + state.file("set-aside");
+    EXPECT_EQ(after.screen().text(25, 2, static_cast<int>(told.size())), told);
+    EXPECT_EQ(after.screen().colourAt(25, 2), 14);
+    after.type("6").run();
+    EXPECT_EQ(after.screen().text(25, 4, 4), "Row:");
   }
   const std::vector<std::string> aside = Files(state.file("set-aside"));
   ASSERT_EQ(aside.size(), 4U);
@@ -192,7 +198,7 @@ TEST(RecoveryCopy, ACopyOfAnotherFolderIsNotOffered) {
 // A store that counts the copies handed to it.
 struct CountingStore : RecoveryStore {
   std::optional<RecoveryCopy> Kept() override { return std::nullopt; }
-  void SetAside(bool) override {}
+  std::string SetAside(bool) override { return ""; }
   void Keep(const RecoveryCopy& copy) override { kept.push_back(copy); }
   void KeepNow(const RecoveryCopy& copy) override { kept.push_back(copy); }
   void Remove() override { ++removed; }
