@@ -46,8 +46,9 @@ WindowRect StartPlace() {
   return FirstWindowRect(UsableArea(0), {});
 }
 
-// The frame is known once the window is shown: a window that then reaches
-// past the usable area is made the size that fits with it.
+// A window whose frame reaches past the usable area is made the size that
+// fits with it. Windows knows the frame before the window shows, X11 once
+// it is shown: asked at both times.
 void FitWithFrame(SDL_Window* window) {
   WindowBorders b;
   if (SDL_GetWindowBordersSize(window, &b.top, &b.left, &b.bottom, &b.right) != 0) return;
@@ -91,6 +92,7 @@ bool SdlWindow::Open() {
   window_ = SDL_CreateWindow("VORTAN", place.x, place.y, place.width, place.height,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
   if (window_ != nullptr) {
+    FitWithFrame(window_);
     renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   }

@@ -35,7 +35,7 @@ start_xvfb() {
 # Checks the arguments, the program and optionally the screen reader tool,
 # and prepares a run: Xvfb, and a temporary folder that becomes the current
 # one; both go at exit, with the program when VORTAN_PID is still set. Sets
-# BIN, READER and WORK.
+# BIN, READER and WORK. VORTAN_XVFB_SCREEN sizes the screen (WIDTHxHEIGHT).
 prepare_window_run() {
   local script=$1
   shift
@@ -52,7 +52,7 @@ prepare_window_run() {
   trap end_window_run EXIT
   # Where the user left the window last time is the run's own.
   export XDG_STATE_HOME="$WORK/state"
-  start_xvfb "$WORK"
+  start_xvfb "$WORK" "${VORTAN_XVFB_SCREEN:-1280x1024}"
   cd "$WORK" || die "no temporary folder"
 }
 

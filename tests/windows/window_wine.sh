@@ -12,6 +12,9 @@ root=$(cd "$here/../.." && pwd)
 
 [ $# -eq 3 ] || die "usage: window_wine.sh ZIP LINUX_VORTAN SCREEN_TEXT"
 zip=$(readlink -f "$1")
+# Windows counts the window's frame: a screen with room for 1280 x 960 and a
+# frame, which the helpers' pixel arithmetic takes.
+export VORTAN_XVFB_SCREEN=1400x1040
 prepare_window_run window_wine.sh "$2" "$3"
 need_tools unzip
 unzip -q "$zip" -d "$WORK/unpacked" || die "cannot unpack $zip"
