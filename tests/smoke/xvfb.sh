@@ -78,6 +78,19 @@ start_in_window() {
 # VORTAN_SMOKE_SHOTS names a folder that keeps the screenshots, for looking at them.
 keep() { [ -z "${VORTAN_SMOKE_SHOTS:-}" ] || cp "$shot" "$VORTAN_SMOKE_SHOTS/$1.png"; }
 
+# Waits up to 10 s for the program to end; fails saying what was to end it.
+# Sets status to its exit status.
+wait_for_end() {
+  for _ in $(seq 100); do
+    kill -0 "$VORTAN_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$VORTAN_PID" 2>/dev/null && die "the program did not end${1:+ after $1}"
+  wait "$VORTAN_PID"
+  status=$?
+  VORTAN_PID=
+}
+
 # Prints the id of the program's window once it is mapped.
 wait_for_window() {
   local id
