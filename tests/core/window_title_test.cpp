@@ -72,7 +72,11 @@ TEST(WindowTitleSession, FollowsThePaintTheSaveAndThePrintout) {
   s.type("PM");
   s.run();
   ASSERT_EQ(s.printer().jobEnds().size(), 1U);
+#ifdef _WIN32
+  EXPECT_EQ(s.host().Title(), "Printed to Documents\\VORTAN\\VORTAN-002.pdf, \\dev\\usb\\lp0 - VORTAN");
+#else
   EXPECT_EQ(s.host().Title(), "Printed to Documents/VORTAN/VORTAN-002.pdf, /dev/usb/lp0 - VORTAN");
+#endif
   s.host().Delay(kTitleNoticeSeconds);
   EXPECT_EQ(s.host().Title(), "ROSE - VORTAN");
 }

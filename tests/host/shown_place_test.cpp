@@ -5,6 +5,14 @@
 namespace vortan {
 namespace {
 
+// A path as the system writes it.
+std::string Native(std::string path) {
+#ifdef _WIN32
+  for (char& c : path) c = c == '/' ? '\\' : c;
+#endif
+  return path;
+}
+
 TEST(ShownPlace, FromTheHomeFolderElseWhole) {
   const struct {
     const char* path;
@@ -22,8 +30,12 @@ TEST(ShownPlace, FromTheHomeFolderElseWhole) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
-    EXPECT_EQ(ShownPlace(c.path, c.home), c.shown);
+    EXPECT_EQ(ShownPlace(c.path, c.home),
+              std::string(c.shown).starts_with("lp:") ? c.shown : Native(c.shown));
   }
+#ifdef _WIN32
+  EXPECT_EQ(ShownPlace("C:/Users/Ann/Documents\\VORTAN/x.pdf", "c:\\users\\ann"), "Documents\\VORTAN\\x.pdf");
+#endif
 }
 
 }  // namespace
