@@ -24,11 +24,7 @@ HostSettings ReadHostSettings(const EnvLookup& lookup, const std::string& startF
       take(row, name);
     }
   }
-#ifdef _WIN32
-  settings.homeFolder = lookup("USERPROFILE").value_or("");
-#else
-  settings.homeFolder = lookup("HOME").value_or("");
-#endif
+  settings.homeFolder = lookup(HomeVariable()).value_or("");
   return settings;
 }
 

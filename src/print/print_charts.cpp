@@ -8,6 +8,7 @@
 #include "core/keys.hpp"
 #include "core/names.hpp"
 #include "core/say.hpp"
+#include "display/cp437.hpp"
 #include "print/card_motif.hpp"
 #include "print/drawing_chart.hpp"
 #include "print/mylar_chart.hpp"
@@ -57,7 +58,8 @@ bool PrintPunchChart(App& app, const ChartRequest& r) {
   if (app.state.errorCode == 0) {
     ErrorTrap trap(app.state);
     trap.step([&] {
-      app.machine.PrinterCard(ChartCardMotif(app.state, range), TrimBlanks(app.state.design.designName));
+      app.machine.PrinterCard(ChartCardMotif(app.state, range),
+                              Cp437TextToUtf8(TrimBlanks(app.state.design.designName)));
     });
   }
   return true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/error_trap.hpp"
+#include "display/cp437.hpp"
 #include "files/design_format.hpp"
 #include "print/card_motif.hpp"
 #include "printer/card_pdf.hpp"
@@ -102,11 +103,12 @@ Outcome CardCommand(App& app, const CardRequest& r) {
   const PunchCard punchCard = BuildPunchCard(motif, *type, r.minRows);
   std::string bytes;
   if (EndsWithSvg(r.out)) {
-    bytes = PunchCardSvg(punchCard, DesignNameOf(r.in));
-  } else if (!WriteCardPdf(punchCard, r.paper, DesignNameOf(r.in), [&bytes](std::string_view b) {
-               bytes.append(b);
-               return true;
-             })) {
+    bytes = PunchCardSvg(punchCard, Cp437TextToUtf8(DesignNameOf(r.in)));
+  } else if (!WriteCardPdf(punchCard, r.paper, Cp437TextToUtf8(DesignNameOf(r.in)),
+                           [&bytes](std::string_view b) {
+                             bytes.append(b);
+                             return true;
+                           })) {
     return Failure{0, r.out + ": cannot be written"};
   }
   if (!app.machine.WriteOutputs({OutputOf(r.out, bytes)})) return Failure{0, r.out + ": cannot be written"};

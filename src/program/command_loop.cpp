@@ -11,7 +11,6 @@
 #include "core/window_title.hpp"
 #include "frame/frame_keys.hpp"
 #include "frame/otherview.hpp"
-#include "frame/status_line.hpp"
 #include "menus/options_menu.hpp"
 #include "menus/quit.hpp"
 #include "program/undo_command.hpp"
@@ -127,11 +126,6 @@ bool CommandPass(App& app) {
   if (repeating || s.prompt.pushedKey.empty()) s.mouse.attachChain.clear();
   const bool quitAfterSave = std::exchange(s.prompt.quitAfterSave, false);
   GetCommandKey(app);
-  // Where a declined recovery copy went stays on row 25 until the first key.
-  if (!app.recovery.setAsideTo.empty()) {
-    app.recovery.setAsideTo.clear();
-    RestoreStatusLines(app);
-  }
   const std::string key = s.prompt.commandKey;
   bool handled = false;
   // Ctrl+Z and Ctrl+Y typed at the keyboard; from an auto they keep their

@@ -48,6 +48,7 @@ class Session {
     // The user's home, from which printout places are told; "" none.
     std::string homeFolder;
     RecoveryStore* recovery = nullptr;  // where copies of unsaved work are kept; none by default
+    std::string open;                   // the design the start is asked to open, as --open gives it
   };
   Session();
   explicit Session(const Options& options);
@@ -85,7 +86,7 @@ class Session {
   std::unique_ptr<Console> console_;
   MemoryPrinter* printer_ = nullptr;
   std::unique_ptr<MemoryPrinter> printerOwner_;
-  std::unique_ptr<PosixMachine> machine_;
+  std::unique_ptr<HostMachine> machine_;
   std::unique_ptr<App> app_;
   std::vector<std::string> launched_;
   bool ended_ = false;
