@@ -457,6 +457,7 @@ TEST(KnittingView, FTurnsTheViewToTheKnitSideAsDrawn) {
     // Row 2 is knitted from the knitter's left.
     EXPECT_EQ(v.s.screen().text(kKnitCurrentRow, c.markColumn, 1), c.markColumn == 1 ? "\x10" : "\x11");
     EXPECT_EQ(v.text(kKnitRunsHeading, 2, 20), "From the left:");
+    EXPECT_EQ(v.needles(), "needles L5 to R5 (centred)") << "the knitter's leftmost needle on either face";
     EXPECT_EQ(v.text(25), " Space/Bksp row  PgUp/PgDn ten  Home first  Carriage  Needle  Face  Esc back");
   }
 }
