@@ -25,7 +25,7 @@ quit_program() {
   timeout 5 xdotool key q
   sleep 0.5
   timeout 5 xdotool key y
-  wait_for_end "Q and Y"
+  wait_for_end "after Q and Y"
 }
 
 on_screen() {

@@ -41,6 +41,6 @@ sleep 0.5
 timeout 5 xdotool key q
 sleep 0.5
 timeout 5 xdotool key y
-wait_for_end "Q and Y"
+wait_for_end "after Q and Y"
 [ "$status" -eq 0 ] || die "the program ended with status $status: $(tail -3 "$WORK/stderr")"
 echo "window smoke test passed"

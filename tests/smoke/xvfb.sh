@@ -85,7 +85,7 @@ wait_for_end() {
     kill -0 "$VORTAN_PID" 2>/dev/null || break
     sleep 0.1
   done
-  kill -0 "$VORTAN_PID" 2>/dev/null && die "the program did not end${1:+ after $1}"
+  kill -0 "$VORTAN_PID" 2>/dev/null && die "the program did not end${1:+ $1}"
   wait "$VORTAN_PID"
   status=$?
   VORTAN_PID=

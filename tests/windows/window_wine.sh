@@ -75,14 +75,8 @@ echo "recovery copy: ${recovery#"$prefix"/drive_c/}"
 timeout 5 xdotool key q
 sleep 0.5
 timeout 5 xdotool key n
-for _ in $(seq 100); do
-  kill -0 "$VORTAN_PID" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$VORTAN_PID" 2>/dev/null && die "the program did not end after Q and N (no save)"
-wait "$VORTAN_PID"
-code=$?
-VORTAN_PID=
+wait_for_end "after Q and N (no save)"
+code=$status
 [ "$code" -eq 0 ] || die "the program ended with status $code: $(tail -3 "$WORK/stderr")"
 echo "quit under Wine: status 0"
 [ ! -e "$recovery" ] || die "the confirmed quit left the recovery copy"
@@ -103,14 +97,8 @@ sleep 1
 timeout 5 xdotool key KP_5
 sleep 0.3
 timeout 30 "$root/scripts/packaging/windows/wine.sh" wineboot --end-session || die "wineboot could not end the session"
-for _ in $(seq 100); do
-  kill -0 "$VORTAN_PID" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$VORTAN_PID" 2>/dev/null && die "the program did not end with the session"
-wait "$VORTAN_PID"
-code=$?
-VORTAN_PID=
+wait_for_end "with the session"
+code=$status
 [ "$code" -eq 0 ] || die "the program ended with status $code at the session's end"
 kept=$(ls "$(dirname "$recovery")"/*"$(basename "$WORK")"~*-[12].KD 2>/dev/null | head -1)
 [ -n "$kept" ] || die "the session's end kept no recovery copy"
