@@ -9,6 +9,7 @@
 #include "core/mouse_driver.hpp"
 #include "core/recovery.hpp"
 #include "core/window_title.hpp"
+#include "frame/float_marks.hpp"
 #include "frame/frame_keys.hpp"
 #include "frame/otherview.hpp"
 #include "menus/options_menu.hpp"
@@ -126,6 +127,7 @@ bool CommandPass(App& app) {
   if (repeating || s.prompt.pushedKey.empty()) s.mouse.attachChain.clear();
   const bool quitAfterSave = std::exchange(s.prompt.quitAfterSave, false);
   GetCommandKey(app);
+  EndFloatNotice(app);
   const std::string key = s.prompt.commandKey;
   bool handled = false;
   // Ctrl+Z and Ctrl+Y typed at the keyboard; from an auto they keep their
@@ -159,6 +161,8 @@ bool CommandPass(App& app) {
     }
   }
   if (s.prompt.repeatCount != 0) s.prompt.repeatCount -= 1;
+  // The marks follow whatever the pass changed.
+  RefreshFloatMarks(app);
   ShowPlaybackError(app);
   ShowWindowTitle(app);
   return true;

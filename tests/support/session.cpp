@@ -94,6 +94,7 @@ Session::Session(const Options& options) {
   HostSettings settings;
   settings.startFolder = options.startFolder.empty() ? folder_.path() : options.startFolder;
   settings.homeFolder = options.homeFolder;
+  if (!options.installFolder.empty()) AddLibraryDrive(settings, {options.installFolder});
   auto printer = std::make_unique<MemoryPrinter>();
   printer_ = printer.get();
   printerOwner_ = std::move(printer);
