@@ -137,11 +137,20 @@ bool RunFromInsideZip(const std::string& programFolder) {
 
 }  // namespace
 
+namespace {
+bool startedWithoutConsole = false;
+}  // namespace
+
+bool StartedWithoutConsole() {
+  return startedWithoutConsole;
+}
+
 std::optional<std::vector<std::string>> StartProcess(int /*argc*/, char** /*argv*/) {
   // Held until the program ends: the uninstaller asks for it, and refuses
   // while a VORTAN runs.
   CreateMutexW(nullptr, FALSE, kRunningMutex);
   const bool console = ConnectOutput();
+  startedWithoutConsole = !console;
   if (!console) CollectMessages();
   const std::string programFolder = ProgramFolder();
   if (RunFromInsideZip(programFolder)) {
