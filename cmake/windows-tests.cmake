@@ -6,7 +6,7 @@ file(GLOB_RECURSE VORTAN_TEST_SOURCES CONFIGURE_DEPENDS
   core/*.cpp display/*.cpp frame/*.cpp files/*.cpp autos/*.cpp print/*.cpp printer/*.cpp menus/*.cpp
   program/*.cpp host/*.cpp support/*.cpp windows/*.cpp)
 list(FILTER VORTAN_TEST_SOURCES EXCLUDE REGEX
-  "/(files/save_faults|host/(printer|posix_files|text_terminal|job_printers|programs|errno_map|state_folder|whole_files)|program/recovery|menus/quit)_test\\.cpp$")
+  "/(files/save_faults|host/(printer|posix_files|start_threads|text_terminal|job_printers|programs|errno_map|state_folder|whole_files)|program/recovery|menus/quit)_test\\.cpp$")
 add_executable(vortan_tests ${VORTAN_TEST_SOURCES})
 target_include_directories(vortan_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_options(vortan_tests PRIVATE -static)

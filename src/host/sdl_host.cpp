@@ -99,6 +99,8 @@ class SdlHost final : public HostIo {
     dueAt_ = kNothingDue;
     keySincePresent_ = false;
     window_.Show(console);
+    // The first frame is up: from here a signal may wake a wait for events.
+    signals_->Watch();
     return true;
   }
 
