@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <filesystem>
+#include <iostream>
 
 #include "host/install_layout.hpp"
 #include "host/sdl_host.hpp"
@@ -23,6 +24,10 @@ Result<void*> ModuleEntry(const std::string& file, const char* entry) {
   void* found = dlsym(handle, entry);
   if (found == nullptr) return Failure{0, module + ": no " + entry + " in it"};
   return found;
+}
+
+void TellModuleMissing(const char* what, const std::string& why) {
+  std::cerr << "vortan: cannot load " << what << ": " << why << '\n';
 }
 
 Result<std::unique_ptr<HostIo>> LoadWindowHost() {
