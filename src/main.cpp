@@ -56,19 +56,22 @@ int WriteDumps(const vortan::CliOptions& o, const vortan::Console& console) {
 // No window and nothing shown: the importers and the charts draw their
 // progress on a console nobody sees.
 int RunBatch(const vortan::CliOptions& o, const vortan::HostSettings& settings, const vortan::Glyphs& font) {
-  std::string bytes;
-  if (!vortan::ReadHostFile(vortan::HostFileInAnyCase(o.convertIn), vortan::kMaxPictureFileBytes, bytes)) {
+  std::unique_ptr<vortan::BatchMachine> input;
+  vortan::MemoryPrinter printer;
+  try {
+    input = std::make_unique<vortan::BatchMachine>(vortan::kConvertInput,
+                                                   vortan::HostFileInAnyCase(o.convertIn), &printer);
+  } catch (const vortan::MachineError&) {
     std::cerr << "vortan: " << o.convertIn << ": cannot be read\n";
     return 1;
   }
+  vortan::BatchMachine& machine = *input;
   vortan::HeadlessHost host;
   // Every question a printout waits on ("Print next page?") is answered "Y";
   // nothing is typed while it runs.
   host.OnIdle([&host] { host.AddKey("Y"); });
   vortan::Console console(host, vortan::Glyphs{});
   console.SetGraphicsMode(0, 0);
-  vortan::MemoryPrinter printer;
-  vortan::BatchMachine machine(vortan::kConvertInput, std::move(bytes), &printer);
   vortan::App app(console, machine);
   const vortan::Paper paper = vortan::PaperNamed(o.paperGiven ? o.paper : settings.paper);
   vortan::Outcome done = vortan::Done{};
