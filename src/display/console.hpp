@@ -53,6 +53,10 @@ class HostIo {
   // Shows the visible page; returns false when it is too soon to present
   // again, so the caller keeps the page marked changed.
   virtual bool Present(const Console& console) = 0;
+  // False when no frame is seen before the program first waits for input (a
+  // headless run is looked at only then): what start-up draws and covers
+  // before then need not be drawn.
+  virtual bool FramesSeen() { return true; }
   // Yields the processor until input may have arrived or a frame held back
   // by Present is due. Headless: throws InputExhausted when the script is used up.
   virtual void IdleUntilInput() = 0;
@@ -160,6 +164,8 @@ class Console {
   bool Drawn();
   void Set(int x, int y, int colour);
   void Touch(int page);
+  // The page all colour 0.
+  void ClearPage(int page);
   void DrawChar(unsigned char c);
   void NextRow();
   void ScrollUp();
@@ -168,6 +174,8 @@ class Console {
   HostIo& host_;
   Glyphs font_;
   std::array<Page, 2> pages_{};
+  // The page is all colour 0: clearing it again is left out.
+  std::array<bool, 2> blank_{true, true};
   std::array<std::uint8_t, 16> palette_{};
   int active_ = 0;
   int visible_ = 0;
