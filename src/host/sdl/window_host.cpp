@@ -304,10 +304,8 @@ class SdlHost final : public HostIo {
         }
         break;
       case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
-            event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-          window_.Redraw();
-        }
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED) window_.Uncovered();
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) window_.Redraw();
         break;
       case SDL_QUIT:
         closeRequested_ = true;
