@@ -93,6 +93,7 @@ Session::Session(const Options& options) {
   console_ = std::make_unique<Console>(host_, TestFont());
   HostSettings settings;
   settings.startFolder = folder_.path();
+  if (!options.installFolder.empty()) AddLibraryDrive(settings, {options.installFolder});
   auto printer = std::make_unique<MemoryPrinter>();
   printer_ = printer.get();
   printerOwner_ = std::move(printer);
@@ -106,6 +107,7 @@ Session::Session(const Options& options) {
   };
   machine_ = std::make_unique<InstalledMachine>(std::vector<std::string>{options.installFolder}, settings,
                                                 *printer_, options.tail, hooks);
+  machine_->SetDesignToOpen(options.open);
   app_ = std::make_unique<App>(*console_, *machine_);
   app_->recovery.store = options.recovery;
 }

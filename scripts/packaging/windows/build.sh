@@ -8,11 +8,13 @@
 # folder, and are built once into a cache there; a second run only rebuilds
 # the program.
 #
-# Usage: scripts/build-windows.sh [deps|build|pack|all]   (default: all)
+# Usage: scripts/packaging/windows/build.sh [deps|build|pack|all]   (default: all)
 #   VORTAN_WIN_BUILD  the build folder (default: build-windows)
 #   VORTAN_WIN_JOBS   parallel jobs (default: nproc, at most 8)
 set -Eeuo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+root=$(cd "$(dirname "$0")/../../.." && pwd)
+# shellcheck source=scripts/lib/packages.sh
+. "$root/scripts/lib/packages.sh"
 build=${VORTAN_WIN_BUILD:-$root/build-windows}
 mkdir -p "$build"
 build=$(cd "$build" && pwd)
@@ -38,23 +40,6 @@ packages=(cmake ninja-build pkg-config make dpkg-dev meson mingw-w64 gcc-mingw-w
   g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine64 nsis zip unzip console-data imagemagick)
 
 log() { echo "build-windows: $*" >&2; }
-
-ensure_packages() {
-  local missing=() p
-  for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-  done
-  [ ${#missing[@]} -eq 0 ] && return 0
-  if [ "$(id -u)" -ne 0 ]; then
-    echo "Missing packages. Install them with:" >&2
-    echo "  sudo apt-get update && sudo apt-get install -y --no-install-recommends ${missing[*]}" >&2
-    exit 1
-  fi
-  log "installing ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-}
 
 # apt-get with lists, cache and sources of its own, so that the machine's apt
 # configuration stays as it is.
@@ -287,11 +272,9 @@ version() {
   sed -n 's/^project(vortan VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt"
 }
 
+# The windows preset holds the options; only the folders may differ here.
 build_program() {
-  cmake -S "$root" -B "$build/vortan" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DVORTAN_WIN_PREFIX="$prefix" \
-    -DCMAKE_CROSSCOMPILING_EMULATOR="$root/scripts/wine.sh" -DVORTAN_BENCH=OFF \
-    -DVORTAN_FONT_DIR=/usr/share/consolefonts >/dev/null
+  (cd "$root" && cmake --preset windows -B "$build/vortan" -DVORTAN_WIN_PREFIX="$prefix" >/dev/null)
   cmake --build "$build/vortan" -j "$jobs"
 }
 
@@ -334,7 +317,7 @@ pack() {
   log "$(du -k "$root/dist/vortan-$v-setup.exe" | cut -f1) KiB dist/vortan-$v-setup.exe"
 }
 
-ensure_packages
+ensure_packages "${packages[@]}"
 case $stage in
   deps) build_deps ;;
   build)

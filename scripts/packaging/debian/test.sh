@@ -6,13 +6,13 @@
 # The package is removed again at the end unless it was installed before or
 # VORTAN_KEEP_PACKAGE is set.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../../.."
 if [ "$(id -u)" -ne 0 ]; then
-  echo "scripts/test-package.sh installs the package: run it as root" >&2
+  echo "scripts/packaging/debian/test.sh installs the package: run it as root" >&2
   exit 1
 fi
 scripts/deps.sh test
-scripts/package.sh
+scripts/packaging/debian/build.sh
 deb=$(ls -t dist/vortan_*.deb | head -1)
 installed_before=$(dpkg-query -W -f='${Status}' vortan 2>/dev/null | grep -c 'install ok installed' || true)
 remove() {
@@ -46,11 +46,15 @@ work=$(mktemp -d)
 grep -q 'VORTAN USER MANUAL' "$work/manual.txt" || fail "the manual from /usr/share/vortan did not show: $(head -3 "$work/manual.txt")"
 (cd "$work" && vortan --headless --keys 5 --screenshot shot.png >/dev/null)
 [ -s "$work/shot.png" ] || fail "no screenshot: the picture module was not found"
+# The motif library is drive L:, with its contact sheet beside the manual.
+(cd "$work" && vortan --headless --keys 'LD\BL:DIAMOND\R' --text-dump load.txt >/dev/null)
+! grep -q 'not found\|unavailable' "$work/load.txt" || fail "L:DIAMOND did not load: $(tail -1 "$work/load.txt")"
+[ -s /usr/share/vortan/library.pdf ] || fail "no contact sheet /usr/share/vortan/library.pdf"
 rm -rf "$work"
-echo "installed: /usr/bin/vortan, its modules, manual, man page, launcher, metainfo, icons and file type"
+echo "installed: /usr/bin/vortan, its modules, manual, motif library, man page, launcher, metainfo, icons and file type"
 
 # The real window, started as the launcher's Exec line starts it.
-cmake --build build-package --target screen_text >/dev/null
+cmake --build --preset package --target screen_text >/dev/null
 VORTAN_DESKTOP_FILE=/usr/share/applications/vortan.desktop \
   tests/smoke/window_desktop.sh /usr/bin/vortan build-package/tests/screen_text
 echo "package test passed"
