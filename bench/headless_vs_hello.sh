@@ -6,20 +6,14 @@
 # wall time of each and the median of the pairs' ratios.
 # Usage: bench/headless_vs_hello.sh path/to/vortan path/to/hello [PAIRS]
 set -euo pipefail
+# shellcheck source=bench/timing.sh
+. "$(dirname "$0")/timing.sh"
 vortan=$(realpath "$1")
 hello=$(realpath "$2")
 pairs=${3:-41}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
-# Microseconds of one run.
-wall() {
-  local start end
-  start=$(date +%s%N)
-  "$@" >/dev/null 2>&1
-  end=$(date +%s%N)
-  echo $(((end - start) / 1000))
-}
 "$vortan" --headless --keys QY >/dev/null 2>&1
 : >pairs
 for _ in $(seq "$pairs"); do
