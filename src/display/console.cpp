@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <utility>
 
 #include "core/error_numbers.hpp"
@@ -30,6 +31,18 @@ std::size_t Offset(int x, int y) {
 }
 
 }  // namespace
+
+void Console::PageMemory::Free::operator()(Pages* pages) const {
+  std::free(pages);
+}
+
+Console::PageMemory::PageMemory() : pages_(static_cast<Pages*>(std::calloc(1, sizeof(Pages)))) {
+  if (!pages_) throw std::bad_alloc();
+}
+
+Console::PageMemory::PageMemory(const PageMemory& other) : PageMemory() {
+  *pages_ = *other.pages_;
+}
 
 Console::Console(HostIo& host, const Glyphs& font) : host_(host), font_(font) {
   for (std::size_t i = 0; i < palette_.size(); ++i) palette_[i] = static_cast<std::uint8_t>(i);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -160,6 +161,24 @@ class Console {
 
  private:
   using Page = std::array<std::uint8_t, static_cast<std::size_t>(kScreenWidth) * kScreenHeight>;
+  // The two pages, zeroed by the system and untouched until drawn on: a start
+  // clears nothing. A copy copies them.
+  class PageMemory {
+   public:
+    PageMemory();
+    PageMemory(const PageMemory& other);
+    PageMemory& operator=(const PageMemory&) = delete;
+    Page& operator[](std::size_t page) { return (*pages_)[page]; }
+    const Page& operator[](std::size_t page) const { return (*pages_)[page]; }
+    static constexpr std::size_t size() { return 2; }
+
+   private:
+    using Pages = std::array<Page, 2>;
+    struct Free {
+      void operator()(Pages* pages) const;
+    };
+    std::unique_ptr<Pages, Free> pages_;
+  };
 
   bool Drawn();
   void Set(int x, int y, int colour);
@@ -173,7 +192,7 @@ class Console {
 
   HostIo& host_;
   Glyphs font_;
-  std::array<Page, 2> pages_{};
+  PageMemory pages_;
   // The page is all colour 0: clearing it again is left out.
   std::array<bool, 2> blank_{true, true};
   std::array<std::uint8_t, 16> palette_{};
