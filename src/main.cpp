@@ -22,6 +22,7 @@
 #include "host/job_printers.hpp"
 #include "host/modules.hpp"
 #include "host/process_start.hpp"
+#include "host/program_launch.hpp"
 #include "host/recovery_store.hpp"
 #include "host/render_print.hpp"
 #include "host/start_folder.hpp"
@@ -145,7 +146,15 @@ int RunBatch(const vortan::CliOptions& o, const vortan::HostSettings& settings, 
     std::cerr << "vortan: " << o.convertOut << ": cannot be written\n";
     return 1;
   }
-  return vortan::RenderPrintStream(printer.bytes(), o.convertOut, font, paper, o.dpi);
+  const int rendered = vortan::RenderPrintStream(printer.bytes(), o.convertOut, font, paper, o.dpi);
+  if (rendered == 0 && settings.openPrintouts.value_or(false)) {
+    try {
+      vortan::OpenInViewer(o.convertOut);
+    } catch (const vortan::MachineError&) {
+      // The printout is written all the same.
+    }
+  }
+  return rendered;
 }
 
 }  // namespace
@@ -168,6 +177,12 @@ int main(int argc, char** argv) {
   vortan::HostSettings settings = vortan::HostSettingsFromProcess();
   vortan::AddLibraryDrive(settings, vortan::DataFolders(vortan::ProgramFolder()));
   for (const std::string& warning : settings.warnings) std::cerr << "vortan: " << warning << '\n';
+  // A launcher's start shows each printout; a terminal's or a batch's only when the setting says so.
+  if (!settings.openPrintouts) {
+    settings.openPrintouts = !options.headless && !options.convert && !options.card && !options.print &&
+                             !options.floats && !options.preview &&
+                             (options.desktop || vortan::StartedWithoutConsole());
+  }
   if (options.convert || options.card || options.floats) return RunBatch(options, settings, vortan::Glyphs{});
   const vortan::Result<vortan::Glyphs> loaded = vortan::LoadFont(settings.fontFolder);
   if (!loaded) {

@@ -125,6 +125,23 @@ TEST(Convert, APictureTakesOnlyTheListedColoursAndTheForeAndBackGiven) {
   EXPECT_NE(dir.read("grad.prn").find("Fore-colour=A Back-colour=P"), std::string::npos);
 }
 
+TEST(Convert, APictureSmallerThanTheGridLeavesTheRestInTheBackColour) {
+  testing::TempFolder dir;
+  // A wide two-yarn picture: black stripes on white, 180 x 118 cells.
+  dir.write("rose.png",
+            testing::RgbPng(180, 118, [](int x, int) { return x % 6 < 3 ? 0xFF000000u : 0xFFFFFFFFu; }));
+  const testing::RunResult r =
+      RunVortan(dir.path(), "", "--convert rose.png rose.kd --colours 0,15 --fore 0 --back 15");
+  ASSERT_EQ(r.status, 0) << r.output;
+  const std::string cells = dir.read("rose.kd").substr(kDesignHeaderSize);
+  ASSERT_EQ(cells.size(), static_cast<std::size_t>(kGridCells));
+  int black = 0, white = 0, others = 0;
+  for (char c : cells) (c == 0 ? black : c == 15 ? white : others)++;
+  EXPECT_EQ(others, 0) << "no cell keeps the start colour";
+  EXPECT_EQ(black, 118 * 90);
+  EXPECT_EQ(white, kGridCells - 118 * 90);
+}
+
 TEST(Convert, FailuresGiveOneLineAndExitOne) {
   testing::TempFolder dir;
   dir.write("junk.png", "not a picture at all");

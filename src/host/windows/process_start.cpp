@@ -113,8 +113,17 @@ bool RunFromInsideZip(const std::string& programFolder) {
 
 }  // namespace
 
+namespace {
+bool startedWithoutConsole = false;
+}  // namespace
+
+bool StartedWithoutConsole() {
+  return startedWithoutConsole;
+}
+
 std::optional<std::vector<std::string>> StartProcess(int /*argc*/, char** /*argv*/) {
   const bool console = ConnectOutput();
+  startedWithoutConsole = !console;
   if (!console) CollectMessages();
   const std::string programFolder = ProgramFolder();
   if (RunFromInsideZip(programFolder)) {
