@@ -23,6 +23,7 @@ set(VORTAN_POSIX_ONLY_TESTS
   PunchCardPdf.SheetsAt600DpiMeasureTheCardsFigures
   CardCommand.ANameInTheOldCodePageIsThePdfsTitleInUtf8
   VortanBinary.HeadlessRunLoadsNoWindowOrPictureLibraries
+  VortanBinary.APictureReadLoadsTheReadersAndAProgramWithoutThemSaysSo
   VortanBinary.WithoutADisplayTheTextScreenGoesToTheTerminalAndEndedInputAnswers
   VortanBinary.AWindowRunWithoutItsModuleSaysSo
   SettingsTable.TheProgramWarnsOnStandardErrorAndGoesOn

@@ -117,8 +117,11 @@ TEST(MotifLibrary, EveryMotifsCardIsWritten) {
   testing::TempFolder out;
   for (const MotifDrawing& m : library::Motifs()) {
     SCOPED_TRACE(m.name);
-    const std::string args = "--card '" + kLibrary + "/" + m.name + ".KD' " + m.name + ".svg --width " +
-                             std::to_string(m.rows.front().size());
+    // Each motif as a knitter copies it out: a design in the folder she works in
+    // (a build path of this system need not be one Windows can open).
+    out.write(m.name + ".KD", FileBytes(kLibrary + "/" + m.name + ".KD"));
+    const std::string args =
+        "--card " + m.name + ".KD " + m.name + ".svg --width " + std::to_string(m.rows.front().size());
     const testing::RunResult r = testing::RunVortan(out.path(), "", args);
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_NE(out.read(m.name + ".svg").find("<svg"), std::string::npos);
