@@ -22,6 +22,7 @@
 #include "host/job_printers.hpp"
 #include "host/modules.hpp"
 #include "host/posix_machine.hpp"
+#include "host/printout_delivery.hpp"
 #include "host/process_start.hpp"
 #include "host/recovery_store.hpp"
 #include "host/render_print.hpp"
@@ -142,7 +143,8 @@ int main(int argc, char** argv) {
     }
     host = std::move(*window);
   }
-  const std::unique_ptr<vortan::PrinterSink> printer = vortan::MakePrinterSink(settings, font);
+  const std::unique_ptr<vortan::PrinterSink> printer =
+      vortan::DeliverPrintouts(vortan::MakePrinterSink(settings, font));
   vortan::MachineHooks hooks;
   if (headless != nullptr) hooks.now = [headless] { return headless->WallNow(); };
   vortan::InstalledMachine machine(vortan::DataFolders(vortan::ProgramFolder()), settings, *printer,

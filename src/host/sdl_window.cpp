@@ -12,6 +12,14 @@
 namespace vortan {
 namespace {
 
+#ifdef __EMSCRIPTEN__
+// The page sizes the canvas: SDL would reset a resizable or hidden one's
+// size on each resize of the page, and blank it until the first key.
+constexpr Uint32 kWindowFlags = 0;
+#else
+constexpr Uint32 kWindowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN;
+#endif
+
 // SDL falls back to drivers that draw into memory when no display answers;
 // those count as a display only when asked for by name.
 bool ShowsToTheUser() {
@@ -46,8 +54,8 @@ bool SdlWindow::Open() {
   if (!CanOpen()) return false;
   const QuietStderr quiet;
   // Hidden until the first picture is ready, so the user never sees a blank one.
-  window_ = SDL_CreateWindow("VORTAN", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 960,
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
+  window_ =
+      SDL_CreateWindow("VORTAN", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 960, kWindowFlags);
   if (window_ != nullptr) {
     renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
