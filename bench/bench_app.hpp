@@ -9,8 +9,8 @@
 #include "core/app.hpp"
 #include "host/console_font.hpp"
 #include "host/headless_host.hpp"
+#include "host/host_machine.hpp"
 #include "host/host_settings.hpp"
-#include "host/posix_machine.hpp"
 #include "host/printer_sink.hpp"
 #include "program/startup.hpp"
 
@@ -30,7 +30,7 @@ class BenchApp {
     settings.startFolder = folder_.string();
     MachineHooks hooks;
     hooks.now = [this] { return host_.WallNow(); };
-    machine_ = std::make_unique<PosixMachine>(settings, printer_, "", hooks);
+    machine_ = std::make_unique<HostMachine>(settings, printer_, "", hooks);
     app_ = std::make_unique<App>(console_, *machine_);
     StartUp(*app_);
   }
@@ -53,7 +53,7 @@ class BenchApp {
   HeadlessHost host_;
   Console console_;
   MemoryPrinter printer_;
-  std::unique_ptr<PosixMachine> machine_;
+  std::unique_ptr<HostMachine> machine_;
   std::unique_ptr<App> app_;
 };
 

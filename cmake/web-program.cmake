@@ -5,14 +5,12 @@ add_library(vortan_pictures STATIC ${VORTAN_PICTURE_SOURCES})
 # The libraries are static; their own libraries come with them.
 target_link_libraries(vortan_pictures PUBLIC vortan_lib PkgConfig::CAIRO ${CAIRO_STATIC_LDFLAGS} ZLIB::ZLIB)
 
-file(GLOB VORTAN_SDL_SOURCES CONFIGURE_DEPENDS host/sdl_*.cpp)
-list(FILTER VORTAN_SDL_SOURCES EXCLUDE REGEX "/host/sdl_lost_display\\.cpp$")
-list(APPEND VORTAN_SDL_SOURCES host/web/sdl_lost_display.cpp host/web/sdl_page_input.cpp)
-add_library(vortan_sdl STATIC ${VORTAN_SDL_SOURCES})
+# The page is the display; its own controls hand their keys and taps to the window.
+add_library(vortan_sdl STATIC ${VORTAN_SDL_SOURCES} host/sdl/web/lost_display.cpp host/sdl/web/page_input.cpp)
 target_link_libraries(vortan_sdl PUBLIC vortan_pictures SDL2::SDL2)
 target_link_libraries(vortan_lib INTERFACE vortan_sdl)
 
-set(VORTAN_WEB_DIR ${PROJECT_SOURCE_DIR}/web)
+set(VORTAN_WEB_DIR ${PROJECT_SOURCE_DIR}/packaging/web)
 set(VORTAN_WEB_OUT ${PROJECT_BINARY_DIR}/web)
 add_executable(vortan main.cpp)
 set_target_properties(vortan PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${VORTAN_WEB_OUT})

@@ -8,11 +8,7 @@ target_link_libraries(vortan_lib PUBLIC winspool shell32 ole32 uuid)
 add_library(vortan_pictures STATIC ${VORTAN_PICTURE_SOURCES})
 target_link_libraries(vortan_pictures PUBLIC vortan_lib PkgConfig::CAIRO ZLIB::ZLIB)
 
-# The window's Windows part stands in for the X11 one.
-file(GLOB VORTAN_SDL_SOURCES CONFIGURE_DEPENDS host/sdl_*.cpp)
-list(FILTER VORTAN_SDL_SOURCES EXCLUDE REGEX "/host/sdl_lost_display\\.cpp$")
-list(APPEND VORTAN_SDL_SOURCES host/win_sdl_lost_display.cpp)
-add_library(vortan_sdl STATIC ${VORTAN_SDL_SOURCES})
+add_library(vortan_sdl STATIC ${VORTAN_SDL_SOURCES} host/sdl/windows/lost_display.cpp)
 target_compile_definitions(vortan_sdl PRIVATE SDL_MAIN_HANDLED)
 target_link_libraries(vortan_sdl PUBLIC vortan_pictures SDL2::SDL2)
 # The program's logic calls the window and the pictures directly here.

@@ -2,12 +2,9 @@
 # toolchain's emulator). Left out: the tests of the POSIX host (files
 # through links and FIFOs, lp, shell scripts as programs, the terminal) and
 # those that run the program through a POSIX shell.
-file(GLOB_RECURSE VORTAN_TEST_SOURCES CONFIGURE_DEPENDS
-  core/*.cpp display/*.cpp frame/*.cpp files/*.cpp autos/*.cpp print/*.cpp printer/*.cpp menus/*.cpp
-  program/*.cpp host/*.cpp support/*.cpp windows/*.cpp)
-list(FILTER VORTAN_TEST_SOURCES EXCLUDE REGEX
-  "/(files/save_faults|host/(printer|posix_files|text_terminal|job_printers|programs|errno_map|state_folder|whole_files)|program/recovery|menus/quit)_test\\.cpp$")
-add_executable(vortan_tests ${VORTAN_TEST_SOURCES})
+set(VORTAN_WINDOWS_TEST_SOURCES windows/windows_files_test.cpp windows/windows_programs_test.cpp
+  windows/windows_state_test.cpp)
+add_executable(vortan_tests ${VORTAN_TEST_SOURCES} ${VORTAN_WINDOWS_TEST_SOURCES})
 target_include_directories(vortan_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_options(vortan_tests PRIVATE -static)
 target_link_libraries(vortan_tests PRIVATE vortan_sdl GTest::gtest

@@ -40,7 +40,6 @@ class ChannelFile {
 
  private:
   ChannelFile(int fd, ChannelMode mode) : fd_(fd), mode_(mode), buffer_(4096) {}
-  static std::unique_ptr<ChannelFile> OpenWith(const std::string& path, ChannelMode mode, int flags);
   // False at the end of the file.
   bool Fill();
 

@@ -9,7 +9,7 @@ namespace vortan {
 
 InstalledMachine::InstalledMachine(std::vector<std::string> installFolders, HostSettings settings,
                                    PrinterSink& printer, std::string commandTail, MachineHooks hooks)
-    : PosixMachine(std::move(settings), printer, std::move(commandTail), std::move(hooks)),
+    : HostMachine(std::move(settings), printer, std::move(commandTail), std::move(hooks)),
       installFolders_(std::move(installFolders)) {}
 
 namespace {

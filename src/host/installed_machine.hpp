@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "host/posix_machine.hpp"
+#include "host/host_machine.hpp"
 
 namespace vortan {
 
-// The POSIX machine that also reads the program's installed files, from the
+// The host machine that also reads the program's installed files, from the
 // first of its folders that has the file.
-class InstalledMachine : public PosixMachine {
+class InstalledMachine : public HostMachine {
  public:
   InstalledMachine(std::vector<std::string> installFolders, HostSettings settings, PrinterSink& printer,
                    std::string commandTail = "", MachineHooks hooks = {});

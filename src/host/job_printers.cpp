@@ -3,7 +3,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "host/posix_machine.hpp"
+#include "host/host_machine.hpp"
+#include "host/job_output.hpp"
 #include "host/whole_files.hpp"
 #include "printer/card_pdf.hpp"
 #include "printer/escp_printer.hpp"
@@ -14,6 +15,8 @@ namespace vortan {
 namespace {
 
 constexpr const char kQueuePrefix[] = "lp:";
+// A series this long means something is wrong with the folder.
+constexpr int kMaxSeries = 100000;
 
 }  // namespace
 
@@ -45,6 +48,25 @@ void RenderingPrinter::EndJob() {
   }
   for (const PrintedPage& page : pages) {
     WriteNextFile([&](const ByteSink& out) { return WritePagePng(page, paper_, dotsPerInch_, out); });
+  }
+}
+
+std::string RenderingPrinter::WriteNextFile(const std::function<bool(const ByteSink&)>& produce) {
+  for (;;) {
+    if (next_ > kMaxSeries) throw MachineError{kDeviceFault};
+    const std::string path = names_(next_);
+    // The name is claimed once the file is made, whether or not it is then written.
+    bool claimed = false;
+    const bool written = WriteNewFile(path, [&](const ByteSink& out) {
+      claimed = true;
+      ++next_;
+      return produce(out);
+    });
+    if (!claimed) ++next_;
+    if (written) {
+      written_.push_back(path);
+      return path;
+    }
   }
 }
 
@@ -80,6 +102,13 @@ void TeePrinter::Write(std::string_view bytes) {
     throw;
   }
   rendered_->Write(bytes);
+}
+
+void QueuePrinter::EndJob() {
+  if (job_.empty()) return;
+  const std::string job = std::move(job_);
+  job_.clear();
+  SpoolJob(queue_, program_, timeoutMs_, job);
 }
 
 void TeePrinter::EndJob() {

@@ -118,8 +118,9 @@ bool CommandPass(App& app) {
   if (!sameStep) NextUndoStep(app);
   s.design.undoHistory.Open(s);
   const bool repeating = s.prompt.repeatCount != 0;
-  // A key not pushed back by the last pass starts a chain of attachments afresh.
-  if (s.prompt.pushedKey.empty()) s.mouse.attachChain.clear();
+  // A key not pushed back by the last pass starts a chain of attachments
+  // afresh; so does a pass of a repetition, whose stop check drops that key.
+  if (repeating || s.prompt.pushedKey.empty()) s.mouse.attachChain.clear();
   GetCommandKey(app);
   const std::string key = s.prompt.commandKey;
   bool handled = false;

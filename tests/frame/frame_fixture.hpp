@@ -77,6 +77,20 @@ inline int CellY(int r) {
   return (r - 1) * 6 + 6;
 }
 
+// The middle of text cell (row, column), where a click on the options menu lands.
+inline int TextX(int column) {
+  return (column - 1) * 8 + 4;
+}
+inline int TextY(int row) {
+  return (row - 1) * 8 + 4;
+}
+
+// The pointer comes over text cell (row, column) and a button goes down there.
+inline void ClickText(Session& s, int row, int column) {
+  s.host().QueueMouse({0, TextX(column), TextY(row)});
+  s.host().QueueMouse({1, TextX(column), TextY(row)});
+}
+
 inline Session::Options WithMouse() {
   Session::Options o;
   o.mouse = true;

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "core/machine.hpp"
-#include "host/posix_machine.hpp"
+#include "host/host_machine.hpp"
 #include "host/printer_sink.hpp"
 #include "support/session.hpp"
 
@@ -26,8 +26,8 @@ inline int RaisedError(const std::function<void()>& operation) {
 class HostMachineTest : public ::testing::Test {
  protected:
   HostMachineTest() { settings.startFolder = folder.path(); }
-  PosixMachine& machine() {
-    if (!machine_) machine_ = std::make_unique<PosixMachine>(settings, printer, "", hooks);
+  HostMachine& machine() {
+    if (!machine_) machine_ = std::make_unique<HostMachine>(settings, printer, "", hooks);
     return *machine_;
   }
 
@@ -37,7 +37,7 @@ class HostMachineTest : public ::testing::Test {
   MemoryPrinter printer;
 
  private:
-  std::unique_ptr<PosixMachine> machine_;
+  std::unique_ptr<HostMachine> machine_;
 };
 
 }  // namespace vortan

@@ -28,7 +28,7 @@ TEST(FilePrinterTest, AppendsToAFile) {
   FilePrinter printer(folder.file("VORTAN.PRN"));
   HostSettings settings;
   settings.startFolder = folder.path();
-  PosixMachine machine(settings, printer);
+  HostMachine machine(settings, printer);
   machine.PrinterText("AB");
   machine.PrinterLine("CD");
   EXPECT_EQ(machine.PrinterPortChar(0x0C), kPortReady);

@@ -108,7 +108,7 @@ TEST(CommandTailTest, TheMachineHandsBackItsTail) {
   MemoryPrinter printer;
   HostSettings settings;
   settings.startFolder = "/";
-  PosixMachine machine(settings, printer, "{F1} 3");
+  HostMachine machine(settings, printer, "{F1} 3");
   EXPECT_EQ(machine.CommandTail(), "{F1} 3");
 }
 

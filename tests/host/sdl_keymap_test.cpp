@@ -1,11 +1,10 @@
-#include "host/sdl_keymap.hpp"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "core/keys.hpp"
+#include "host/sdl/keymap.hpp"
 
 namespace vortan {
 namespace {

@@ -10,7 +10,7 @@
 #include "display/fake_host.hpp"
 #include "frame/frame_fixture.hpp"
 #include "host/clock_text.hpp"
-#include "host/posix_machine.hpp"
+#include "host/host_machine.hpp"
 #include "host/printer_sink.hpp"
 #include "support/expectations.hpp"
 #include "support/pictures.hpp"
@@ -127,7 +127,7 @@ TEST(Extras, TheClockRunsOnInAWindowWhereNothingHappensButTime) {
   HostSettings settings;
   settings.startFolder = s.folder().path();
   MemoryPrinter printer;
-  PosixMachine machine(settings, printer, "", hooks);
+  HostMachine machine(settings, printer, "", hooks);
   App app(con, machine);
   app.state = s.state();
   host.keys.push_back("T");

@@ -34,16 +34,16 @@ class ClosingHost : public HeadlessHost {
 };
 
 // A drive that is not ready for the first few searches.
-class SlowDriveMachine : public PosixMachine {
+class SlowDriveMachine : public HostMachine {
  public:
-  using PosixMachine::PosixMachine;
+  using HostMachine::HostMachine;
   int notReady = 0;
   std::string FindFirst(const std::string& pattern) override {
     if (notReady > 0) {
       --notReady;
       throw MachineError{kDriveNotReady};
     }
-    return PosixMachine::FindFirst(pattern);
+    return HostMachine::FindFirst(pattern);
   }
 };
 

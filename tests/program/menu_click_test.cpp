@@ -7,17 +7,12 @@
 namespace vortan {
 namespace {
 
+using testing::ClickText;
 using testing::EnterOtherviewAt;
 using testing::Session;
+using testing::TextX;
+using testing::TextY;
 using testing::WithMouse;
-
-// The middle of text cell (row, column).
-int TextX(int column) {
-  return (column - 1) * 8 + 4;
-}
-int TextY(int row) {
-  return (row - 1) * 8 + 4;
-}
 
 TEST(MenuClick, EachWordGivesItsHighlightedKey) {
   ProgramState frame;
@@ -42,22 +37,15 @@ TEST(MenuClick, EachWordGivesItsHighlightedKey) {
   EXPECT_EQ(OptionsMenuKeyAt(frame, 591, 31), "L") << "its last";
 }
 
-// The pointer comes over text cell (row, column) and a button goes down there;
-// it is let go when the pointer is read next.
-void Click(Session& s, int row, int column) {
-  s.host().QueueMouse({0, TextX(column), TextY(row)});
-  s.host().QueueMouse({1, TextX(column), TextY(row)});
-}
-
 TEST(MenuClick, AClickOnLoadOpensLoadAndOnPeekTheProgressView) {
   Session s(WithMouse());
   s.start();
-  Click(s, 4, 72);
+  ClickText(s, 4, 72);
   s.run();
   EXPECT_EQ(s.screen().text(25, 4, 14), "Load method - ");
   s.type("\\[");
   s.run();
-  Click(s, 20, 75);
+  ClickText(s, 20, 75);
   s.run();
   EXPECT_EQ(s.console().VisiblePage(), 1) << "Enter shows the progress view";
   EXPECT_EQ(s.state().design.designSaved, true) << "nothing was painted on the way";
@@ -68,7 +56,7 @@ TEST(MenuClick, InOtherviewAClickOnOtherviewLeavesIt) {
   s.start();
   EnterOtherviewAt(s, 16, 166);
   ASSERT_EQ(s.state().otherview.viewMode, 1);
-  Click(s, 13, 73);
+  ClickText(s, 13, 73);
   s.run();
   EXPECT_EQ(s.state().otherview.viewMode, 0);
   EXPECT_EQ(s.state().frame.needleStitch, 16);
@@ -80,14 +68,14 @@ TEST(MenuClick, AClickDuringAPromptIsNoCommandAfterIt) {
   s.type("L");
   s.run();
   // While Load asks for its method, the window takes a click on "Keylist".
-  Click(s, 14, 72);
+  ClickText(s, 14, 72);
   s.host().MouseRead();
   s.host().MouseRead();
   s.type("\\[");
   s.run();
   EXPECT_NE(s.screen().text(3, 30, 10), "<KEY LIST>");
   s.host().QueueMouse({0, TextX(72), TextY(14)});
-  Click(s, 14, 72);
+  ClickText(s, 14, 72);
   s.run();
   EXPECT_EQ(s.screen().text(3, 30, 10), "<KEY LIST>") << "the same click at the command loop works";
 }

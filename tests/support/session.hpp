@@ -81,7 +81,7 @@ class Session {
   std::unique_ptr<Console> console_;
   MemoryPrinter* printer_ = nullptr;
   std::unique_ptr<MemoryPrinter> printerOwner_;
-  std::unique_ptr<PosixMachine> machine_;
+  std::unique_ptr<HostMachine> machine_;
   std::unique_ptr<App> app_;
   std::vector<std::string> launched_;
   bool ended_ = false;

@@ -15,7 +15,7 @@
 #include "host/dos_names.hpp"
 #include "host/machine_fixture.hpp"
 #include "host/process_env.hpp"
-#include "host/win_text.hpp"
+#include "host/windows/wide_text.hpp"
 
 namespace vortan {
 namespace {
@@ -94,7 +94,7 @@ TEST(WindowsPaths, FoldersOfAnyLettersHoldDesignsAndBackups) {
   settings.startFolder = start;
   settings.drives['A'] = wool;
   MemoryPrinter printer;
-  PosixMachine machine(settings, printer);
+  HostMachine machine(settings, printer);
 
   for (const char* name : {"ROSE.K$$", "A:TULIP.KD"}) {
     machine.OpenNewOutput(name, 1);

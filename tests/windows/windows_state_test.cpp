@@ -11,7 +11,7 @@
 
 #include "core/machine.hpp"
 #include "host/state_folder.hpp"
-#include "host/win_text.hpp"
+#include "host/windows/wide_text.hpp"
 #include "support/session.hpp"
 
 namespace vortan {
