@@ -5,7 +5,7 @@
 
 var kCache = 'vortan-web';
 var kFiles = ['./', 'index.html', 'page.js', 'pad.js', 'style.css', 'vortan.js', 'vortan.wasm', 'vortan.data',
-  'manifest.webmanifest', 'vortan.svg', 'vortan-256.png', 'MANUAL-web.txt', 'THIRD-PARTY-NOTICES.txt',
+  'manifest.webmanifest', 'vortan.svg', 'vortan-256.png', 'MANUAL.txt', 'THIRD-PARTY-NOTICES.txt',
   'COPYRIGHT.txt'];
 
 self.addEventListener('install', function (event) {
