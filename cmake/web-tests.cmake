@@ -1,1 +1,42 @@
-# The unit and session tests under node: written with the browser's test.
+# The unit and session tests built for the browser's WebAssembly and run
+# under node with the machine's own files (NODERAWFS), as the Windows tests
+# run under Wine. Left out: what a page has not (other programs, lp, the
+# terminal, signals, threads) and the tests that start the program itself.
+file(GLOB_RECURSE VORTAN_TEST_SOURCES CONFIGURE_DEPENDS
+  core/*.cpp display/*.cpp frame/*.cpp files/*.cpp autos/*.cpp print/*.cpp printer/*.cpp menus/*.cpp
+  prompts/*.cpp program/*.cpp host/*.cpp support/*.cpp)
+list(FILTER VORTAN_TEST_SOURCES EXCLUDE REGEX
+  "/(files/save_faults|host/(printer|programs|text_terminal|job_printers))_test\\.cpp$")
+add_executable(vortan_tests ${VORTAN_TEST_SOURCES})
+target_include_directories(vortan_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(vortan_tests PRIVATE vortan_sdl GTest::gtest GTest::gtest_main)
+target_compile_definitions(vortan_tests PRIVATE VORTAN_BINARY="$<TARGET_FILE:vortan>"
+  VORTAN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+target_link_options(vortan_tests PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1
+  -sINITIAL_MEMORY=67108864 -sEXIT_RUNTIME=1 -sSTACK_OVERFLOW_CHECK=1 ${VORTAN_WEB_CAIRO_CASTS})
+# Left out by kind: those that start the program (a page's program runs in
+# the page), start other programs, read FIFOs, or catch the standard error
+# through its descriptor (node writes it).
+set(VORTAN_WEB_SKIPPED_TESTS
+  VortanBinary.*
+  InstalledManual.*
+  PacedKeys.AHeadlessRunEndsAfterAnEndlessAuto
+  SettingsTable.TheProgramWarnsOnStandardErrorAndGoesOn
+  WholeOutputs.*
+  CardBesideChart.APdfPrintoutOfAPunchChartWritesItsCardBeside
+  CardCommand.*
+  Convert.*
+  PrintBatch.*
+  Manual.AReaderProgramInTheFolderIsRunWithTheManualsName
+  Quit.HandsOverToTheCompanionProgramWithTheDesignName
+  Quit.DriveNotReadyIsReportedAndTheSearchRepeated
+  HostMachineTest.ReadersOpenOnlyRegularFilesAndNeverWait
+  HostMachineTest.ACopyIsWholeOrNotThere
+  RecoveryCopy.ADamagedCopyIsSetAsideUnofferedWithOneLine
+  RecoveryCopy.AStateFolderThatCannotBeWrittenIsSaidOnceAndEditingGoesOn
+  RecoveryCopy.OnAFullDiscTheCopyKeptBeforeStaysWhole)
+list(JOIN VORTAN_WEB_SKIPPED_TESTS ":" VORTAN_WEB_SKIPPED_FILTER)
+add_test(NAME vortan_tests COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:vortan_tests> --gtest_brief=1
+  --gtest_filter=-${VORTAN_WEB_SKIPPED_FILTER})
+set_tests_properties(vortan_tests PROPERTIES LABELS unit TIMEOUT 1200
+  ENVIRONMENT "XDG_STATE_HOME=${CMAKE_CURRENT_BINARY_DIR}/test-state")

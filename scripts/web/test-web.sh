@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Builds the browser version and tries it in Debian's Chromium, driven by
+# Builds the browser version, runs its unit and session tests under node and
+# tries the page in Debian's Chromium, driven by
 # puppeteer-core: the page, keys, clicks, designs kept, printouts, pictures,
 # the recovery question, offline and a second tab.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 cd "$root"
-scripts/web/build-web.sh all
+scripts/web/build-web.sh tests
+scripts/web/build-web.sh pack
+# The unit and session tests under node.
+ctest --test-dir build-web/vortan --output-on-failure
 # The test reads the canvas through the font with the native screen reader.
 cmake -S . -B build -G Ninja >/dev/null
 cmake --build build --target screen_text
