@@ -31,12 +31,8 @@ set(VORTAN_WEB_PRELOAD
   "SHELL:--preload-file ${VORTAN_FONT_DIR}/cp865-8x8.psf.gz@${VORTAN_FONT_DIR}/cp865-8x8.psf.gz"
   "SHELL:--preload-file ${VORTAN_FONT_DIR}/cp850-8x8.psf.gz@${VORTAN_FONT_DIR}/cp850-8x8.psf.gz"
   "SHELL:--preload-file ${VORTAN_WEB_MANUAL}@/vortan/VEZUDERA.ROD")
-# cairo 1.16 calls its line-to functions through a pointer of another
-# signature when it flattens curves, which WebAssembly traps on.
-set(VORTAN_WEB_CAIRO_CASTS -sEMULATE_FUNCTION_POINTER_CASTS=1 PARENT_SCOPE)
-set(VORTAN_WEB_CAIRO_CASTS -sEMULATE_FUNCTION_POINTER_CASTS=1)
 # The blocking event loop waits under Asyncify; designs live in IndexedDB.
-target_link_options(vortan PRIVATE ${VORTAN_WEB_CAIRO_CASTS} -sASYNCIFY -sASYNCIFY_STACK_SIZE=131072 -sALLOW_MEMORY_GROWTH=1
+target_link_options(vortan PRIVATE -sASYNCIFY -sASYNCIFY_STACK_SIZE=131072 -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=33554432 -sEXIT_RUNTIME=1 -sFORCE_FILESYSTEM=1 -lidbfs.js -sENVIRONMENT=web
   -sEXPORTED_RUNTIME_METHODS=FS,ccall
   # SDL's sound resumes the page's audio through these; the list is a file,

@@ -13,7 +13,7 @@ target_link_libraries(vortan_tests PRIVATE vortan_sdl GTest::gtest GTest::gtest_
 target_compile_definitions(vortan_tests PRIVATE VORTAN_BINARY="$<TARGET_FILE:vortan>"
   VORTAN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 target_link_options(vortan_tests PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1
-  -sINITIAL_MEMORY=67108864 -sEXIT_RUNTIME=1 -sSTACK_OVERFLOW_CHECK=1 ${VORTAN_WEB_CAIRO_CASTS})
+  -sINITIAL_MEMORY=67108864 -sEXIT_RUNTIME=1 -sSTACK_OVERFLOW_CHECK=1 --profiling-funcs)
 # Left out by kind: those that start the program (a page's program runs in
 # the page), start other programs, read FIFOs, or catch the standard error
 # through its descriptor (node writes it).

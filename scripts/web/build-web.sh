@@ -138,6 +138,14 @@ build_cairo() {
   dir=$(source_dir cairo)
   # Debian's changes touch configure.ac and Makefile.am only for its own
   # packaging; the shipped configure and Makefile.in stay in force.
+  # Its curves and its null surface call functions through pointers of
+  # another signature, which WebAssembly traps on: each gets one of its own.
+  # A build before leaves objects that look newer than the sources.
+  if [ -f "$dir/src/Makefile" ]; then make -C "$dir/src" clean; fi
+  if [ ! -f "$dir/.signatures-patched" ]; then
+    patch -d "$dir" -p1 <"$root/scripts/web/cairo-function-signatures.patch"
+    touch "$dir/.signatures-patched"
+  fi
   find "$dir" -exec touch -h -d 2000-01-01 {} +
   find "$dir" \( -name aclocal.m4 -o -name configure -o -name Makefile.in -o -name config.h.in \) \
     -exec touch {} +
