@@ -14,8 +14,7 @@ WORKERS=${WORKERS:-1}
 # The longest runs first, so that the key-stream workers fill the gaps.
 TARGETS=${TARGETS:-"auto_fuzz roundtrip_fuzz design_fuzz keys_fuzz picture_fuzz pcx_fuzz escp_fuzz"}
 BUILD=${BUILD:-build-fuzz}
-CC=clang CXX=clang++ cmake -S . -B "$BUILD" -G Ninja -DVORTAN_FUZZ=ON -DVORTAN_BENCH=OFF \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --preset fuzz -B "$BUILD" >/dev/null
 # shellcheck disable=SC2086
 cmake --build "$BUILD" -j "$JOBS" --target $TARGETS
 out=${OUT:-$BUILD/long}

@@ -57,8 +57,8 @@ add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/web-beside.stamp
     ${VORTAN_WEB_OUT}/vortan-256.png
   COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/packaging/copyright ${VORTAN_WEB_OUT}/COPYRIGHT.txt
   COMMAND ${CMAKE_COMMAND} -E copy ${VORTAN_WEB_MANUAL} ${VORTAN_WEB_OUT}/MANUAL.txt
-  COMMAND ${PROJECT_SOURCE_DIR}/scripts/web/third-party-notices.sh ${VORTAN_WEB_OUT}/THIRD-PARTY-NOTICES.txt
+  COMMAND ${PROJECT_SOURCE_DIR}/scripts/packaging/web/third-party-notices.sh ${VORTAN_WEB_OUT}/THIRD-PARTY-NOTICES.txt
   COMMAND ${CMAKE_COMMAND} -E touch ${PROJECT_BINARY_DIR}/web-beside.stamp
   DEPENDS ${VORTAN_WEB_BESIDE} ${PROJECT_SOURCE_DIR}/packaging/copyright ${VORTAN_WEB_MANUAL}
-    ${PROJECT_SOURCE_DIR}/scripts/web/third-party-notices.sh)
+    ${PROJECT_SOURCE_DIR}/scripts/packaging/web/third-party-notices.sh)
 add_custom_target(vortan_web ALL DEPENDS vortan ${VORTAN_WEB_PAGE_OUT} ${PROJECT_BINARY_DIR}/web-beside.stamp)

@@ -15,8 +15,10 @@ target_compile_definitions(vortan_tests PRIVATE VORTAN_BINARY="$<TARGET_FILE:vor
 target_link_options(vortan_tests PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=67108864 -sEXIT_RUNTIME=1 -sSTACK_OVERFLOW_CHECK=1 --profiling-funcs)
 # Left out by kind: those that start the program (a page's program runs in
-# the page), start other programs, read FIFOs, or catch the standard error
-# through its descriptor (node writes it).
+# the page), start other programs, read FIFOs, catch the standard error
+# through its descriptor (node writes it), or run two programs on one state
+# folder (emscripten's flock locks nothing; the page's lock keeps a second
+# tab away instead).
 set(VORTAN_WEB_SKIPPED_TESTS
   VortanBinary.*
   InstalledManual.*
@@ -34,7 +36,10 @@ set(VORTAN_WEB_SKIPPED_TESTS
   HostMachineTest.ACopyIsWholeOrNotThere
   RecoveryCopy.ADamagedCopyIsSetAsideUnofferedWithOneLine
   RecoveryCopy.AStateFolderThatCannotBeWrittenIsSaidOnceAndEditingGoesOn
-  RecoveryCopy.OnAFullDiscTheCopyKeptBeforeStaysWhole)
+  RecoveryCopy.OnAFullDiscTheCopyKeptBeforeStaysWhole
+  RecoveryCopy.TheNextStartOffersItAndYesPutsTheWorkBackExactly
+  RecoveryOwners.*
+  RecoveryHostile.*)
 list(JOIN VORTAN_WEB_SKIPPED_TESTS ":" VORTAN_WEB_SKIPPED_FILTER)
 add_test(NAME vortan_tests COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:vortan_tests> --gtest_brief=1
   --gtest_filter=-${VORTAN_WEB_SKIPPED_FILTER})

@@ -20,6 +20,7 @@ add_dependencies(vortan_tests vortan)
 set(VORTAN_POSIX_ONLY_TESTS
   Manual.AReaderProgramInTheFolderIsRunWithTheManualsName
   PunchCardPdf.SheetsAt600DpiMeasureTheCardsFigures
+  CardCommand.ANameInTheOldCodePageIsThePdfsTitleInUtf8
   VortanBinary.HeadlessRunLoadsNoWindowOrPictureLibraries
   VortanBinary.WithoutADisplayTheTextScreenGoesToTheTerminalAndEndedInputAnswers
   VortanBinary.AWindowRunWithoutItsModuleSaysSo

@@ -4,6 +4,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh" run
-cmake -S "$root" -B "$root/build" -G Ninja -DVORTAN_BENCH=OFF >/dev/null
-cmake --build "$root/build" --target vortan
+# The same build as scripts/test.sh's, so that neither undoes the other's options.
+(cd "$root" && cmake --preset release >/dev/null)
+(cd "$root" && cmake --build --preset release --target vortan)
 exec "$root/build/src/vortan" "$@"

@@ -31,7 +31,7 @@ function transferBytes() {
 }
 
 const port = 21000 + (process.pid % 20000);
-const server = spawn(path.join(here, '../../scripts/web/serve-web.sh'), [webFolder, String(port)],
+const server = spawn(path.join(here, '../../scripts/packaging/web/serve.sh'), [webFolder, String(port)],
   {stdio: 'ignore', detached: true});
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'vortan-bench-'));
 const browser = await puppeteer.launch({executablePath: process.env.VORTAN_CHROMIUM || '/usr/bin/chromium',

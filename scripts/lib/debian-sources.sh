@@ -1,30 +1,14 @@
-# What the cross-builds share (sourced by build-windows.sh and build-web.sh):
+# What the cross-builds share (sourced by scripts/packaging/windows/build.sh and
+# scripts/packaging/web/build.sh):
 # Debian's source packages fetched with an apt configuration of the build
 # folder's own and built once each into a cache there.
 #
 # The caller sets: tool (its name in messages), build (the build folder),
-# prefix (where the libraries go), packages (the Debian packages it needs),
+# prefix (where the libraries go),
 # sources (NAME=VERSION pins), recipe_helpers (the functions its recipes
 # share), and a build_NAME function for each source.
 
 log() { echo "$tool: $*" >&2; }
-
-ensure_packages() {
-  local missing=() p
-  for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-  done
-  [ ${#missing[@]} -eq 0 ] && return 0
-  if [ "$(id -u)" -ne 0 ]; then
-    echo "Missing packages. Install them with:" >&2
-    echo "  sudo apt-get update && sudo apt-get install -y --no-install-recommends ${missing[*]}" >&2
-    exit 1
-  fi
-  log "installing ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-}
 
 # apt-get with lists, cache and sources of its own, so that the machine's apt
 # configuration stays as it is.

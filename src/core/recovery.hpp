@@ -18,21 +18,29 @@ struct RecoveryCopy {
   }
 };
 
-// Where the copy for the folder the program was started in is kept.
+// Where the copies of unsaved work for the folder the program was started
+// in are kept: each running program keeps one of its own, and offers only
+// those of programs that have ended.
 class RecoveryStore {
  public:
   virtual ~RecoveryStore() = default;
-  // The copy kept for this folder, checked as a unit; none when there is
-  // none. One that is damaged is set aside, with a line on standard error.
+  // The next copy of this folder whose program has ended, newest first,
+  // checked as a unit and held for this program until it is set aside, taken
+  // or the next is asked for; none when none is left. One that is damaged is
+  // set aside on the way, with a line on standard error.
   virtual std::optional<RecoveryCopy> Kept() = 0;
-  // Moves the kept copy aside, where nothing offers it again; damaged, it
-  // says so on standard error.
-  virtual void SetAside(bool damaged) = 0;
+  // Moves the copy Kept returned aside, where nothing offers it again, and
+  // returns the name of its text there; damaged, it says so on standard error.
+  virtual std::string SetAside(bool damaged) = 0;
+  // The copy Kept returned becomes this program's own: newer copies replace
+  // it, Remove removes it.
+  virtual void Take() = 0;
   // Keeps a newer copy; it may be written on a thread of the store's own,
   // so that no key waits for it.
   virtual void Keep(const RecoveryCopy& copy) = 0;
   // Keeps the copy before the program ends: returns once it is on the disc.
   virtual void KeepNow(const RecoveryCopy& copy) = 0;
+  // Removes this program's own copy, never another's.
   virtual void Remove() = 0;
 };
 

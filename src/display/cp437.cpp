@@ -58,6 +58,12 @@ std::string Cp437ToUtf8(unsigned char c) {
   return Utf8(CodePoint(c));
 }
 
+std::string Cp437TextToUtf8(std::string_view text) {
+  std::string out;
+  for (const char c : text) out += Cp437ToUtf8(static_cast<unsigned char>(c));
+  return out;
+}
+
 int UnicodeToCp437(char32_t c) {
   if (c >= 0x20 && c < 0x7F) return static_cast<int>(c);
   if (c == kHouse) return 127;

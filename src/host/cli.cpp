@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "core/keys.hpp"
+#include "files/picture_formats.hpp"
 #include "print/print_charts.hpp"
 #include "printer/page_output.hpp"
 
@@ -19,7 +20,9 @@ const std::string kUsage =
     "              [--screenshot FILE.png] [--text-dump FILE] [--colour-dump FILE]] [WORDS...]\n"
     "       vortan --render-print IN OUT.pdf|OUT.png [--dpi N] [--paper letter|a4]\n"
     "       vortan --convert IN OUT [--cell N] [--grid] [--colours LIST] [--fore N] [--back N]\n"
-    "              IN: a design file (.KD), a PCX or a PNG, GIF, BMP or JPEG picture;\n"
+    "              IN: a design file (.KD), " +
+    FormatNames() +
+    ";\n"
     "              OUT: a design file (.KD) or a PNG of the design, N x N pixels a cell\n"
     "              (default 8), --grid draws a line every 10 stitches and rows;\n"
     "              --colours 0,15: a picture's cells take only the listed colours;\n"

@@ -3,19 +3,14 @@
 #include <cstdio>
 #include <ctime>
 
+#include "host/local_time.hpp"
+
 namespace vortan {
 
 namespace {
 
-std::tm LocalTime(std::chrono::system_clock::time_point when) {
-  std::time_t seconds = std::chrono::system_clock::to_time_t(when);
-  std::tm local{};
-#ifdef _WIN32
-  localtime_s(&local, &seconds);
-#else
-  localtime_r(&seconds, &local);
-#endif
-  return local;
+std::tm LocalTimeAt(std::chrono::system_clock::time_point when) {
+  return LocalTime(std::chrono::system_clock::to_time_t(when));
 }
 
 std::string TwoDigits(int value) {
@@ -27,7 +22,7 @@ std::string TwoDigits(int value) {
 }  // namespace
 
 float SecondsSinceMidnight(std::chrono::system_clock::time_point when) {
-  std::tm local = LocalTime(when);
+  std::tm local = LocalTimeAt(when);
   auto sinceEpoch = when.time_since_epoch();
   auto fraction = sinceEpoch - std::chrono::floor<std::chrono::seconds>(sinceEpoch);
   double seconds = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec +
@@ -36,12 +31,12 @@ float SecondsSinceMidnight(std::chrono::system_clock::time_point when) {
 }
 
 std::string TimeOfDayText(std::chrono::system_clock::time_point when) {
-  std::tm local = LocalTime(when);
+  std::tm local = LocalTimeAt(when);
   return TwoDigits(local.tm_hour) + ":" + TwoDigits(local.tm_min) + ":" + TwoDigits(local.tm_sec);
 }
 
 std::string DateText(const std::string& pattern, std::chrono::system_clock::time_point when) {
-  std::tm local = LocalTime(when);
+  std::tm local = LocalTimeAt(when);
   std::string text;
   for (std::size_t i = 0; i < pattern.size(); ++i) {
     std::string pair = pattern.substr(i, 2);

@@ -1,17 +1,12 @@
 #include "host/console_font.hpp"
 
-#include <zlib.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
 
+#include "host/font_files.hpp"
 #include "host/host_settings.hpp"
 #include "host/install_layout.hpp"
-
-#ifndef VORTAN_FONT_DIR
-#define VORTAN_FONT_DIR "/usr/share/consolefonts"
-#endif
 
 namespace vortan {
 namespace {
@@ -28,13 +23,7 @@ Failure FontFailure(const std::string& path, const std::string& why) {
 
 // The first 256 glyphs of an 8 x 8 PSF1 font.
 Result<Glyphs> ReadPsf1(const std::string& path) {
-#ifdef _WIN32
-  // The folder beside the program may have any letters in its name.
-  const std::filesystem::path widePath(std::u8string(path.begin(), path.end()));
-  gzFile file = gzopen_w(widePath.c_str(), "rb");
-#else
-  gzFile file = gzopen(path.c_str(), "rb");
-#endif
+  gzFile file = OpenGzipFile(path);
   if (file == nullptr) return FontFailure(path, "missing");
   constexpr int kWanted = kHeaderSize + kGlyphCount * kGlyphHeight;
   std::vector<unsigned char> data(kWanted);
@@ -53,15 +42,6 @@ Result<Glyphs> ReadPsf1(const std::string& path) {
 }
 
 }  // namespace
-
-std::string DefaultFontFolder() {
-#ifdef _WIN32
-  // The fonts ship beside the Windows program.
-  return ProgramFolder();
-#else
-  return VORTAN_FONT_DIR;
-#endif
-}
 
 const Glyphs& ProcessGlyphs() {
   static const Glyphs glyphs = [] {

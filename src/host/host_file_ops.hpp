@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace vortan {
@@ -16,5 +17,12 @@ void MoveHostFile(const std::string& from, const std::string& to, bool replace);
 bool LinkHostFile(const std::string& from, const std::string& to);
 // Puts the folder's entries (a rename into it) on the disc.
 void SyncHostFolder(const std::string& folder);
+
+// Whether the path names its place without a folder to start from: /HOME on
+// Linux; also C:\DESIGNS, C:/DESIGNS and \\SERVER\SHARE on Windows.
+bool IsAbsoluteHostPath(const std::string& path);
+// Where the last folder separator of the path is ('/', and '\' on Windows,
+// where Explorer hands over C:\Users\ann\ROSE.KD); npos without one.
+std::size_t LastFolderSeparator(const std::string& path);
 
 }  // namespace vortan

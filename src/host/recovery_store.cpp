@@ -1,16 +1,18 @@
 #include "host/recovery_store.hpp"
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 
 #include "host/dos_names.hpp"
-#include "host/state_folder.hpp"
+#include "host/local_time.hpp"
 #include "host/whole_files.hpp"
 
 namespace vortan {
@@ -20,6 +22,10 @@ namespace {
 constexpr const char* kMagic = "VORTAN recovery copy";
 // File names stay well inside the 255 bytes a name may have.
 constexpr std::size_t kLongestStem = 160;
+// A whole design file: its header and 180 x 180 cells.
+constexpr std::size_t kLongestDesign = 32 + 180 * 180;
+// The text: a few lines and the folder's path.
+constexpr std::size_t kLongestText = 64 * 1024;
 
 std::string Hash(std::string_view bytes) {
   std::uint64_t h = 0xcbf29ce484222325ULL;
@@ -27,13 +33,6 @@ std::string Hash(std::string_view bytes) {
   char text[17];
   std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));
   return text;
-}
-
-bool ReadFile(const std::string& path, std::string& bytes) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
 }
 
 bool Exists(const std::string& path) {
@@ -73,10 +72,26 @@ bool ReadEnvelope(const std::string& text, Envelope& e) {
   return true;
 }
 
+// This process's part of its copy's name: its number, its start and a count
+// of the stores it made.
+std::string OwnPart() {
+  static std::atomic<int> made{0};
+  return std::to_string(ThisProcessNumber()) + "-" + std::to_string(std::time(nullptr)) + "-" +
+         std::to_string(++made);
+}
+
 }  // namespace
 
 FileRecoveryStore::FileRecoveryStore(std::string folder, std::string startFolder, bool writes)
-    : folder_(std::move(folder)), start_(std::move(startFolder)), writes_(writes) {}
+    : folder_(std::move(folder)), start_(std::move(startFolder)), writes_(writes) {
+  own_ = Stem() + "~" + OwnPart();
+}
+
+FileRecoveryStore::~FileRecoveryStore() {
+  writer_.Drain();
+  LetHeldGo();
+  if (ownLock_ && !Exists(Path(own_ + ".txt"))) ownLock_->RemoveAndRelease();
+}
 
 std::string FileRecoveryStore::Stem() const {
   std::string stem;
@@ -96,43 +111,109 @@ std::string FileRecoveryStore::Stem() const {
   return stem;
 }
 
-std::optional<RecoveryCopy> FileRecoveryStore::Kept() {
-  if (folder_.empty()) return std::nullopt;
+std::vector<std::string> FileRecoveryStore::CopiesOfThisFolder() const {
+  // "~" is never part of a stem: what follows it is a program's own part.
+  // A copy named by the stem alone was kept by an earlier version.
+  const std::string stem = Stem();
+  std::vector<std::pair<std::filesystem::file_time_type, std::string>> found;
+  std::error_code ec;
+  // Nothing in the folder may end the start: a failing step ends the listing.
+  const std::filesystem::path folder(std::u8string(folder_.begin(), folder_.end()));
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::filesystem::directory_entry& entry = *it;
+    const std::u8string utf8 = entry.path().filename().u8string();
+    const std::string file(utf8.begin(), utf8.end());
+    const bool text = file.ends_with(".txt"), lock = file.ends_with(".lock");
+    if (!text && !lock) continue;
+    const std::string name = file.substr(0, file.size() - (text ? 4 : 5));
+    bool ours = name == stem;
+    if (name.size() > stem.size() + 1 && name.rfind(stem + "~", 0) == 0) {
+      const std::string part = name.substr(stem.size() + 1);
+      ours = part.find_first_not_of("0123456789-") == std::string::npos;
+    }
+    if (!ours) continue;
+    std::error_code timeError;
+    if (text) found.emplace_back(std::filesystem::last_write_time(entry.path(), timeError), name);
+    // The lock of a program that ended with no copy guards nothing.
+    if (lock && !Exists(Path(name + ".txt"))) {
+      if (const std::unique_ptr<FileLock> ended = FileLock::Take(Path(file))) ended->RemoveAndRelease();
+    }
+  }
+  std::sort(found.begin(), found.end(), std::greater<>());
+  std::vector<std::string> names;
+  for (auto& f : found) names.push_back(std::move(f.second));
+  return names;
+}
+
+FileRecoveryStore::Found FileRecoveryStore::ReadHeld(RecoveryCopy& copy) {
   std::string text;
-  if (!ReadFile(Path(Stem() + ".txt"), text)) return std::nullopt;
+  const OwnFileRead read = ReadOwnFile(Path(held_ + ".txt"), kLongestText, text);
+  // Its program removed it as it ended.
+  if (read == OwnFileRead::kMissing) return Found::kNone;
   Envelope e;
-  const bool envelope = ReadEnvelope(text, e);
+  const bool envelope = read == OwnFileRead::kRead && ReadEnvelope(text, e);
   // A copy of another folder whose name came out the same is not this one's.
-  if (envelope && e.folder != start_) return std::nullopt;
-  RecoveryCopy copy;
-  const bool named = envelope && (e.design == Stem() + "-1.KD" || e.design == Stem() + "-2.KD");
-  if (!named || !ReadFile(Path(e.design), copy.design) || copy.design.size() != e.size ||
-      Hash(copy.design) != e.hash) {
-    SetAside(true);
-    return std::nullopt;
+  if (envelope && e.folder != start_) return Found::kNone;
+  const bool named =
+      envelope && (e.design == held_ + "-1.KD" || e.design == held_ + "-2.KD") && e.size <= kLongestDesign;
+  if (!named || ReadOwnFile(Path(e.design), e.size, copy.design) != OwnFileRead::kRead ||
+      copy.design.size() != e.size || Hash(copy.design) != e.hash) {
+    return Found::kDamaged;
   }
   copy.details = e.details;
   copy.time = e.time;
-  return copy;
+  return Found::kCopy;
 }
 
-void FileRecoveryStore::SetAside(bool damaged) {
-  if (folder_.empty()) return;
+void FileRecoveryStore::LetHeldGo() {
+  // A lock file whose copy is gone guards nothing.
+  if (heldLock_ && !Exists(Path(held_ + ".txt"))) heldLock_->RemoveAndRelease();
+  heldLock_.reset();
+  held_.clear();
+}
+
+std::optional<RecoveryCopy> FileRecoveryStore::Kept() {
+  if (folder_.empty()) return std::nullopt;
+  if (!listed_) waiting_ = CopiesOfThisFolder();
+  listed_ = true;
+  LetHeldGo();
+  while (!waiting_.empty()) {
+    held_ = waiting_.front();
+    waiting_.erase(waiting_.begin());
+    // Held by its program, which still runs: never touched.
+    heldLock_ = held_ == own_ ? nullptr : FileLock::Take(Path(held_ + ".lock"));
+    if (!heldLock_) {
+      held_.clear();
+      continue;
+    }
+    RecoveryCopy copy;
+    switch (ReadHeld(copy)) {
+      case Found::kCopy:
+        return copy;
+      case Found::kNone:
+        LetHeldGo();
+        break;
+      case Found::kDamaged:
+        SetAside(true);
+        break;
+    }
+  }
+  return std::nullopt;
+}
+
+std::string FileRecoveryStore::SetAside(bool damaged) {
+  if (folder_.empty() || !heldLock_) return "";
   writer_.Drain();
-  const std::string text = Path(Stem() + ".txt");
+  const std::string text = Path(held_ + ".txt");
   const std::string aside = folder_ + "/set-aside";
-  if (!MakeStateFolders(aside)) {
+  if (!MakePrivateFolders(aside)) {
     std::fprintf(stderr, "vortan: cannot set the recovery copy %s aside in %s\n", text.c_str(),
                  aside.c_str());
-    return;
+    LetHeldGo();
+    return "";
   }
   const std::time_t when = ModifiedAt(text);
-  std::tm local{};
-#ifdef _WIN32
-  localtime_s(&local, &when);
-#else
-  localtime_r(&when, &local);
-#endif
+  const std::tm local = LocalTime(when);
   char date[32];
   std::strftime(date, sizeof date, "%Y-%m-%d-%H%M", &local);
   std::string base;
@@ -141,30 +222,45 @@ void FileRecoveryStore::SetAside(bool damaged) {
     if (!Exists(base + ".txt") && !Exists(base + ".KD") && !Exists(base + "-2.KD")) break;
   }
   for (const char* slot : {"-1", "-2"}) {
-    const std::string design = Path(Stem() + slot + ".KD");
+    const std::string design = Path(held_ + slot + ".KD");
     if (Exists(design)) std::rename(design.c_str(), (base + (slot[1] == '1' ? "" : "-2") + ".KD").c_str());
   }
   if (Exists(text)) std::rename(text.c_str(), (base + ".txt").c_str());
   if (damaged)
     std::fprintf(stderr, "vortan: the recovery copy %s is damaged; it is set aside as %s.txt\n", text.c_str(),
                  base.c_str());
+  LetHeldGo();
+  return base + ".txt";
+}
+
+void FileRecoveryStore::Take() {
+  if (!heldLock_) return;
+  writer_.Drain();
+  if (ownLock_) ownLock_->RemoveAndRelease();
+  own_ = held_;
+  ownLock_ = std::move(heldLock_);
+  held_.clear();
 }
 
 bool FileRecoveryStore::Write(const RecoveryCopy& copy) {
-  if (!MakeStateFolders(folder_)) return false;
-  const std::string text = Path(Stem() + ".txt");
+  if (!MakePrivateFolders(folder_)) return false;
+  if (!ownLock_) ownLock_ = FileLock::Take(Path(own_ + ".lock"));
+  if (!ownLock_) return false;
+  const std::string text = Path(own_ + ".txt");
   // The design goes where the kept copy's text does not point, so that the
   // kept copy stays whole until the new text replaces it.
   std::string old;
   Envelope e;
-  const bool firstInUse = ReadFile(text, old) && ReadEnvelope(old, e) && e.design == Stem() + "-1.KD";
-  const std::string design = Stem() + (firstInUse ? "-2.KD" : "-1.KD");
-  const std::string other = Stem() + (firstInUse ? "-1.KD" : "-2.KD");
+  const bool firstInUse = ReadOwnFile(text, kLongestText, old) == OwnFileRead::kRead &&
+                          ReadEnvelope(old, e) && e.design == own_ + "-1.KD";
+  const std::string design = own_ + (firstInUse ? "-2.KD" : "-1.KD");
+  const std::string other = own_ + (firstInUse ? "-1.KD" : "-2.KD");
   const std::string envelope = std::string(kMagic) + "\nfolder=" + start_ + "\ndesign=" + design + " " +
                                std::to_string(copy.design.size()) + " " + Hash(copy.design) +
                                "\ntime=" + copy.time + "\n" + copy.details;
-  if (!WriteFilesWhole({OutputOf(Path(design), copy.design)})) return false;
-  if (!WriteFilesWhole({OutputOf(text, envelope)})) return false;
+  // A link planted at a copy's name is replaced, never written through.
+  if (!WriteFilesWhole({OutputOf(Path(design), copy.design)}, LinkAtName::kReplace)) return false;
+  if (!WriteFilesWhole({OutputOf(text, envelope)}, LinkAtName::kReplace)) return false;
   std::remove(Path(other).c_str());
   return true;
 }
@@ -188,16 +284,16 @@ void FileRecoveryStore::KeepNow(const RecoveryCopy& copy) {
   Report(!Write(copy));
 }
 
-void FileRecoveryStore::RemoveFiles() {
+void FileRecoveryStore::RemoveFiles(const std::string& name) {
   // The text first: without it what is left is no copy.
-  std::remove(Path(Stem() + ".txt").c_str());
-  std::remove(Path(Stem() + "-1.KD").c_str());
-  std::remove(Path(Stem() + "-2.KD").c_str());
+  std::remove(Path(name + ".txt").c_str());
+  std::remove(Path(name + "-1.KD").c_str());
+  std::remove(Path(name + "-2.KD").c_str());
 }
 
 void FileRecoveryStore::Remove() {
   if (folder_.empty()) return;
-  writer_.Post([this] { RemoveFiles(); });
+  writer_.Post([this, name = own_] { RemoveFiles(name); });
 }
 
 }  // namespace vortan

@@ -3,16 +3,13 @@
 #include <array>
 
 #include "host/console_font.hpp"
+#include "host/host_file_ops.hpp"
 
 namespace vortan {
 namespace {
 
 std::string Absolute(const std::string& path, const std::string& base) {
-  if (path.empty() || path.front() == '/') return path;
-#ifdef _WIN32
-  // C:\DESIGNS, C:/DESIGNS and \\SERVER\SHARE.
-  if (path.front() == '\\' || (path.size() > 1 && path[1] == ':')) return path;
-#endif
+  if (path.empty() || IsAbsoluteHostPath(path)) return path;
   return base + "/" + path;
 }
 
@@ -81,8 +78,8 @@ constexpr std::array kRows{
     SettingRow{"SDL_RENDER_DRIVER", "SDL's hint for drawing the window through the graphics processor (`opengl`)",
                "software drawing", nullptr},
     SettingRow{"SDL_FRAMEBUFFER_ACCELERATION", "SDL's hint that goes with it (`1`)", "software drawing", nullptr},
-    SettingRow{"XDG_STATE_HOME", "the base of the state folder `vortan/`, where the knitting view keeps its place per design",
-               "`~/.local/state`", nullptr},
+    SettingRow{"XDG_STATE_HOME", "the base of the state folder `vortan/`: the knitting view's place per design and the recovery copies of unsaved work",
+               "`~/.local/state` (`%LOCALAPPDATA%` on Windows)", nullptr},
 };
 // clang-format on
 

@@ -1,5 +1,7 @@
 #include "host/start_folder.hpp"
 
+#include "host/host_file_ops.hpp"
+
 namespace vortan {
 
 namespace {
@@ -20,12 +22,7 @@ std::string DesktopFolder(const std::string& xdgDocuments, const std::string& ho
 }
 
 FileInFolder SplitFolder(const std::string& path) {
-#ifdef _WIN32
-  // Explorer hands over C:\Users\ann\ROSE.KD.
-  const std::size_t slash = path.find_last_of("/\\");
-#else
-  const std::size_t slash = path.rfind('/');
-#endif
+  const std::size_t slash = LastFolderSeparator(path);
   if (slash == std::string::npos) return {".", path};
   return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
 }

@@ -6,6 +6,7 @@
 
 #include "core/error_numbers.hpp"
 #include "host/process_env.hpp"
+#include "host/state_files.hpp"
 
 namespace vortan {
 
@@ -46,10 +47,8 @@ std::string StateFolder() {
   // XDG base directory rules ignore a relative setting.
   const std::string state = Environment("XDG_STATE_HOME");
   if (!state.empty() && FromUtf8(state).is_absolute()) return Utf8Of(FromUtf8(state) / "vortan");
-#ifdef _WIN32
-  const std::string local = Environment("LOCALAPPDATA");
+  const std::string local = SystemStateHome();
   if (!local.empty()) return Utf8Of(FromUtf8(local) / "vortan");
-#endif
   const std::string home = Environment("HOME");
   if (home.empty()) return "";
   return Utf8Of(FromUtf8(home) / ".local" / "state" / "vortan");
@@ -69,8 +68,7 @@ std::string ReadStateText(const std::string& name) {
 void WriteStateText(const std::string& name, const std::string& text) {
   const fs::path path = StatePath(name);
   std::error_code ec;
-  fs::create_directories(path.parent_path(), ec);
-  if (ec) throw MachineError{kPathNotFound};
+  if (!MakePrivateFolders(Utf8Of(path.parent_path()))) throw MachineError{kPathNotFound};
   fs::path work = path;
   work += ".new";
   {
@@ -87,13 +85,6 @@ void WriteStateText(const std::string& name, const std::string& text) {
     fs::remove(work, ec);
     throw MachineError{kPermissionDenied};
   }
-}
-
-bool MakeStateFolders(const std::string& folder) {
-  if (folder.empty()) return false;
-  std::error_code ec;
-  fs::create_directories(folder, ec);
-  return fs::is_directory(folder, ec);
 }
 
 }  // namespace vortan

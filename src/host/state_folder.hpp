@@ -14,7 +14,5 @@ std::string StateFolder();
 // and replaces the text in one step, so a reader never sees half of it.
 std::string ReadStateText(const std::string& name);
 void WriteStateText(const std::string& name, const std::string& text);
-// Makes a folder and those above it that are missing; false when it cannot be made.
-bool MakeStateFolders(const std::string& folder);
 
 }  // namespace vortan

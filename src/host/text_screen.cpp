@@ -18,8 +18,7 @@ TextTerminal::~TextTerminal() {
 // Code page 437 as UTF-8, in the terminal's colours where it has them.
 
 void TextTerminal::Write(std::string_view cp437, int attribute) {
-  std::string out = colours_ ? AnsiColour(attribute) : "";
-  for (const char c : cp437) out += Cp437ToUtf8(static_cast<unsigned char>(c));
+  std::string out = (colours_ ? AnsiColour(attribute) : "") + Cp437TextToUtf8(cp437);
   if (colours_) out += "\x1b[0m";
   std::fwrite(out.data(), 1, out.size(), stdout);
   std::fflush(stdout);

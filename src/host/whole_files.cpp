@@ -16,7 +16,7 @@ std::string FolderOf(const std::string& path) {
 
 }  // namespace
 
-Outcome WriteFilesWhole(const std::vector<OutputFile>& files) {
+Outcome WriteFilesWhole(const std::vector<OutputFile>& files, LinkAtName links) {
   PrepareOutputWrites();
   struct Pending {
     std::string target, work;
@@ -26,7 +26,7 @@ Outcome WriteFilesWhole(const std::vector<OutputFile>& files) {
     for (std::size_t i = from; i < written.size(); ++i) RemoveWorkFile(written[i].work);
   };
   for (const OutputFile& file : files) {
-    Pending p{OutputTarget(file.path), ""};
+    Pending p{links == LinkAtName::kFollow ? OutputTarget(file.path) : file.path, ""};
     p.work = p.target + ".vortan-work";
     // One left by a run that ended on the way.
     RemoveWorkFile(p.work);

@@ -12,6 +12,7 @@
 #include "frame/design_frame.hpp"
 #include "frame/marker_lines.hpp"
 #include "frame/status_line.hpp"
+#include "frame/whole_page_view.hpp"
 #include "menus/manual_reader.hpp"
 #include "menus/options_menu.hpp"
 
@@ -92,8 +93,11 @@ void ShowManual(App& app, ErrorTrap& trap) {
   }
   std::vector<std::string> lines;
   if (!trap.step([&] { lines = ManualLines(app); })) return;
-  ReadManualLines(app, lines);
+  // The reader opens on a clear page and leaves it so.
   con.FillBox(0, 0, kScreenWidth - 1, kScreenHeight - 1, 0);
+  WholePageView view(app, "manual");
+  ReadManualLines(app, lines);
+  view.Close();
 }
 
 void ReadManual(App& app) {

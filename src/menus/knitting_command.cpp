@@ -9,10 +9,9 @@
 #include "core/keys.hpp"
 #include "core/mouse_driver.hpp"
 #include "core/say.hpp"
-#include "core/window_title.hpp"
 #include "frame/knitting_model.hpp"
 #include "frame/knitting_view.hpp"
-#include "frame/mouse.hpp"
+#include "frame/whole_page_view.hpp"
 #include "prompts/line_input.hpp"
 
 namespace vortan {
@@ -24,20 +23,16 @@ constexpr std::string_view kKnittingTitlePart = "knitting";
 
 constexpr int kPageStep = 10;
 
-bool MouseInUse(const ProgramState& s) {
-  return s.mouse.mousePresent && !s.mouse.mouseOff;
-}
-
 // The next key, or a button just pressed as the next or the previous row:
 // a button held down counts once.
-std::string ViewKey(App& app, int& buttonsHeld) {
+std::string ViewKey(App& app, bool mouse, int& buttonsHeld) {
   // The view may be open for hours: a closed window leaves it and asks to quit.
   if (app.console.Host().TakeCloseRequest()) {
     PushKey(app, "Q");
     return kEscKey;
   }
   std::string key = UpperKey(NextKey(app));
-  if (!key.empty() || !MouseInUse(app.state) || app.state.autos.autoPlaying) return key;
+  if (!key.empty() || !mouse || app.state.autos.autoPlaying) return key;
   int x = 0;
   int y = 0;
   const int buttons = MouseRead(app, x, y);
@@ -117,41 +112,21 @@ bool TakeKey(App& app, const std::string& key, const KnitRange& range, KnitPlace
 }  // namespace
 
 void KnittingCommand(App& app) {
-  ProgramState& s = app.state;
-  Console& con = app.console;
-  const KnitRange range = KnittedRange(s.design);
+  const KnitRange range = KnittedRange(app.state.design);
   KnitPlace place = RecallKnitPlace(app, range);
-  // The view covers the whole page it draws on and gives it back exactly.
-  ImageBuffer page;
-  con.GetImage(0, 0, kScreenWidth - 1, kScreenHeight - 1, page);
-  const int cursorRow = con.TextRow();
-  const int cursorColumn = con.TextColumn();
-  int buttonsHeld = 0;
+  WholePageView view(app, kKnittingTitlePart);
   // The whole screen is the mouse's here.
-  const bool mouse = MouseInUse(s);
-  if (mouse) {
-    int x = 0;
-    int y = 0;
-    buttonsHeld = MouseRead(app, x, y);
-    MouseSetRange(app, 0, 0, kScreenWidth - 1, kScreenHeight - 1);
-    MouseSetArea(app, 0, 0, kScreenWidth - 1, kScreenHeight - 1);
-  }
+  int buttonsHeld = 0;
+  const bool mouse = view.TakeMouse(buttonsHeld);
   for (bool open = true; open;) {
     DrawKnittingView(app, range, place);
-    SetTitlePart(app, kKnittingTitlePart, KnittingTitle(range, place));
+    view.SetTitle(KnittingTitle(range, place));
     RememberKnitPlace(app, place);
     std::string key;
-    while ((key = ViewKey(app, buttonsHeld)).empty()) IdleBetweenPolls(app);
+    while ((key = ViewKey(app, mouse, buttonsHeld)).empty()) IdleBetweenPolls(app);
     open = TakeKey(app, key, range, place);
   }
-  con.PutImage(0, 0, page, PutMode::Pset);
-  con.MoveTextCursor(cursorRow, cursorColumn);
-  con.SetTextColour(15);
-  SetTitlePart(app, kKnittingTitlePart, "");
-  if (mouse) {
-    SetFrameMouseRange(app);
-    PutPointerOnNeedle(app);
-  }
+  view.Close();
 }
 
 }  // namespace vortan

@@ -1,6 +1,7 @@
 #include "program/card_command.hpp"
 
 #include "core/error_trap.hpp"
+#include "display/cp437.hpp"
 #include "files/design_format.hpp"
 #include "print/card_motif.hpp"
 #include "printer/card_pdf.hpp"
@@ -94,10 +95,11 @@ Outcome CardCommand(App& app, const CardRequest& r) {
   std::string bytes;
   if (EndsWithSvg(r.out)) {
     bytes = PunchCardSvg(punchCard);
-  } else if (!WriteCardPdf(punchCard, r.paper, DesignNameOf(r.in), [&bytes](std::string_view b) {
-               bytes.append(b);
-               return true;
-             })) {
+  } else if (!WriteCardPdf(punchCard, r.paper, Cp437TextToUtf8(DesignNameOf(r.in)),
+                           [&bytes](std::string_view b) {
+                             bytes.append(b);
+                             return true;
+                           })) {
     return Failure{0, r.out + ": cannot be written"};
   }
   if (!app.machine.WriteOutputs({OutputOf(r.out, bytes)})) return Failure{0, r.out + ": cannot be written"};

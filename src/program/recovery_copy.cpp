@@ -1,5 +1,6 @@
 #include "program/recovery_copy.hpp"
 
+#include <algorithm>
 #include <sstream>
 
 #include "core/key_reader.hpp"
@@ -39,6 +40,26 @@ bool ReadFlag(std::istream& in, bool& flag) {
   return n == 0 || n == 1;
 }
 
+constexpr std::size_t kDesignNameLength = 10;
+
+// The name the work comes back under: one that would name a file elsewhere,
+// or that no design could have, brings it back untitled.
+std::string NameTheCopyMayGive(const std::string& name) {
+  const bool refused =
+      name.size() > kDesignNameLength || std::any_of(name.begin(), name.end(), [](unsigned char c) {
+        return c < 32 || c == 127 || c == '\\' || c == '/' || c == ':' || c == '.';
+      });
+  return PadBlanks(refused ? "UNTITLED" : name, kDesignNameLength);
+}
+
+// Text of the copy for the terminal, where a control byte would act.
+std::string Printable(std::string text) {
+  for (char& c : text) {
+    if (static_cast<unsigned char>(c) < 32 || c == 127) c = '?';
+  }
+  return text;
+}
+
 // The details as DetailsText writes them, every number in range; false for
 // anything else.
 bool ReadDetails(const std::string& text, RecoveredWork& d) {
@@ -48,11 +69,10 @@ bool ReadDetails(const std::string& text, RecoveredWork& d) {
       std::getline(lines, rest)) {
     return false;
   }
-  if (name.rfind("name=", 0) != 0 || name.size() != 15 || markers.rfind("markers=", 0) != 0 ||
-      view.rfind("view=", 0) != 0) {
+  if (name.rfind("name=", 0) != 0 || markers.rfind("markers=", 0) != 0 || view.rfind("view=", 0) != 0) {
     return false;
   }
-  d.name = name.substr(5);
+  d.name = NameTheCopyMayGive(name.substr(5));
   std::istringstream m(markers.substr(8));
   if (!ReadFlag(m, d.markers.topSet) || !(m >> d.markers.topRow >> d.markers.topStitch) ||
       !ReadFlag(m, d.markers.endSet) || !(m >> d.markers.endRow >> d.markers.endStitch) ||
@@ -87,37 +107,43 @@ std::optional<RecoveredWork> OfferRecoveryCopy(App& app) {
   RecoveryKeeping& r = app.recovery;
   if (r.store == nullptr) return std::nullopt;
   r.build = BuildRecoveryCopy;
-  const std::optional<RecoveryCopy> copy = r.store->Kept();
-  if (!copy) return std::nullopt;
-  RecoveredWork taken;
-  const Result<DesignHeader> header = CheckDesignHeader(copy->design, app.state.files.fileSignature);
-  if (header) taken.header = *header;
-  const bool whole = copy->design.size() == static_cast<std::size_t>(kDesignHeaderSize + kGridCells) &&
-                     header && taken.header.WholeDesign();
-  if (!whole || !ReadDetails(copy->details, taken)) {
-    // Never loaded in part.
-    r.store->SetAside(true);
-    return std::nullopt;
-  }
   Console& con = app.console;
-  con.SetTextMode();
-  con.SetTextColour(15);
-  con.PrintLine("An unsaved design " + TrimBlanks(taken.name) + " of " + ShownTime(app.state, copy->time) +
-                " was kept.");
-  Say(con, con.TextRow(), 1,
-      {{15, "Recover it? "}, {14, "Y"}, {15, " for Yes, "}, {14, "any other key"}, {15, " for No"}});
-  const bool yes = UpperKey(WaitReadKey(app)) == "Y";
-  con.SetTextColour(7);
-  con.PrintLine("");
-  if (!yes) {
-    r.store->SetAside(false);
-    return std::nullopt;
+  bool asked = false;
+  while (const std::optional<RecoveryCopy> copy = r.store->Kept()) {
+    RecoveredWork taken;
+    const Result<DesignHeader> header = CheckDesignHeader(copy->design, app.state.files.fileSignature);
+    if (header) taken.header = *header;
+    const bool whole = copy->design.size() == static_cast<std::size_t>(kDesignHeaderSize + kGridCells) &&
+                       header && taken.header.WholeDesign();
+    if (!whole || !ReadDetails(copy->details, taken)) {
+      // Never loaded in part.
+      r.store->SetAside(true);
+      continue;
+    }
+    // Each copy keeps its lines on the text screen.
+    if (!asked) con.SetTextMode();
+    asked = true;
+    con.SetTextColour(15);
+    con.PrintLine("An unsaved design " + TrimBlanks(taken.name) + " of " +
+                  Printable(ShownTime(app.state, copy->time)) + " was kept.");
+    Say(con, con.TextRow(), 1,
+        {{15, "Recover it? "}, {14, "Y"}, {15, " for Yes, "}, {14, "any other key"}, {15, " for No"}});
+    const bool yes = UpperKey(WaitReadKey(app)) == "Y";
+    con.SetTextColour(7);
+    con.PrintLine("");
+    if (!yes) {
+      const std::string aside = r.store->SetAside(false);
+      if (!aside.empty()) con.PrintLine("It is set aside as " + Printable(aside) + ".");
+      continue;
+    }
+    r.store->Take();
+    taken.cells = copy->design.substr(kDesignHeaderSize);
+    // The copy stays until the recovered work is saved whole.
+    r.kept = true;
+    r.last = *copy;
+    return taken;
   }
-  taken.cells = copy->design.substr(kDesignHeaderSize);
-  // The copy stays until the recovered work is saved whole.
-  r.kept = true;
-  r.last = *copy;
-  return taken;
+  return std::nullopt;
 }
 
 void PutBackRecoveredWork(App& app, const RecoveredWork& t) {

@@ -46,6 +46,23 @@ void Lines(Console& con, int colour, std::initializer_list<std::array<int, 4>> l
   for (const auto& l : lines) con.DrawLine(l[0], l[1], l[2], l[3], colour);
 }
 
+// The design the start was asked to open, unless recovered work is shown:
+// that is never replaced unasked, and row 25 says so until the first key.
+void OpenAskedDesign(App& app, bool recovered) {
+  const std::string name = app.machine.DesignToOpen();
+  if (name.empty()) return;
+  if (!recovered) {
+    OpenDesignAtStart(app, name);
+    return;
+  }
+  Console& con = app.console;
+  ClearPromptRow(con);
+  Say(con, 25, 1, {{15, name + ".KD was not opened: the recovered design is shown"}});
+  const std::string key = WaitReadKey(app);
+  RestoreStatusLines(app);
+  PushKey(app, key);
+}
+
 }  // namespace
 
 // The fresh state's values stand in state.hpp; here are the steps that read or load.
@@ -158,11 +175,11 @@ void StartUp(App& app) {
   // Drawn after the pointer is placed, the recovered needle takes the
   // pointer with it: the first reading of the mouse leaves it there.
   if (recovered) PutBackRecoveredWork(app, *recovered);
+  OpenAskedDesign(app, recovered.has_value());
 }
 
 void Main(App& app) {
   StartUp(app);
-  if (const std::string name = app.machine.DesignToOpen(); !name.empty()) OpenDesignAtStart(app, name);
   CommandLoop(app);
   throw ProgramEnd{0};
 }

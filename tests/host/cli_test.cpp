@@ -8,8 +8,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "files/picture_formats.hpp"
 #include "host/install_layout.hpp"
 #include "host/installed_machine.hpp"
+#include "print/print_charts.hpp"
 #include "support/png_file.hpp"
 #include "support/run_vortan.hpp"
 #include "support/session.hpp"
@@ -136,6 +138,26 @@ TEST(VortanBinary, HelpListsTheBatchCommands) {
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.output.rfind("usage: vortan --help\n", 0), 0u);
   EXPECT_NE(r.output.find("vortan --convert IN OUT [--cell N] [--grid]"), std::string::npos);
+}
+
+// A format or a chart added to its table is in the usage without a word here.
+TEST(ParseCli, TheUsageNamesThePictureFormatsAndTheChartsOfTheirTables) {
+  struct List {
+    std::string sentence;
+    std::vector<std::string_view> names;
+  };
+  List formats{FormatNames(), {}};
+  for (const PictureFormat& f : PictureFormats()) formats.names.push_back(f.name);
+  List charts{BatchChartNames(), {}};
+  for (const PrintEntry& e : PrintEntries()) {
+    if (!e.batchName.empty()) charts.names.push_back(e.batchName);
+  }
+  for (const List& list : {formats, charts}) {
+    EXPECT_NE(kUsage.find(list.sentence), std::string::npos) << list.sentence;
+    for (const std::string_view name : list.names) {
+      EXPECT_NE(list.sentence.find(name), std::string::npos) << name << " in " << list.sentence;
+    }
+  }
 }
 
 TEST(VortanBinary, MissingFontNamesThePackage) {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
+#include <string_view>
 
 #include "host/cli.hpp"
 #include "host/settings_table.hpp"
@@ -25,20 +25,39 @@ TEST(ManPage, ListsEverySettingAsTheTableSaysIt) {
                                                                << SettingsRoff();
 }
 
+// The options of a text: "--" and the lower-case letters and dashes after it.
+std::set<std::string> OptionsOf(const std::string& text) {
+  std::set<std::string> options;
+  for (std::size_t at = text.find("--"); at != std::string::npos; at = text.find("--", at)) {
+    std::size_t end = at + 2;
+    while (end < text.size() && ((text[end] >= 'a' && text[end] <= 'z') || text[end] == '-')) ++end;
+    if (end > at + 2) options.insert(text.substr(at, end - at));
+    at = end;
+  }
+  return options;
+}
+
+// The page sets the option in bold at a line's start (.B, .BI or .BR), the
+// whole option: a blank, a quote or the line's end follows it.
+bool SetsInBold(const std::string& page, const std::string& option) {
+  std::string roff;
+  for (const char c : option) roff += c == '-' ? std::string("\\-") : std::string(1, c);
+  for (const char* macro : {".B ", ".BI ", ".BR "}) {
+    const std::string wanted = macro + roff;
+    for (std::size_t at = page.find(wanted); at != std::string::npos; at = page.find(wanted, at + 1)) {
+      const std::size_t after = at + wanted.size();
+      if (after < page.size() && std::string_view(" \"\n").find(page[after]) != std::string_view::npos)
+        return true;
+    }
+  }
+  return false;
+}
+
 TEST(ManPage, NamesEveryOptionOfTheUsage) {
   const std::string page = ManPage();
-  const std::string usage = kUsage;
-  const std::regex option("--[a-z-]+");
-  std::set<std::string> options;
-  for (auto it = std::sregex_iterator(usage.begin(), usage.end(), option); it != std::sregex_iterator(); ++it)
-    options.insert(it->str());
+  const std::set<std::string> options = OptionsOf(kUsage);
   EXPECT_GT(options.size(), 15U);
-  for (const std::string& o : options) {
-    std::string roff;
-    for (const char c : o) roff += c == '-' ? std::string("\\-") : std::string(1, c);
-    const std::regex named("\\.B[IR]? " + std::regex_replace(roff, std::regex("\\\\"), "\\\\") + "([ \"\n])");
-    EXPECT_TRUE(std::regex_search(page, named)) << o;
-  }
+  for (const std::string& o : options) EXPECT_TRUE(SetsInBold(page, o)) << o;
 }
 
 }  // namespace

@@ -2,11 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
-
 #include "card_figures.hpp"
 #include "printer/card_pdf.hpp"
 #include "support/session.hpp"
+#include "support/svg_text.hpp"
 
 namespace vortan::test {
 namespace {
@@ -18,20 +17,6 @@ const Motif kMotif = {
     {true, false, false, false},  {true, true, false, false}, {false, true, false, true},
     {false, false, false, false}, {true, true, true, false},
 };
-
-std::vector<double> Numbers(const std::string& text) {
-  std::vector<double> numbers;
-  const std::regex number(R"(-?[0-9]+(\.[0-9]+)?)");
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), number); it != std::sregex_iterator(); ++it)
-    numbers.push_back(std::stod(it->str()));
-  return numbers;
-}
-
-std::string Attribute(const std::string& element, const std::string& name) {
-  std::smatch m;
-  const std::regex attribute(" " + name + "=\"([^\"]*)\"");
-  return std::regex_search(element, m, attribute) ? m[1].str() : "";
-}
 
 TEST(PunchCardSvg, OutlineAndEveryHoleReadBackAtTheCardsFigures) {
   // The 4-stitch motif repeats 6 times across and, 5 rows high, 8 times
@@ -47,19 +32,17 @@ TEST(PunchCardSvg, OutlineAndEveryHoleReadBackAtTheCardsFigures) {
   ASSERT_NE(numbers, std::string::npos);
   const std::string cutLayer = svg.substr(cut, numbers - cut);
 
-  const std::vector<double> outline = Numbers(Attribute(cutLayer.substr(cutLayer.find("<path")), "d"));
+  const std::vector<double> outline =
+      testing::NumbersIn(testing::SvgAttribute(testing::SvgElements(cutLayer, "path").at(0), "d"));
   const std::vector<double> corners = {2,   0,   140, 0,   140, 22,  142, 22,  142, 188, 140, 188,
                                        140, 210, 2,   210, 2,   188, 0,   188, 0,   22,  2,   22};
   ASSERT_EQ(outline.size(), corners.size());
   for (std::size_t i = 0; i < corners.size(); ++i) EXPECT_NEAR(outline[i], corners[i], kMmTolerance) << i;
 
   std::vector<Circle> circles;
-  const std::regex circle(R"(<circle[^>]*>)");
-  for (auto it = std::sregex_iterator(cutLayer.begin(), cutLayer.end(), circle); it != std::sregex_iterator();
-       ++it) {
-    const std::string e = it->str();
-    circles.push_back(
-        {std::stod(Attribute(e, "cx")), std::stod(Attribute(e, "cy")), std::stod(Attribute(e, "r"))});
+  for (const std::string& e : testing::SvgElements(cutLayer, "circle")) {
+    circles.push_back({std::stod(testing::SvgAttribute(e, "cx")), std::stod(testing::SvgAttribute(e, "cy")),
+                       std::stod(testing::SvgAttribute(e, "r"))});
   }
   std::sort(circles.begin(), circles.end());
   const std::vector<Circle> expected = HandWorkedHoles(kMotif, 40);

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <regex>
 #include <set>
 
 #include "files/design_format.hpp"
 #include "support/run_vortan.hpp"
 #include "support/session.hpp"
+#include "support/svg_text.hpp"
 
 namespace vortan {
 namespace {
@@ -35,10 +35,10 @@ std::string DesignWith(const std::vector<std::pair<int, int>>& cells, int fore =
 // The pattern holes of an SVG card as "row:column" from the top left, from 1.
 std::set<std::string> PatternHoles(const std::string& svg) {
   std::set<std::string> holes;
-  const std::regex circle(R"re(<circle cx="([0-9.]+)" cy="([0-9.]+)" r="1.75"/>)re");
-  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), circle); it != std::sregex_iterator(); ++it) {
-    const double x = std::stod((*it)[1].str());
-    const double y = std::stod((*it)[2].str());
+  for (const std::string& circle : testing::SvgElements(svg, "circle")) {
+    if (testing::SvgAttribute(circle, "r") != "1.75") continue;  // the card's other holes
+    const double x = std::stod(testing::SvgAttribute(circle, "cx"));
+    const double y = std::stod(testing::SvgAttribute(circle, "cy"));
     if (x < 17 || x > 125) continue;  // the clip holes
     holes.insert(std::to_string(std::lround((y - 2.5) / 5) + 1) + ":" +
                  std::to_string(std::lround((x - 19.25) / 4.5) + 1));
@@ -47,10 +47,10 @@ std::set<std::string> PatternHoles(const std::string& svg) {
 }
 
 int CardRows(const std::string& svg) {
-  std::smatch m;
-  return std::regex_search(svg, m, std::regex(R"(height="([0-9.]+)mm")"))
-             ? static_cast<int>(std::stod(m[1].str()) / 5)
-             : 0;
+  const std::vector<std::string> root = testing::SvgElements(svg, "svg");
+  const std::string height = root.empty() ? "" : testing::SvgAttribute(root.front(), "height");
+  if (height.size() < 3 || height.substr(height.size() - 2) != "mm") return 0;
+  return static_cast<int>(std::stod(height) / 5);
 }
 
 TEST(CardCommand, TakesTheMotifsStitchesAndRowsAsTheMachineReadsThem) {
@@ -135,6 +135,21 @@ TEST(CardCommand, RefusesWidthsThatDoNotRepeatAcrossWithTheWidthsThatFit) {
     }
     EXPECT_EQ(dir.read("old.svg"), "kept");
   }
+}
+
+TEST(CardCommand, ANameInTheOldCodePageIsThePdfsTitleInUtf8) {
+  // An old DOS name: 0x81 is u with two dots in code page 437.
+  TempFolder dir;
+  dir.write("M\x81STER.KD", DesignWith({{1, 1}, {2, 3}}));
+  for (const char* out : {"m.svg", "m.pdf"}) {
+    SCOPED_TRACE(out);
+    const auto run = RunVortan(dir.path(), "", std::string("--card M\x81STER.KD ") + out + " --width 4");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(dir.exists(out));
+  }
+  // The title as the PDF keeps it, UTF-16: "M\u00fcSTER punch card".
+  const std::string pdf = dir.read("m.pdf");
+  EXPECT_NE(pdf.find("/Title <FEFF004D00FC00530054004500520020"), std::string::npos);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "files/design_format.hpp"
 #include "files/picture_fixtures.hpp"
+#include "files/picture_formats.hpp"
 #include "program/convert_command.hpp"
 #include "program/pattern_design.hpp"
 #include "support/run_vortan.hpp"
@@ -131,11 +132,10 @@ TEST(Convert, FailuresGiveOneLineAndExitOne) {
   dir.write("bad.kd", "!VORTANV20\x07");
   const struct {
     const char* args;
-    const char* message;
+    std::string message;
   } cases[] = {
       {"--convert missing.png x.kd", "vortan: missing.png: cannot be read\n"},
-      {"--convert junk.png x.kd",
-       "vortan: junk.png: not a design file, a PCX or a PNG, GIF, BMP or JPEG picture\n"},
+      {"--convert junk.png x.kd", "vortan: junk.png: not a design file, " + FormatNames() + "\n"},
       {"--convert bad.kd x.kd", "vortan: bad.kd: Corrupted file - size too small\n"},
       {"--convert rose.kd x.txt", "vortan: x.txt: the output must end in .KD or .PNG\n"},
       {"--convert rose.kd nofolder/x.kd", "vortan: nofolder/x.kd: cannot be written\n"},

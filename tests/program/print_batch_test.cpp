@@ -5,6 +5,7 @@
 #include <string>
 
 #include "files/design_format.hpp"
+#include "print/print_charts.hpp"
 #include "program/pattern_design.hpp"
 #include "support/run_vortan.hpp"
 
@@ -54,9 +55,9 @@ TEST(PrintBatch, RendersTrueSizePagesAndRefusesWhatItCannotPrint) {
   const struct {
     const char* args;
     int status;
-    const char* message;
+    std::string message;
   } cases[] = {
-      {"--print ROSE.KD weave x.prn", 1, "vortan: weave: the chart is colour, punch, mylar or drawing\n"},
+      {"--print ROSE.KD weave x.prn", 1, "vortan: weave: the chart is " + BatchChartNames() + "\n"},
       {"--print ROSE.KD colour x.prn --section 4", 1, "vortan: --section takes 1, 2 or 3\n"},
       {"--print ROSE.KD drawing x.prn --mode Q", 1, "vortan: --mode takes M, R, F, B or C\n"},
       {"--print NONE.KD colour x.prn", 1, "vortan: NONE.KD: cannot be read\n"},

@@ -44,12 +44,14 @@ std::vector<std::string> Files(const std::string& folder) {
   return names;
 }
 
-// Keeps a copy of the session's work now, as a window run would.
-void KeepCopy(App& app, const std::string& folder, const std::string& start = kKnitting) {
+// Keeps a copy of the session's work now, as a window run that then ends
+// would; returns the name its files start with.
+std::string KeepCopy(App& app, const std::string& folder, const std::string& start = kKnitting) {
   FileRecoveryStore store(folder, start, true);
   RecoveryCopy copy = BuildRecoveryCopy(app);
   copy.time = "26/12/24 23:10";
   store.KeepNow(copy);
+  return store.OwnName();
 }
 
 TEST(RecoveryCopy, TheNextStartOffersItAndYesPutsTheWorkBackExactly) {
@@ -63,7 +65,7 @@ TEST(RecoveryCopy, TheNextStartOffersItAndYesPutsTheWorkBackExactly) {
     Session before(bo);
     before.start();
     DoWork(before);
-    KeepCopy(before.app(), state.path());
+    const std::string name = KeepCopy(before.app(), state.path());
 
     FileRecoveryStore store(state.path(), kKnitting, false);
     Session::Options o;
@@ -95,8 +97,11 @@ TEST(RecoveryCopy, TheNextStartOffersItAndYesPutsTheWorkBackExactly) {
     EXPECT_EQ(after.screen().text(25, 1, 80), before.screen().text(25, 1, 80));
     EXPECT_EQ(after.screen().colourAt(18, 72), 14);
     EXPECT_EQ(after.screen().colourAt(19, 72), 14);
-    // The copy stays until the work is saved whole.
-    EXPECT_TRUE(store.Kept().has_value());
+    // The copy stays until the work is saved whole; it is this program's
+    // own now, offered to no other while it runs, and to the next start after.
+    EXPECT_FALSE(FileRecoveryStore(state.path(), kKnitting, false).Kept().has_value());
+    EXPECT_EQ(store.OwnName(), name);
+    EXPECT_TRUE(state.exists(name + ".txt"));
   }
 }
 
@@ -128,7 +133,7 @@ TEST(RecoveryCopy, ADamagedCopyIsSetAsideUnofferedWithOneLine) {
   // Each damage in turn: a cell changed, the text cut short, a number out of range.
   const struct {
     const char* name;
-    void (*damage)(const TempFolder&, const std::string& stem);
+    void (*damage)(const TempFolder&, const std::string& name);
   } cases[] = {
       {"a cell",
        [](const TempFolder& f, const std::string& stem) {
@@ -154,9 +159,9 @@ TEST(RecoveryCopy, ADamagedCopyIsSetAsideUnofferedWithOneLine) {
     Session before;
     before.start();
     DoWork(before);
-    KeepCopy(before.app(), state.path());
+    const std::string name = KeepCopy(before.app(), state.path());
     FileRecoveryStore store(state.path(), kKnitting, false);
-    c.damage(state, store.Stem());
+    c.damage(state, name);
     Session::Options o;
     o.recovery = &store;
     Session after(o);
@@ -176,10 +181,9 @@ TEST(RecoveryCopy, ACopyOfAnotherFolderIsNotOffered) {
   Session before;
   before.start();
   DoWork(before);
-  KeepCopy(before.app(), state.path(), "/home/ann/other");
+  const std::string other = KeepCopy(before.app(), state.path(), "/home/ann/other");
   FileRecoveryStore store(state.path(), kKnitting, false);
   // Even under this folder's name, it says which folder it belongs to.
-  const std::string other = FileRecoveryStore(state.path(), "/home/ann/other", false).Stem();
   std::filesystem::rename(state.file(other + ".txt"), state.file(store.Stem() + ".txt"));
   Session::Options o;
   o.recovery = &store;
@@ -192,7 +196,8 @@ TEST(RecoveryCopy, ACopyOfAnotherFolderIsNotOffered) {
 // A store that counts the copies handed to it.
 struct CountingStore : RecoveryStore {
   std::optional<RecoveryCopy> Kept() override { return std::nullopt; }
-  void SetAside(bool) override {}
+  std::string SetAside(bool) override { return ""; }
+  void Take() override {}
   void Keep(const RecoveryCopy& copy) override { kept.push_back(copy); }
   void KeepNow(const RecoveryCopy& copy) override { kept.push_back(copy); }
   void Remove() override { ++removed; }

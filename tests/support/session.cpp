@@ -106,6 +106,7 @@ Session::Session(const Options& options) {
   };
   machine_ = std::make_unique<InstalledMachine>(std::vector<std::string>{options.installFolder}, settings,
                                                 *printer_, options.tail, hooks);
+  machine_->SetDesignToOpen(options.open);
   app_ = std::make_unique<App>(*console_, *machine_);
   app_->recovery.store = options.recovery;
 }

@@ -44,6 +44,7 @@ class Session {
     // The state folder's base ($XDG_STATE_HOME); "" for one in the session's folder.
     std::string stateHome;
     RecoveryStore* recovery = nullptr;  // where copies of unsaved work are kept; none by default
+    std::string open;                   // the design the start is asked to open, as --open gives it
   };
   Session();
   explicit Session(const Options& options);

@@ -29,7 +29,7 @@ const sleep = ms => new Promise(r => setTimeout(r, ms));
 
 // The page served on a free port of this machine only.
 function serve(port) {
-  const server = spawn(path.join(here, '../../scripts/web/serve-web.sh'), [webFolder, String(port)],
+  const server = spawn(path.join(here, '../../scripts/packaging/web/serve.sh'), [webFolder, String(port)],
     {stdio: 'ignore', detached: true});
   return server;
 }

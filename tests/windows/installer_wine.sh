@@ -15,7 +15,7 @@ setup=$(readlink -f "$1")
 work=$(mktemp -d)
 trap 'WINEPREFIX="$work/prefix" /usr/lib/wine/wineserver64 -k 2>/dev/null; rm -rf "$work"' EXIT
 export WINEPREFIX=$work/prefix
-wine() { "$root/scripts/wine.sh" "$@"; }
+wine() { "$root/scripts/packaging/windows/wine.sh" "$@"; }
 
 wine "$setup" /S || die "the installer failed"
 /usr/lib/wine/wineserver64 -w

@@ -57,7 +57,7 @@ received() {
   mv "$work/received.prn" "$1" 2>/dev/null || die "no job arrived at the queue"
 }
 
-(cd "$work" && VORTAN_PRINTER=lp:$queue timeout 120 "$root/scripts/wine.sh" "$exe" --headless --keys PDM >/dev/null 2>&1) ||
+(cd "$work" && VORTAN_PRINTER=lp:$queue timeout 120 "$root/scripts/packaging/windows/wine.sh" "$exe" --headless --keys PDM >/dev/null 2>&1) ||
   die "the Windows program failed"
 received "$work/wine.prn"
 (cd "$work" && VORTAN_PRINTER=lp:$queue "$linux" --headless --keys PDM >/dev/null 2>&1) || die "the Linux program failed"

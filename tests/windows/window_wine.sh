@@ -19,7 +19,7 @@ exe=$(ls "$WORK"/unpacked/*/vortan.exe 2>/dev/null | head -1)
 [ -n "$exe" ] || die "no vortan.exe in $zip"
 
 # Started from a folder with its output handed to files, as a console would.
-VORTAN_PRINTER="$WORK/printer.prn" "$root/scripts/wine.sh" "$exe" </dev/null >"$WORK/stdout" 2>"$WORK/stderr" &
+VORTAN_PRINTER="$WORK/printer.prn" "$root/scripts/packaging/windows/wine.sh" "$exe" </dev/null >"$WORK/stdout" 2>"$WORK/stderr" &
 VORTAN_PID=$!
 id=$(timeout 60 xdotool search --sync --onlyvisible --name '^VORTAN$' 2>/dev/null | head -1)
 [ -n "$id" ] || die "no VORTAN window appeared within 60 s: $(tail -3 "$WORK/stderr")"
@@ -62,7 +62,7 @@ prefix=${WINEPREFIX:-${VORTAN_WIN_BUILD:-$root/build-windows}/wine}
 recovery=
 for _ in $(seq 30); do
   # Named for the folder it was made in: this run's.
-  recovery=$(ls "$prefix"/drive_c/users/*/AppData/Local/vortan/recovery/*"$(basename "$WORK")".txt 2>/dev/null | head -1)
+  recovery=$(ls "$prefix"/drive_c/users/*/AppData/Local/vortan/recovery/*"$(basename "$WORK")"~*.txt 2>/dev/null | head -1)
   [ -n "$recovery" ] && break
   sleep 0.5
 done
@@ -87,7 +87,7 @@ echo "quit under Wine: status 0"
 # A design opened from Explorer: --open with its Windows path.
 (cd "$WORK" && "$BIN" --headless --keys 'S\R' >/dev/null) || die "could not make a design to open"
 mv "$WORK/UNTITLED.KD" "$WORK/ROSE.KD"
-"$root/scripts/wine.sh" "$exe" --open "Z:${WORK//\//\\}\\ROSE.KD" </dev/null >"$WORK/stdout" 2>"$WORK/stderr" &
+"$root/scripts/packaging/windows/wine.sh" "$exe" --open "Z:${WORK//\//\\}\\ROSE.KD" </dev/null >"$WORK/stdout" 2>"$WORK/stderr" &
 VORTAN_PID=$!
 opened=$(timeout 60 xdotool search --sync --onlyvisible --name '^ROSE - VORTAN$' 2>/dev/null | head -1)
 [ -n "$opened" ] || die "--open did not show ROSE in the title: $(tail -3 "$WORK/stderr")"
@@ -99,7 +99,7 @@ timeout 5 xdotool windowfocus --sync "$opened" || die "could not focus the windo
 sleep 1
 timeout 5 xdotool key KP_5
 sleep 0.3
-timeout 30 "$root/scripts/wine.sh" wineboot --end-session || die "wineboot could not end the session"
+timeout 30 "$root/scripts/packaging/windows/wine.sh" wineboot --end-session || die "wineboot could not end the session"
 for _ in $(seq 100); do
   kill -0 "$VORTAN_PID" 2>/dev/null || break
   sleep 0.1
@@ -109,7 +109,7 @@ wait "$VORTAN_PID"
 code=$?
 VORTAN_PID=
 [ "$code" -eq 0 ] || die "the program ended with status $code at the session's end"
-kept=$(ls "$(dirname "$recovery")"/*"$(basename "$WORK")"-[12].KD 2>/dev/null | head -1)
+kept=$(ls "$(dirname "$recovery")"/*"$(basename "$WORK")"~*-[12].KD 2>/dev/null | head -1)
 [ -n "$kept" ] || die "the session's end kept no recovery copy"
 rm -f "$(dirname "$recovery")"/*"$(basename "$WORK")"*
 echo "the session's end: the work kept in a recovery copy, status 0"
@@ -119,7 +119,7 @@ echo "the session's end: the work kept in a recovery copy, status 0"
 inside="$WORK/Temp1_vortan-windows-x86_64.zip"
 mkdir -p "$inside"
 cp "$exe" "$inside/"
-"$root/scripts/wine.sh" "$inside/vortan.exe" </dev/null >"$WORK/stdout" 2>"$WORK/stderr" &
+"$root/scripts/packaging/windows/wine.sh" "$inside/vortan.exe" </dev/null >"$WORK/stdout" 2>"$WORK/stderr" &
 VORTAN_PID=$!
 box=$(timeout 60 xdotool search --sync --onlyvisible --name '^VORTAN$' 2>/dev/null | head -1)
 [ -n "$box" ] || die "no message appeared for a program inside a zip"

@@ -43,4 +43,12 @@ void SyncHostFolder(const std::string& folder) {
   if (err != 0 && err != EINVAL) ThrowErrno(err, ErrnoContext::kFolder);
 }
 
+bool IsAbsoluteHostPath(const std::string& path) {
+  return !path.empty() && path.front() == '/';
+}
+
+std::size_t LastFolderSeparator(const std::string& path) {
+  return path.rfind('/');
+}
+
 }  // namespace vortan

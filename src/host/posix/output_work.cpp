@@ -52,9 +52,9 @@ bool SyncOutputFolder(const std::string& folder) {
 bool WriteWorkFile(const std::string& work, const std::string& target, const OutputFile& file) {
   const int fd = open(work.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (fd < 0) return false;
-  // A replaced file keeps its permissions.
+  // A replaced file keeps its permissions; a link that is replaced has none to give.
   struct stat old {};
-  if (stat(target.c_str(), &old) == 0) fchmod(fd, old.st_mode & 07777);
+  if (lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) fchmod(fd, old.st_mode & 07777);
   bool ok = file.produce([fd](std::string_view bytes) { return WriteAllBytes(fd, bytes); });
   ok = ok && fsync(fd) == 0;
   return close(fd) == 0 && ok;

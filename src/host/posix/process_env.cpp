@@ -23,6 +23,10 @@ std::optional<std::string> EnvironmentValue(const std::string& name) {
   return std::string(value);
 }
 
+std::string SystemStateHome() {
+  return "";
+}
+
 bool OutputIsTerminal() {
   return isatty(STDOUT_FILENO) == 1;
 }

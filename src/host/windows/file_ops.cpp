@@ -74,4 +74,13 @@ void SyncHostFolder(const std::string& folder) {
   if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) throw MachineError{kPathNotFound};
 }
 
+bool IsAbsoluteHostPath(const std::string& path) {
+  if (path.empty()) return false;
+  return path.front() == '/' || path.front() == '\\' || (path.size() > 1 && path[1] == ':');
+}
+
+std::size_t LastFolderSeparator(const std::string& path) {
+  return path.find_last_of("/\\");
+}
+
 }  // namespace vortan

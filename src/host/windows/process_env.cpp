@@ -32,6 +32,10 @@ std::optional<std::string> EnvironmentValue(const std::string& name) {
   return Utf8(std::wstring_view(value.data(), length));
 }
 
+std::string SystemStateHome() {
+  return EnvironmentValue("LOCALAPPDATA").value_or("");
+}
+
 bool OutputIsTerminal() {
   DWORD mode = 0;
   return GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) != 0;

@@ -4,10 +4,10 @@
 # puppeteer-core: the page, keys, clicks, designs kept, printouts, pictures,
 # the recovery question, offline and a second tab.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/../.." && pwd)
+root=$(cd "$(dirname "$0")/../../.." && pwd)
 cd "$root"
-scripts/web/build-web.sh tests
-scripts/web/build-web.sh pack
+scripts/packaging/web/build.sh tests
+scripts/packaging/web/build.sh pack
 # The unit and session tests under node.
 ctest --test-dir build-web/vortan --output-on-failure
 # The test reads the canvas through the font with the native screen reader.

@@ -7,11 +7,11 @@
 # with an apt configuration that lives in the build folder, and is built
 # once into a cache there. A second run only rebuilds the program.
 #
-# Usage: scripts/web/build-web.sh [deps|build|tests|pack|all]   (default: all)
+# Usage: scripts/packaging/web/build.sh [deps|build|tests|pack|all]   (default: all)
 #   VORTAN_WEB_BUILD  the build folder (default: build-web)
 #   VORTAN_WEB_JOBS   parallel jobs (default: nproc, at most 8)
 set -Eeuo pipefail
-root=$(cd "$(dirname "$0")/../.." && pwd)
+root=$(cd "$(dirname "$0")/../../.." && pwd)
 build=${VORTAN_WEB_BUILD:-$root/build-web}
 mkdir -p "$build"
 build=$(cd "$build" && pwd)
@@ -32,6 +32,8 @@ sources=(
 )
 packages=(emscripten cmake ninja-build pkg-config make dpkg-dev meson autotools-dev console-data)
 
+# shellcheck source=scripts/lib/packages.sh
+. "$root/scripts/lib/packages.sh"
 tool=build-web
 recipe_helpers=(autotools_dep cmake_dep cross_file build_stb_library)
 # shellcheck source=scripts/lib/debian-sources.sh
@@ -143,7 +145,7 @@ build_cairo() {
   # A build before leaves objects that look newer than the sources.
   if [ -f "$dir/src/Makefile" ]; then make -C "$dir/src" clean; fi
   if [ ! -f "$dir/.signatures-patched" ]; then
-    patch -d "$dir" -p1 <"$root/scripts/web/cairo-function-signatures.patch"
+    patch -d "$dir" -p1 <"$root/scripts/packaging/web/cairo-function-signatures.patch"
     touch "$dir/.signatures-patched"
   fi
   find "$dir" -exec touch -h -d 2000-01-01 {} +
@@ -170,11 +172,10 @@ build_googletest() {
   cmake_dep "$(source_dir googletest)" -DBUILD_GMOCK=ON -DINSTALL_GTEST=ON -Dgtest_disable_pthreads=ON
 }
 
+# The web preset holds the options; only the folders may differ here.
 configure_program() {
-  emcmake cmake -S "$root" -B "$build/vortan" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_CROSSCOMPILING_EMULATOR="$node_emulator" -DCMAKE_FIND_ROOT_PATH="$prefix" \
-    -DCMAKE_PREFIX_PATH="$prefix" -DVORTAN_BENCH=OFF -DVORTAN_FONT_DIR=/usr/share/consolefonts \
-    -DVORTAN_WEB_PREFIX="$prefix" "$@" >/dev/null
+  (cd "$root" && emcmake cmake --preset web -B "$build/vortan" -DCMAKE_FIND_ROOT_PATH="$prefix" \
+    -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_CROSSCOMPILING_EMULATOR="$node_emulator" >/dev/null)
 }
 
 build_program() {
@@ -198,7 +199,7 @@ pack() {
   log "$(du -sk "$out" | cut -f1) KiB in dist/$name ($(gzip -9 -c "$out"/vortan.wasm | wc -c) bytes of wasm gzipped)"
 }
 
-ensure_packages
+ensure_packages "${packages[@]}"
 case $stage in
   deps) build_deps ;;
   build)

@@ -6,13 +6,13 @@
 # The package is removed again at the end unless it was installed before or
 # VORTAN_KEEP_PACKAGE is set.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../../.."
 if [ "$(id -u)" -ne 0 ]; then
-  echo "scripts/test-package.sh installs the package: run it as root" >&2
+  echo "scripts/packaging/debian/test.sh installs the package: run it as root" >&2
   exit 1
 fi
 scripts/deps.sh test
-scripts/package.sh
+scripts/packaging/debian/build.sh
 deb=$(ls -t dist/vortan_*.deb | head -1)
 installed_before=$(dpkg-query -W -f='${Status}' vortan 2>/dev/null | grep -c 'install ok installed' || true)
 remove() {
@@ -50,7 +50,7 @@ rm -rf "$work"
 echo "installed: /usr/bin/vortan, its modules, manual, man page, launcher, metainfo, icons and file type"
 
 # The real window, started as the launcher's Exec line starts it.
-cmake --build build-package --target screen_text >/dev/null
+cmake --build --preset package --target screen_text >/dev/null
 VORTAN_DESKTOP_FILE=/usr/share/applications/vortan.desktop \
   tests/smoke/window_desktop.sh /usr/bin/vortan build-package/tests/screen_text
 echo "package test passed"

@@ -3,7 +3,7 @@
 # own (build-package/), then checks it with lintian and the desktop entry and
 # AppStream validators. Prints the warnings that remain.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../../.."
 scripts/deps.sh run
 scripts/deps.sh package
 version=$(sed -n 's/^project(vortan VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
@@ -12,15 +12,15 @@ build=build-package
 stage=$build/stage
 deb=dist/vortan_${version}_${arch}.deb
 
-# Debian's hardening flags; the program is built as the tests build it otherwise.
+# Debian's hardening flags on top of the package preset.
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 CFLAGS=$(dpkg-buildflags --get CFLAGS) CXXFLAGS=$(dpkg-buildflags --get CXXFLAGS) \
   CPPFLAGS=$(dpkg-buildflags --get CPPFLAGS) LDFLAGS=$(dpkg-buildflags --get LDFLAGS) \
-  cmake -S . -B "$build" -G Ninja -DVORTAN_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  cmake --preset package \
   -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
   -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
   -DCMAKE_MODULE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null
-cmake --build "$build" --target vortan
+cmake --build --preset package
 rm -rf "$stage"
 DESTDIR="$PWD/$stage" cmake --install "$build" --prefix /usr --strip >/dev/null
 # As dh_strip leaves them: no compiler notes either.

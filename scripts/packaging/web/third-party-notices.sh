@@ -2,7 +2,7 @@
 # Writes the browser build's THIRD-PARTY-NOTICES.txt: for each library built
 # into vortan.wasm, what the program takes of it and its licence as the
 # Debian copyright file of its package gives it.
-# Usage: scripts/web/third-party-notices.sh OUT
+# Usage: scripts/packaging/web/third-party-notices.sh OUT
 #   VORTAN_DOC_DIR  where the copyright files are (default /usr/share/doc)
 set -euo pipefail
 out=$1

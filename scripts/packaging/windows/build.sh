@@ -8,11 +8,13 @@
 # folder, and are built once into a cache there; a second run only rebuilds
 # the program.
 #
-# Usage: scripts/build-windows.sh [deps|build|pack|all]   (default: all)
+# Usage: scripts/packaging/windows/build.sh [deps|build|pack|all]   (default: all)
 #   VORTAN_WIN_BUILD  the build folder (default: build-windows)
 #   VORTAN_WIN_JOBS   parallel jobs (default: nproc, at most 8)
 set -Eeuo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+root=$(cd "$(dirname "$0")/../../.." && pwd)
+# shellcheck source=scripts/lib/packages.sh
+. "$root/scripts/lib/packages.sh"
 build=${VORTAN_WIN_BUILD:-$root/build-windows}
 mkdir -p "$build"
 build=$(cd "$build" && pwd)
@@ -156,11 +158,9 @@ build_googletest() {
   cmake_dep "$(source_dir googletest)" -DBUILD_GMOCK=ON -DINSTALL_GTEST=ON
 }
 
+# The windows preset holds the options; only the folders may differ here.
 build_program() {
-  cmake -S "$root" -B "$build/vortan" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DVORTAN_WIN_PREFIX="$prefix" \
-    -DCMAKE_CROSSCOMPILING_EMULATOR="$root/scripts/wine.sh" -DVORTAN_BENCH=OFF \
-    -DVORTAN_FONT_DIR=/usr/share/consolefonts >/dev/null
+  (cd "$root" && cmake --preset windows -B "$build/vortan" -DVORTAN_WIN_PREFIX="$prefix" >/dev/null)
   cmake --build "$build/vortan" -j "$jobs"
 }
 
@@ -203,7 +203,7 @@ pack() {
   log "$(du -k "$root/dist/vortan-$v-setup.exe" | cut -f1) KiB dist/vortan-$v-setup.exe"
 }
 
-ensure_packages
+ensure_packages "${packages[@]}"
 case $stage in
   deps) build_deps ;;
   build)

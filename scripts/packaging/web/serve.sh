@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # Serves the browser build on this machine only, for a try:
-#   scripts/web/serve-web.sh [folder] [port]   (default: dist/vortan-<version>-web, 8030)
+#   scripts/packaging/web/serve.sh [folder] [port]   (default: dist/vortan-<version>-web, 8030)
 # Any static web server serves the folder as well; a page from file:// has
 # no service worker and no IndexedDB in some browsers.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/../.." && pwd)
+root=$(cd "$(dirname "$0")/../../.." && pwd)
 version=$(sed -n 's/^project(vortan VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
 folder=${1:-$root/dist/vortan-$version-web}
 port=${2:-8030}
 if [ ! -f "$folder/index.html" ]; then
-  echo "serve-web: no build in $folder; run scripts/web/build-web.sh first" >&2
+  echo "serve-web: no build in $folder; run scripts/packaging/web/build.sh first" >&2
   exit 1
 fi
 echo "serve-web: VORTAN at http://127.0.0.1:$port/ (Ctrl+C ends)" >&2

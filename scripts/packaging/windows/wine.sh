@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs a Windows program under wine64 with a Wine prefix of the build's own
-# (WINEPREFIX, default build-windows/wine), quietly. Usage: scripts/wine.sh PROGRAM [ARGS...]
+# (WINEPREFIX, default build-windows/wine), quietly.
+# Usage: scripts/packaging/windows/wine.sh PROGRAM [ARGS...]
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+root=$(cd "$(dirname "$0")/../../.." && pwd)
 export WINEPREFIX=${WINEPREFIX:-${VORTAN_WIN_BUILD:-$root/build-windows}/wine}
 export WINEDEBUG=${WINEDEBUG:--all}
 # No .NET or browser engine to install into a new prefix.
