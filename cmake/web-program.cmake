@@ -34,7 +34,7 @@ set(VORTAN_WEB_PRELOAD
 # The blocking event loop waits under Asyncify; designs live in IndexedDB.
 target_link_options(vortan PRIVATE -sASYNCIFY -sASYNCIFY_STACK_SIZE=131072 -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=33554432 -sEXIT_RUNTIME=1 -sFORCE_FILESYSTEM=1 -lidbfs.js -sENVIRONMENT=web
-  -sEXPORTED_RUNTIME_METHODS=FS,ccall
+  -sEXPORTED_RUNTIME_METHODS=FS,ccall -sEXPORTED_FUNCTIONS=_main,_vortan_page_key,_vortan_page_text,_vortan_page_tap
   # SDL's sound resumes the page's audio through these; the list is a file,
   # as its names start with a dollar sign.
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${VORTAN_WEB_DIR}/library-functions.json "SHELL:--pre-js ${VORTAN_WEB_DIR}/pre.js" ${VORTAN_WEB_PRELOAD})

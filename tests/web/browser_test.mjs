@@ -69,7 +69,7 @@ async function screen(page) {
   fs.writeFileSync(ppm, Buffer.concat([Buffer.from('P6\n640 200\n255\n'), rgb]));
   return execFileSync(screenText, [ppm]).toString();
 }
-async function waitForText(page, text, ms = 15000) {
+async function waitForText(page, text, ms = 15000, quiet = false) {
   const end = Date.now() + ms;
   let shown = '';
   while (Date.now() < end) {
@@ -77,7 +77,7 @@ async function waitForText(page, text, ms = 15000) {
     if (shown.includes(text)) return true;
     await sleep(150);
   }
-  console.log(shown);
+  if (!quiet) console.log(shown);
   return false;
 }
 // Pixels of one colour in the design frame (6, 6)-(545, 185).
@@ -252,6 +252,67 @@ try {
   const refused = await second.$eval('#notice-text', e => e.textContent).catch(() => '');
   check(refused === 'VORTAN is open in another tab', `a second tab is refused ("${refused}")`);
   await second.close();
+
+  // A tablet: no keyboard, so the key pad shows; a tap moves the needle, in
+  // paint mode it paints, and the pad's keys reach the program.
+  await page.close({runBeforeUnload: false});
+  const tablet = await browser.newPage();
+  await tablet.emulate({viewport: {width: 1024, height: 768, hasTouch: true, isMobile: true},
+    userAgent: 'Mozilla/5.0 (Linux; Android 13; Tablet) Chrome/120 Safari/537.36'});
+  const tabletCdp = await tablet.createCDPSession();
+  await tabletCdp.send('Emulation.setEmulatedMedia',
+    {features: [{name: 'pointer', value: 'coarse'}, {name: 'any-pointer', value: 'coarse'}]});
+  await tablet.goto(url);
+  check(await tablet.$eval('#pad', e => !e.hidden), 'without a keyboard the key pad shows');
+  await waitForText(tablet, 'Recover it?');
+  const padKey = async label => {
+    const buttons = await tablet.$$('#pad button');
+    for (const b of buttons) {
+      if (await b.evaluate(e => e.textContent) === label) {
+        await b.tap();
+        await sleep(150);
+        return;
+      }
+    }
+    throw new Error('no pad key ' + label);
+  };
+  // Esc says no to the copy; Enter passes the notes and the title.
+  await padKey('Esc');
+  let editing = false;
+  for (let i = 0; i < 4 && !editing; i++) {
+    await padKey('Enter');
+    editing = await waitForText(tablet, 'OPTIONS', 1500, true);
+  }
+  check(editing, 'the pad\'s keys reach the program');
+  const tapScreen = async (x, y) => {
+    const r = await tablet.$eval('#canvas', e => {
+      const b = e.getBoundingClientRect();
+      return {left: b.left, top: b.top, width: b.width, height: b.height};
+    });
+    await tablet.touchscreen.tap(r.left + (x + 0.5) * r.width / 640, r.top + (y + 0.5) * r.height / 200);
+    await sleep(400);
+  };
+  // A tap puts the needle where the pointer would: a tap further right and
+  // lower moves it on to later stitches and lower rows.
+  const status = async () => (await screen(tablet)).split('\n')[24];
+  const place = text => (m => m && [Number(m[1]), Number(m[2])])(/Row: +(\d+) +Col: +(\d+)/.exec(text));
+  const start = place(await status());
+  await tapScreen(6 + 2 * 18 + 9, 6 + 2 * 6 + 3);
+  const first = place(await status());
+  await tapScreen(6 + 7 * 18 + 9, 6 + 4 * 6 + 3);
+  const next = place(await status());
+  check(start && first && next && (first[0] !== start[0] || first[1] !== start[1]) &&
+    next[0] < first[0] && next[1] > first[1],
+    `taps move the needle (${start} -> ${first} -> ${next})`);
+  const fore0 = await framePixels(tablet, kGrey);
+  await padKey('Move');
+  await tapScreen(6 + 5 * 18 + 9, 6 + 6 * 6 + 3);
+  check(await framePixels(tablet, kGrey) > fore0, 'in paint mode a tap paints');
+  await tablet.screenshot({path: path.join(process.env.VORTAN_WEB_SHOTS || work, 'tablet.png')});
+  await tablet.setViewport({width: 390, height: 844, hasTouch: true, isMobile: true});
+  await sleep(500);
+  await tablet.screenshot({path: path.join(process.env.VORTAN_WEB_SHOTS || work, 'phone-390x844.png')});
+  page = tablet;
 
   // With the server stopped the kept copy still starts, with the files
   // of IndexedDB: the recovered work is still unsaved.
