@@ -6,7 +6,8 @@ add_library(vortan_pictures STATIC ${VORTAN_PICTURE_SOURCES})
 target_link_libraries(vortan_pictures PUBLIC vortan_lib PkgConfig::CAIRO ${CAIRO_STATIC_LDFLAGS} ZLIB::ZLIB)
 
 # The page is the display; its own controls hand their keys and taps to the window.
-add_library(vortan_sdl STATIC ${VORTAN_SDL_SOURCES} host/sdl/web/lost_display.cpp host/sdl/web/page_input.cpp)
+add_library(vortan_sdl STATIC ${VORTAN_SDL_SOURCES} host/sdl/web/event_wait.cpp host/sdl/web/lost_display.cpp
+  host/sdl/web/page_input.cpp)
 target_link_libraries(vortan_sdl PUBLIC vortan_pictures SDL2::SDL2)
 target_link_libraries(vortan_lib INTERFACE vortan_sdl)
 

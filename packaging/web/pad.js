@@ -29,6 +29,8 @@ var VortanPad = (function () {
     } else {
       Module.ccall('vortan_page_key', null, ['number', 'number'], [what.code, what.mod || 0]);
     }
+    // The program may be waiting for input: it is there.
+    if (Module.vortanWake) Module.vortanWake();
   }
 
   function button(label, onPress) {

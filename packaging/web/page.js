@@ -109,7 +109,9 @@
     return [Math.round((e.clientX - r.left) * 10000 / r.width), Math.round((e.clientY - r.top) * 10000 / r.height)];
   }
   function tap(at, button) {
-    if (Module.calledRun) Module.ccall('vortan_page_tap', null, ['number', 'number', 'number'], [at[0], at[1], button]);
+    if (!Module.calledRun) return;
+    Module.ccall('vortan_page_tap', null, ['number', 'number', 'number'], [at[0], at[1], button]);
+    if (Module.vortanWake) Module.vortanWake();
   }
   canvas.addEventListener('touchstart', function (e) { e.preventDefault(); }, {passive: false});
   canvas.addEventListener('pointerdown', function (e) {
