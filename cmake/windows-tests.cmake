@@ -4,8 +4,9 @@
 # those that run the program through a POSIX shell.
 set(VORTAN_WINDOWS_TEST_SOURCES windows/windows_files_test.cpp windows/windows_programs_test.cpp
   windows/windows_state_test.cpp)
-add_executable(vortan_tests ${VORTAN_TEST_SOURCES} ${VORTAN_WINDOWS_TEST_SOURCES})
-target_include_directories(vortan_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+add_executable(vortan_tests ${VORTAN_TEST_SOURCES} ${VORTAN_WINDOWS_TEST_SOURCES}
+  ${PROJECT_SOURCE_DIR}/tools/library/motifs.cpp)
+target_include_directories(vortan_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tools)
 target_link_options(vortan_tests PRIVATE -static)
 target_link_libraries(vortan_tests PRIVATE vortan_sdl GTest::gtest
   GTest::gtest_main)

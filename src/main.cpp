@@ -32,6 +32,8 @@
 #include "printer/page_output.hpp"
 #include "program/card_command.hpp"
 #include "program/convert_command.hpp"
+#include "program/floats_command.hpp"
+#include "program/preview_command.hpp"
 #include "program/print_batch.hpp"
 #include "program/startup.hpp"
 
@@ -55,24 +57,76 @@ int WriteDumps(const vortan::CliOptions& o, const vortan::Console& console) {
 }
 
 // No window and nothing shown: the importers and the charts draw their
-// progress on a console nobody sees.
-int RunBatch(const vortan::CliOptions& o, const vortan::HostSettings& settings, const vortan::Glyphs& font) {
-  std::string bytes;
-  if (!vortan::ReadHostFile(vortan::HostFileInAnyCase(o.convertIn), vortan::kMaxPictureFileBytes, bytes)) {
-    std::cerr << "vortan: " << o.convertIn << ": cannot be read\n";
-    return 1;
+// progress on a console nobody sees, the input held as the machine's one file.
+struct BatchRun {
+  explicit BatchRun(std::string bytes)
+      : console(host, vortan::Glyphs{}),
+        machine(vortan::kConvertInput, std::move(bytes), &printer),
+        app(console, machine) {
+    // Every question a printout waits on ("Print next page?") is answered "Y";
+    // nothing is typed while it runs.
+    host.OnIdle([this] { host.AddKey("Y"); });
+    console.SetGraphicsMode(0, 0);
   }
   vortan::HeadlessHost host;
-  // Every question a printout waits on ("Print next page?") is answered "Y";
-  // nothing is typed while it runs.
-  host.OnIdle([&host] { host.AddKey("Y"); });
-  vortan::Console console(host, vortan::Glyphs{});
-  console.SetGraphicsMode(0, 0);
+  vortan::Console console;
   vortan::MemoryPrinter printer;
-  vortan::BatchMachine machine(vortan::kConvertInput, std::move(bytes), &printer);
-  vortan::App app(console, machine);
+  vortan::BatchMachine machine;
+  vortan::App app;
+};
+
+std::unique_ptr<BatchRun> ReadBatchInput(const std::string& name) {
+  std::string bytes;
+  if (!vortan::ReadHostFile(vortan::HostFileInAnyCase(name), vortan::kMaxPictureFileBytes, bytes)) {
+    std::cerr << "vortan: " << name << ": cannot be read\n";
+    return nullptr;
+  }
+  return std::make_unique<BatchRun>(std::move(bytes));
+}
+
+// The fabric of every design, then the picture of them all.
+int RunPreview(const vortan::CliOptions& o, const vortan::HostSettings& settings,
+               const vortan::Glyphs& font) {
+  const vortan::Paper paper = vortan::PaperNamed(settings.paper);
+  vortan::FabricLook look;
+  look.needles = o.previewNeedles;
+  look.rows = o.previewRows;
+  look.stitchesPer10cm = o.gaugeStitches > 0 ? o.gaugeStitches : settings.gaugeStitches;
+  look.rowsPer10cm = o.gaugeRows > 0 ? o.gaugeRows : settings.gaugeRows;
+  std::vector<vortan::FabricTile> tiles;
+  for (const std::string& design : o.previewDesigns) {
+    const std::unique_ptr<BatchRun> run = ReadBatchInput(design);
+    if (!run) return 1;
+    vortan::Result<vortan::FabricTile> tile = vortan::FabricTileOf(run->app, design, look);
+    if (!tile) {
+      std::cerr << "vortan: " << tile.failure().text << '\n';
+      return 1;
+    }
+    tiles.push_back(std::move(*tile));
+  }
+  const vortan::Result<std::string> bytes = vortan::PreviewFile(tiles, o.convertOut, look, paper, font);
+  if (bytes && vortan::WriteFilesWhole({vortan::OutputOf(o.convertOut, *bytes)})) return 0;
+  std::cerr << "vortan: " << (bytes ? o.convertOut + ": cannot be written" : bytes.failure().text) << '\n';
+  return 1;
+}
+
+int RunBatch(const vortan::CliOptions& o, const vortan::HostSettings& settings, const vortan::Glyphs& font) {
+  const std::unique_ptr<BatchRun> run = ReadBatchInput(o.convertIn);
+  if (!run) return 1;
+  vortan::App& app = run->app;
+  vortan::MemoryPrinter& printer = run->printer;
   const vortan::Paper paper = vortan::PaperNamed(o.paperGiven ? o.paper : settings.paper);
   vortan::Outcome done = vortan::Done{};
+  if (o.floats) {
+    const vortan::Result<std::string> report = vortan::FloatReport(
+        app, {o.convertIn, o.floatMax > 0 ? o.floatMax : settings.maxFloat, o.floatStitches});
+    if (!report) {
+      std::cerr << "vortan: " << report.failure().text << '\n';
+      return 1;
+    }
+    std::cout << *report;
+    return 0;
+  }
   if (o.card) {
     done = vortan::CardCommand(app, {o.convertIn, o.convertOut, o.cardStitches, o.cardWidth, o.cardFirstRow,
                                      o.cardLastRow, o.cardMinRows, o.cardFore, paper});
@@ -112,9 +166,10 @@ int main(int argc, char** argv) {
   }
   // The folder the program works in is the settings' start folder.
   const std::string openName = vortan::EnterStartFolder(options.desktop, options.openFile, std::cerr);
-  const vortan::HostSettings settings = vortan::HostSettingsFromProcess();
+  vortan::HostSettings settings = vortan::HostSettingsFromProcess();
+  vortan::AddLibraryDrive(settings, vortan::DataFolders(vortan::ProgramFolder()));
   for (const std::string& warning : settings.warnings) std::cerr << "vortan: " << warning << '\n';
-  if (options.convert || options.card) return RunBatch(options, settings, vortan::Glyphs{});
+  if (options.convert || options.card || options.floats) return RunBatch(options, settings, vortan::Glyphs{});
   const vortan::Result<vortan::Glyphs> loaded = vortan::LoadFont(settings.fontFolder);
   if (!loaded) {
     std::cerr << "vortan: " << loaded.failure().text << '\n';
@@ -122,6 +177,7 @@ int main(int argc, char** argv) {
   }
   const vortan::Glyphs& font = *loaded;
   if (options.print) return RunBatch(options, settings, font);
+  if (options.preview) return RunPreview(options, settings, font);
   if (!options.renderOutput.empty()) {
     return vortan::RenderPrintFile(vortan::HostFileInAnyCase(options.renderInput), options.renderOutput, font,
                                    vortan::PaperNamed(options.paper), options.dpi);
@@ -157,6 +213,8 @@ int main(int argc, char** argv) {
   vortan::FileRecoveryStore recovery(state.empty() ? "" : state + "/recovery", settings.startFolder,
                                      headless == nullptr);
   auto app = std::make_unique<vortan::App>(console, machine);
+  app->state.floats.maxFloat = settings.maxFloat;
+  app->state.gauge = {settings.gaugeStitches, settings.gaugeRows};
   app->recovery.store = &recovery;
   int code = 0;
   try {

@@ -6,6 +6,7 @@
 
 #include "core/auto_state.hpp"
 #include "core/design_state.hpp"
+#include "core/float_state.hpp"
 #include "core/frame_state.hpp"
 
 namespace vortan {
@@ -65,6 +66,8 @@ struct ProgramState {
   AutoState autos;
   PrinterState printer;
   TitleState title;
+  FloatState floats;
+  GaugeState gauge;
   int errorCode = 0;  // the number the last error trap caught
 };
 

@@ -6,6 +6,7 @@
 
 #include "core/names.hpp"
 #include "core/say.hpp"
+#include "frame/floats.hpp"
 
 namespace vortan {
 
@@ -130,10 +131,26 @@ void DrawNeedles(App& app, const KnitRange& range, const Chart& chart, int first
   }
 }
 
+// The longest float of the current row when it is long: "float 9 at L3 to R6".
+std::string LongestFloatText(App& app, const KnitRange& range, const KnitPlace& place) {
+  const std::vector<LongFloat> floats =
+      LongFloatsOfRow(app.state.design, range, range.RowOf(place.count), app.state.floats.maxFloat);
+  if (floats.empty()) return "";
+  const auto longest =
+      std::max_element(floats.begin(), floats.end(),
+                       [](const LongFloat& a, const LongFloat& b) { return a.length < b.length; });
+  const int first = FirstNeedle(place, range.Width());
+  return "float " + std::to_string(longest->length) + " at " +
+         NeedleName(NeedleAt(first, longest->firstStitch - range.firstStitch)) + " to " +
+         NeedleName(NeedleAt(first, longest->lastStitch - range.firstStitch)) +
+         (longest->firstStitch > longest->lastStitch ? " round the repeat" : "");
+}
+
 void DrawRuns(App& app, const KnitRange& range, const KnitPlace& place) {
   Console& con = app.console;
   const bool fromRight = RowFromRight(place, place.count);
   Say(con, kKnitRunsHeading, 2, {{14, fromRight ? "From the right:" : "From the left:"}});
+  Say(con, kKnitRunsHeading, 24, {{12, LongestFloatText(app, range, place)}});
   const auto runs = RowRuns(app.state.design, range, range.RowOf(place.count), fromRight);
   const auto lines = RunLines(app.state.design, runs, kKnitRunsWidth, kKnitRunsLines);
   for (std::size_t l = 0; l < lines.size(); ++l) {

@@ -8,6 +8,7 @@
 #include "core/mouse_driver.hpp"
 #include "core/say.hpp"
 #include "frame/design_frame.hpp"
+#include "frame/float_marks.hpp"
 #include "frame/mouse.hpp"
 #include "frame/needle_sprite.hpp"
 #include "frame/overview.hpp"
@@ -168,6 +169,8 @@ void LeaveOtherview(App& app) {
   ProgramState& s = app.state;
   Console& con = app.console;
   Say(con, 20, 71, {{15, "\x11\xd9"}, {7, " peek"}});
+  // The picture goes back to the whole-design page without the marks.
+  TakeOffFloatMarks(app);
   s.otherview.viewMode = 0;
   EraseSpriteNeedle(app);
   SaveFrameArea(app);

@@ -38,7 +38,14 @@ const std::string kUsage =
     "              [--rows FIRST-LAST] [--min-rows N] [--fore N] [--paper letter|a4]\n"
     "              the punch card of stitches 1 to W (default: the card's stitches, or\n"
     "              the block's width) and rows FIRST to LAST (default: 1 up to the last\n"
-    "              row with a hole), true size, repeated to at least N rows (default 36)\n";
+    "              row with a hole), true size, repeated to at least N rows (default 36)\n"
+    "       vortan --floats DESIGN [--max N] [--stitches W]\n"
+    "              the long floats, longer than N stitches (2-24, default VORTAN_MAX_FLOAT\n"
+    "              or 7), each row repeating at the knitted width or at stitches 1 to W\n"
+    "       vortan --preview DESIGN... OUT.png|OUT.pdf [--needles N] [--rows N] [--gauge S,R]\n"
+    "              the fabric as \"J\" shows it, a labelled tile a design: the knitted area\n"
+    "              tiled across N needles and up N rows (default 64 and 64) at S stitches\n"
+    "              and R rows to 10 cm (default VORTAN_GAUGE or 30,40); the PDF at true size\n";
 
 namespace {
 
@@ -168,12 +175,81 @@ bool ParseCard(const std::vector<std::string>& args, CliOptions& options, std::s
   return true;
 }
 
+// --floats DESIGN [--max N] [--stitches W].
+bool ParseFloats(const std::vector<std::string>& args, CliOptions& options, std::string& error) {
+  if (args.size() < 2) {
+    error = "--floats needs DESIGN";
+    return false;
+  }
+  options.floats = true;
+  options.convertIn = args[1];
+  for (std::size_t i = 2; i < args.size(); i += 2) {
+    const std::string& a = args[i];
+    if (i + 1 >= args.size()) {
+      error = a + " needs a value";
+      return false;
+    }
+    const int n = Number(args[i + 1], 3);
+    if (a == "--max" && n >= 2 && n <= 24) {
+      options.floatMax = n;
+    } else if (a == "--stitches" && n >= 1 && n <= 180) {
+      options.floatStitches = n;
+    } else {
+      error = "bad option " + a + " " + args[i + 1] + " (--max takes 2-24, --stitches 1-180)";
+      return false;
+    }
+  }
+  return true;
+}
+
+// --preview DESIGN... OUT [--needles N] [--rows N] [--gauge S,R].
+bool ParsePreview(const std::vector<std::string>& args, CliOptions& options, std::string& error) {
+  std::size_t i = 1;
+  while (i < args.size() && args[i].rfind("--", 0) != 0) options.previewDesigns.push_back(args[i++]);
+  if (options.previewDesigns.size() < 2) {
+    error = "--preview needs DESIGN and OUT";
+    return false;
+  }
+  options.preview = true;
+  options.convertOut = options.previewDesigns.back();
+  options.previewDesigns.pop_back();
+  if (!PageFormatOf(options.convertOut)) {
+    error = "--preview writes a .png or a .pdf file";
+    return false;
+  }
+  for (; i < args.size(); i += 2) {
+    const std::string& a = args[i];
+    if (i + 1 >= args.size()) {
+      error = a + " needs a value";
+      return false;
+    }
+    const std::string& v = args[i + 1];
+    const std::size_t comma = v.find(',');
+    const int n = Number(v, 3);
+    if (a == "--needles" && n >= 1 && n <= 640) {
+      options.previewNeedles = n;
+    } else if (a == "--rows" && n >= 1 && n <= 999) {
+      options.previewRows = n;
+    } else if (a == "--gauge" && comma != std::string::npos &&
+               (options.gaugeStitches = Number(v.substr(0, comma), 3)) >= 1 &&
+               (options.gaugeRows = Number(v.substr(comma + 1), 3)) >= 1) {
+      continue;
+    } else {
+      error = "bad option " + a + " " + v + " (--needles 1-640, --rows 1-999, --gauge STITCHES,ROWS)";
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 static bool ParseOptions(const std::vector<std::string>& args, CliOptions& options, std::string& error) {
   if (!args.empty() && (args[0] == "--convert" || args[0] == "--print"))
     return ParseBatch(args, options, error);
   if (!args.empty() && args[0] == "--card") return ParseCard(args, options, error);
+  if (!args.empty() && args[0] == "--floats") return ParseFloats(args, options, error);
+  if (!args.empty() && args[0] == "--preview") return ParsePreview(args, options, error);
   if (args.size() == 1 && args[0] == "--help") {
     options.help = true;
     return true;

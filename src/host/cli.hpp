@@ -42,6 +42,15 @@ struct CliOptions {
   int cardFirstRow = 0, cardLastRow = 0;
   int cardMinRows = kShortestCardRows;
   int cardFore = -1;
+  // vortan --floats DESIGN [--max N] [--stitches W]; DESIGN is convertIn.
+  bool floats = false;
+  int floatMax = 0;  // 0: VORTAN_MAX_FLOAT's
+  int floatStitches = 0;
+  // vortan --preview DESIGN... OUT [--needles N] [--rows N] [--gauge S,R]; OUT is convertOut.
+  bool preview = false;
+  std::vector<std::string> previewDesigns;
+  int previewNeedles = 0, previewRows = 0;  // 0: as many as fill the screen
+  int gaugeStitches = 0, gaugeRows = 0;     // to 10 cm; 0: VORTAN_GAUGE's
   // --render-print IN OUT [--dpi N] [--paper letter|a4]
   std::string renderInput, renderOutput;
   int dpi = 300;

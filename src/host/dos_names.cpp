@@ -159,6 +159,8 @@ HostName DosNames::Resolve(const std::string& dosName, Use use) const {
     char letter = UpperChar(rest[0]);
     if (letter < 'A' || letter > 'Z') throw MachineError{kBadFileName};
     folder = DriveFolder(letter);
+    if (use == Use::kWrite && settings_.readOnlyDrives.contains(letter))
+      throw MachineError{kPermissionDenied};
     rest.erase(0, 2);
   } else if (!rest.empty() && IsSeparator(rest[0])) {
     folder = DriveFolder('C');

@@ -47,7 +47,8 @@ struct HostName {
 // entry ignoring case; a last part that matches none is kept as named.
 class DosNames {
  public:
-  enum class Use { kFile, kPattern };
+  // kWrite: a file to be made, changed, renamed or deleted; 70 on a read-only drive.
+  enum class Use { kFile, kPattern, kWrite };
 
   explicit DosNames(HostSettings settings) : settings_(std::move(settings)) {}
 

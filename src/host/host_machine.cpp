@@ -23,7 +23,8 @@ HostMachine::HostMachine(HostSettings settings, PrinterSink& printer, std::strin
 
 void HostMachine::Open(const std::string& name, ChannelMode mode) {
   if (file_) throw MachineError{kFileAlreadyOpen};
-  file_ = ChannelFile::Open(names_.Resolve(name).Path(), mode);
+  const DosNames::Use use = mode == ChannelMode::kOutput ? DosNames::Use::kWrite : DosNames::Use::kFile;
+  file_ = ChannelFile::Open(names_.Resolve(name, use).Path(), mode);
 }
 
 void HostMachine::OpenInput(const std::string& name, int) {
@@ -37,7 +38,7 @@ void HostMachine::OpenBinary(const std::string& name, int) {
 }
 void HostMachine::OpenNewOutput(const std::string& name, int) {
   if (file_) throw MachineError{kFileAlreadyOpen};
-  file_ = ChannelFile::Create(names_.Resolve(name).Path());
+  file_ = ChannelFile::Create(names_.Resolve(name, DosNames::Use::kWrite).Path());
 }
 
 void HostMachine::CloseFile(int) {
@@ -101,12 +102,12 @@ std::string HostMachine::FindNext() {
 }
 
 void HostMachine::DeleteFile(const std::string& name) {
-  RemoveHostFile(names_.Resolve(name).Path());
+  RemoveHostFile(names_.Resolve(name, DosNames::Use::kWrite).Path());
 }
 
 void HostMachine::RenameFile(const std::string& oldName, const std::string& newName) {
-  std::string from = names_.Resolve(oldName).Path();
-  std::string to = names_.Resolve(newName).Path();
+  std::string from = names_.Resolve(oldName, DosNames::Use::kWrite).Path();
+  std::string to = names_.Resolve(newName, DosNames::Use::kWrite).Path();
   if (!HostEntryExists(from)) throw MachineError{kFileNotFound};
   // DOS never renames over another file.
   if (HostEntryExists(to)) throw MachineError{kFileAlreadyExists};
@@ -114,15 +115,15 @@ void HostMachine::RenameFile(const std::string& oldName, const std::string& newN
 }
 
 void HostMachine::ReplaceFile(const std::string& oldName, const std::string& newName) {
-  std::string from = names_.Resolve(oldName).Path();
-  std::string to = names_.Resolve(newName).Path();
+  std::string from = names_.Resolve(oldName, DosNames::Use::kWrite).Path();
+  std::string to = names_.Resolve(newName, DosNames::Use::kWrite).Path();
   if (!HostEntryExists(from)) throw MachineError{kFileNotFound};
   MoveHostFile(from, to, true);
 }
 
 void HostMachine::LinkFile(const std::string& name, const std::string& newName) {
   std::string from = names_.Resolve(name).Path();
-  std::string to = names_.Resolve(newName).Path();
+  std::string to = names_.Resolve(newName, DosNames::Use::kWrite).Path();
   // Discs without hard links (FAT, some network shares) get a copy.
   if (!LinkHostFile(from, to)) CopyHostFile(from, to);
 }

@@ -1,6 +1,7 @@
 #include "host/host_settings.hpp"
 
 #include "host/console_font.hpp"
+#include "host/dos_names.hpp"
 #include "host/process_env.hpp"
 #include "host/settings_table.hpp"
 
@@ -29,6 +30,16 @@ HostSettings ReadHostSettings(const EnvLookup& lookup, const std::string& startF
 
 HostSettings HostSettingsFromProcess() {
   return ReadHostSettings(EnvironmentValue, CurrentFolder());
+}
+
+void AddLibraryDrive(HostSettings& settings, const std::vector<std::string>& dataFolders) {
+  if (settings.drives.contains('L')) return;
+  for (const std::string& folder : dataFolders) {
+    if (!IsHostFolder(folder + "/library")) continue;
+    settings.drives['L'] = folder + "/library";
+    settings.readOnlyDrives.insert('L');
+    return;
+  }
 }
 
 std::string PrinterPath(const HostSettings& settings) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,10 @@ struct HostSettings {
   std::string fontFolder;              // of the console fonts
   bool mouse = true;                   // the window's mouse is offered to the program
   bool debug = false;                  // the libraries' own messages reach the terminal
-  std::vector<std::string> warnings;   // one line for each value that could not be taken
+  int maxFloat = 7;                    // a float longer than this many stitches is long
+  int gaugeStitches = 30, gaugeRows = 40;  // to 10 cm, for the fabric preview
+  std::vector<std::string> warnings;       // one line for each value that could not be taken
+  std::set<char> readOnlyDrives;           // drives the program only reads (the motif library)
 };
 
 using EnvLookup = std::function<std::optional<std::string>(const std::string& name)>;
@@ -29,6 +33,10 @@ HostSettings ReadHostSettings(const EnvLookup& lookup, const std::string& startF
 
 // The settings of this process: its environment and its working folder.
 HostSettings HostSettingsFromProcess();
+
+// Drive L: is the motif library installed with the program, in the first of
+// the folders that has a library/ folder, read-only; unless VORTAN_DRIVE_L says otherwise.
+void AddLibraryDrive(HostSettings& settings, const std::vector<std::string>& dataFolders);
 
 // The host path the printer output goes to.
 std::string PrinterPath(const HostSettings& settings);

@@ -10,6 +10,7 @@ extern "C" __attribute__((visibility("default"))) const vortan::PictureFunctions
       static_cast<bool (*)(const std::string&, const Console&, int)>(&WritePng),
       static_cast<bool (*)(const std::string&, const std::uint8_t*, int, int)>(&WritePng),
       &WriteCardPdf,
+      &WriteFabricPdf,
   };
   return &functions;
 }

@@ -49,4 +49,9 @@ bool WriteCardPdf(const PunchCard& card, const Paper& paper, const std::string& 
   return Pictures() != nullptr && Pictures()->writeCardPdf(card, paper, title, out);
 }
 
+bool WriteFabricPdf(const std::vector<FabricTile>& tiles, int stitchesPer10cm, int rowsPer10cm,
+                    const Paper& paper, const ByteSink& out) {
+  return Pictures() != nullptr && Pictures()->writeFabricPdf(tiles, stitchesPer10cm, rowsPer10cm, paper, out);
+}
+
 }  // namespace vortan

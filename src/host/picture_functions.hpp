@@ -6,6 +6,7 @@
 
 #include "display/console.hpp"
 #include "printer/card_pdf.hpp"
+#include "printer/fabric_pdf.hpp"
 #include "printer/page_output.hpp"
 
 namespace vortan {
@@ -20,6 +21,8 @@ struct PictureFunctions {
   bool (*writePixelsPng)(const std::string& path, const std::uint8_t* pixels, int width, int height);
   bool (*writeCardPdf)(const PunchCard& card, const Paper& paper, const std::string& title,
                        const ByteSink& out);
+  bool (*writeFabricPdf)(const std::vector<FabricTile>& tiles, int stitchesPer10cm, int rowsPer10cm,
+                         const Paper& paper, const ByteSink& out);
 };
 
 }  // namespace vortan

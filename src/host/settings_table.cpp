@@ -63,6 +63,35 @@ std::string ApplyDrive(HostSettings& s, const std::string& name, const std::stri
   return "";
 }
 
+std::string ApplyMaxFloat(HostSettings& s, const std::string&, const std::string& value) {
+  if (value.empty()) return "";
+  const bool digits = value.size() <= 2 && value.find_first_not_of("0123456789") == std::string::npos;
+  const int n = digits ? std::stoi(value) : 0;
+  if (n < 2 || n > 24)
+    return "VORTAN_MAX_FLOAT: \"" + value + "\" is not 2 to 24; using " + std::to_string(s.maxFloat);
+  s.maxFloat = n;
+  return "";
+}
+
+std::string ApplyGauge(HostSettings& s, const std::string&, const std::string& value) {
+  if (value.empty()) return "";
+  const std::size_t comma = value.find(',');
+  const auto number = [](const std::string& v) {
+    return !v.empty() && v.size() <= 3 && v.find_first_not_of("0123456789") == std::string::npos
+               ? std::stoi(v)
+               : 0;
+  };
+  const int stitches = comma == std::string::npos ? 0 : number(value.substr(0, comma));
+  const int rows = comma == std::string::npos ? 0 : number(value.substr(comma + 1));
+  if (stitches < 1 || rows < 1) {
+    return "VORTAN_GAUGE: \"" + value + "\" is not STITCHES,ROWS; using " + std::to_string(s.gaugeStitches) +
+           "," + std::to_string(s.gaugeRows);
+  }
+  s.gaugeStitches = stitches;
+  s.gaugeRows = rows;
+  return "";
+}
+
 // clang-format off
 constexpr std::array kRows{
     SettingRow{"VORTAN_DRIVE_x", "the folder drive letter x (A to Z) stands for (`A:ROSE.KD`)",
@@ -70,6 +99,8 @@ constexpr std::array kRows{
     SettingRow{"VORTAN_PRINTER", "where printouts go: a device or file the bytes are appended to (`/dev/usb/lp0`, `/dev/lp0`, a file), a `.pdf` or `.png` path, or `lp:QUEUE` (see Printing)",
                "`VORTAN.PRN` and `VORTAN-001.pdf`, ... in the current folder", ApplyPrinter},
     SettingRow{"VORTAN_PAPER", "the paper printouts are rendered on: `letter` or `a4`", "US Letter", ApplyPaper},
+    SettingRow{"VORTAN_MAX_FLOAT", "the longest float, in stitches, that \"U\" and `--floats` let pass (2 to 24)", "7", ApplyMaxFloat},
+    SettingRow{"VORTAN_GAUGE", "the stitches and rows to 10 cm that \"J\" and `--preview` draw the fabric at (`28,36`)", "`30,40`", ApplyGauge},
     SettingRow{"VORTAN_MOUSE", "`0` hides the mouse from the program, `1` offers it", "the window's mouse is used", ApplyMouse},
     SettingRow{"VORTAN_DEBUG", "set: the window and sound libraries' own messages reach the terminal",
                "they are kept off it", ApplyDebug},

@@ -6,30 +6,18 @@
 #include <memory>
 #include <numbers>
 
+#include "printer/cairo_pieces.hpp"
+
 namespace vortan {
 
 namespace {
 
-constexpr double kPointsPerMm = 72.0 / 25.4;
 constexpr double kOutlineLine = 0.15;
 constexpr double kHoleLine = 0.12;
 constexpr double kCentreArm = 0.6;
 constexpr double kMarkArm = 4.0;
 constexpr double kNumberSize = 2.6;
 constexpr double kTextSize = 3.5;
-
-struct SurfaceDeleter {
-  void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
-};
-struct ContextDeleter {
-  void operator()(cairo_t* context) const { cairo_destroy(context); }
-};
-
-cairo_status_t WriteToSink(void* closure, const unsigned char* data, unsigned int length) {
-  const ByteSink& out = *static_cast<const ByteSink*>(closure);
-  return out(std::string_view(reinterpret_cast<const char*>(data), length)) ? CAIRO_STATUS_SUCCESS
-                                                                            : CAIRO_STATUS_WRITE_ERROR;
-}
 
 enum class Align { kLeft, kRight, kCentre };
 

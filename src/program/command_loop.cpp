@@ -8,6 +8,7 @@
 #include "core/mouse_driver.hpp"
 #include "core/recovery.hpp"
 #include "core/window_title.hpp"
+#include "frame/float_marks.hpp"
 #include "frame/frame_keys.hpp"
 #include "frame/otherview.hpp"
 #include "menus/options_menu.hpp"
@@ -122,6 +123,7 @@ bool CommandPass(App& app) {
   // afresh; so does a pass of a repetition, whose stop check drops that key.
   if (repeating || s.prompt.pushedKey.empty()) s.mouse.attachChain.clear();
   GetCommandKey(app);
+  EndFloatNotice(app);
   const std::string key = s.prompt.commandKey;
   bool handled = false;
   // Ctrl+Z and Ctrl+Y typed at the keyboard; from an auto they keep their
@@ -153,6 +155,8 @@ bool CommandPass(App& app) {
     }
   }
   if (s.prompt.repeatCount != 0) s.prompt.repeatCount -= 1;
+  // The marks follow whatever the pass changed.
+  RefreshFloatMarks(app);
   ShowPlaybackError(app);
   ShowWindowTitle(app);
   return true;

@@ -9,11 +9,13 @@
 #include "files/new_design.hpp"
 #include "files/repeat.hpp"
 #include "files/save.hpp"
+#include "frame/float_marks.hpp"
 #include "frame/markers.hpp"
 #include "frame/mouse.hpp"
 #include "frame/painting.hpp"
 #include "menus/colour_menu.hpp"
 #include "menus/extras.hpp"
+#include "menus/fabric_preview.hpp"
 #include "menus/knitting_command.hpp"
 #include "menus/options_menu.hpp"
 #include "menus/quit.hpp"
@@ -59,6 +61,8 @@ const std::array kCommands = {
     Command{"S", SaveCommand},
     Command{"P", PrintCommand},
     Command{"G", KnittingCommand},
+    Command{"U", ToggleFloatMarks},
+    Command{"J", FabricPreviewCommand},
     Command{"C", ColourMenu},
     Command{"*", ColourMenu},
     Command{"Q", QuitCommand},

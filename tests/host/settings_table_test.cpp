@@ -38,6 +38,13 @@ TEST(SettingsTable, GoodValuesAreTakenAndBadOnesWarnOnceWithTheFallBack) {
       {"VORTAN_PRINTER", "lp:knit", ""},
       {"VORTAN_DEBUG", "", ""},
       {"VORTAN_DRIVE_B", "floppy", ""},
+      {"VORTAN_MAX_FLOAT", "24", ""},
+      {"VORTAN_GAUGE", "28,36", ""},
+      {"VORTAN_GAUGE", "28", "VORTAN_GAUGE: \"28\" is not STITCHES,ROWS; using 30,40"},
+      {"VORTAN_GAUGE", "0,40", "VORTAN_GAUGE: \"0,40\" is not STITCHES,ROWS; using 30,40"},
+      {"VORTAN_MAX_FLOAT", "25", "VORTAN_MAX_FLOAT: \"25\" is not 2 to 24; using 7"},
+      {"VORTAN_MAX_FLOAT", "1", "VORTAN_MAX_FLOAT: \"1\" is not 2 to 24; using 7"},
+      {"VORTAN_MAX_FLOAT", "x9", "VORTAN_MAX_FLOAT: \"x9\" is not 2 to 24; using 7"},
   };
   for (const Case& c : cases) {
     const HostSettings s = Read({{c.name, c.value}});
@@ -52,17 +59,23 @@ TEST(SettingsTable, GoodValuesAreTakenAndBadOnesWarnOnceWithTheFallBack) {
                                    {"VORTAN_DEBUG", ""},
                                    {"VORTAN_DRIVE_B", "floppy"},
                                    {"VORTAN_FONT_DIR", "fonts"},
-                                   {"VORTAN_PRINTER", "lp:knit"}});
+                                   {"VORTAN_PRINTER", "lp:knit"},
+                                   {"VORTAN_MAX_FLOAT", "9"},
+                                   {"VORTAN_GAUGE", "28,36"}});
   EXPECT_EQ(taken.paper, "a4");
   EXPECT_FALSE(taken.mouse);
   EXPECT_TRUE(taken.debug);
   EXPECT_EQ(taken.drives, (std::map<char, std::string>{{'B', "/home/knit/floppy"}}));
   EXPECT_EQ(taken.fontFolder, "/home/knit/fonts");
   EXPECT_EQ(taken.printer, "lp:knit");
+  EXPECT_EQ(taken.maxFloat, 9);
+  EXPECT_EQ(taken.gaugeStitches, 28);
+  EXPECT_EQ(taken.gaugeRows, 36);
   const HostSettings unset = Read({});
   EXPECT_EQ(unset.paper, "letter");
   EXPECT_TRUE(unset.mouse);
   EXPECT_FALSE(unset.debug);
+  EXPECT_EQ(unset.maxFloat, 7);
   EXPECT_EQ(unset.fontFolder, DefaultFontFolder());
 }
 

@@ -93,6 +93,7 @@ Session::Session(const Options& options) {
   console_ = std::make_unique<Console>(host_, TestFont());
   HostSettings settings;
   settings.startFolder = folder_.path();
+  if (!options.installFolder.empty()) AddLibraryDrive(settings, {options.installFolder});
   auto printer = std::make_unique<MemoryPrinter>();
   printer_ = printer.get();
   printerOwner_ = std::move(printer);

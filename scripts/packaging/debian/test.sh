@@ -46,8 +46,12 @@ work=$(mktemp -d)
 grep -q 'VORTAN USER MANUAL' "$work/manual.txt" || fail "the manual from /usr/share/vortan did not show: $(head -3 "$work/manual.txt")"
 (cd "$work" && vortan --headless --keys 5 --screenshot shot.png >/dev/null)
 [ -s "$work/shot.png" ] || fail "no screenshot: the picture module was not found"
+# The motif library is drive L:, with its contact sheet beside the manual.
+(cd "$work" && vortan --headless --keys 'LD\BL:DIAMOND\R' --text-dump load.txt >/dev/null)
+! grep -q 'not found\|unavailable' "$work/load.txt" || fail "L:DIAMOND did not load: $(tail -1 "$work/load.txt")"
+[ -s /usr/share/vortan/library.pdf ] || fail "no contact sheet /usr/share/vortan/library.pdf"
 rm -rf "$work"
-echo "installed: /usr/bin/vortan, its modules, manual, man page, launcher, metainfo, icons and file type"
+echo "installed: /usr/bin/vortan, its modules, manual, motif library, man page, launcher, metainfo, icons and file type"
 
 # The real window, started as the launcher's Exec line starts it.
 cmake --build --preset package --target screen_text >/dev/null
