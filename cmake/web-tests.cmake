@@ -2,13 +2,13 @@
 # under node with the machine's own files (NODERAWFS), as the Windows tests
 # run under Wine. Left out: what a page has not (other programs, lp, the
 # terminal, signals, threads) and the tests that start the program itself.
-file(GLOB_RECURSE VORTAN_TEST_SOURCES CONFIGURE_DEPENDS
-  core/*.cpp display/*.cpp frame/*.cpp files/*.cpp autos/*.cpp print/*.cpp printer/*.cpp menus/*.cpp
-  prompts/*.cpp program/*.cpp host/*.cpp support/*.cpp)
-list(FILTER VORTAN_TEST_SOURCES EXCLUDE REGEX
-  "/(files/save_faults|host/(printer|programs|text_terminal|job_printers))_test\\.cpp$")
-add_executable(vortan_tests ${VORTAN_TEST_SOURCES})
-target_include_directories(vortan_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+# Of the POSIX host's tests, those whose host the page shares (emscripten's
+# file system is a POSIX one).
+set(VORTAN_WEB_POSIX_TEST_SOURCES host/errno_map_test.cpp host/posix_files_test.cpp host/state_folder_test.cpp
+  host/whole_files_test.cpp menus/quit_test.cpp program/recovery_hostile_test.cpp program/recovery_test.cpp)
+add_executable(vortan_tests ${VORTAN_TEST_SOURCES} ${VORTAN_WEB_POSIX_TEST_SOURCES}
+  ${PROJECT_SOURCE_DIR}/tools/library/motifs.cpp)
+target_include_directories(vortan_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tools)
 target_link_libraries(vortan_tests PRIVATE vortan_sdl GTest::gtest GTest::gtest_main)
 target_compile_definitions(vortan_tests PRIVATE VORTAN_BINARY="$<TARGET_FILE:vortan>"
   VORTAN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
@@ -23,6 +23,10 @@ set(VORTAN_WEB_SKIPPED_TESTS
   VortanBinary.*
   InstalledManual.*
   PacedKeys.AHeadlessRunEndsAfterAnEndlessAuto
+  MotifLibrary.EveryMotifsCardIsWritten
+  FloatsCommand.ListsEveryLongFloatThenTheSummary
+  PreviewCommand.ThePngTilesTheRepeatWithStitchesAtTheGauge
+  PreviewCommand.ThePdfIsAtTrueSizeForTheGauge
   SettingsTable.TheProgramWarnsOnStandardErrorAndGoesOn
   WholeOutputs.*
   CardBesideChart.APdfPrintoutOfAPunchChartWritesItsCardBeside
