@@ -153,7 +153,7 @@
       onRuntimeInitialized: function () {
         canvas.focus();
       },
-      onExit: function () {
+      vortanEnded: function () {
         Module.vortanKeep();
         say('VORTAN has ended.', true);
       },

@@ -36,3 +36,19 @@ Module.vortanReadFile = function (path) {
 Module.vortanFiles = function () {
   return FS.readdir(FS.cwd()).filter(function (n) { return n !== '.' && n !== '..'; });
 };
+
+// The program's end. main first gives way to a wait, and emscripten takes
+// that for its return (quit is called, which is no end); the real return
+// comes from a resumed wait, where Asyncify tells it and nothing else does.
+Module.quit = function (status, toThrow) {
+  var ended = function () {
+    if (Module.vortanEnded) Module.vortanEnded();
+  };
+  if (!Asyncify.currData) {
+    ended();
+  } else if (!Module.vortanWatching) {
+    Module.vortanWatching = true;
+    Asyncify.whenDone().then(ended, ended);
+  }
+  throw toThrow;
+};

@@ -321,6 +321,27 @@ try {
   await sleep(300);
   await page.reload();
   check(await waitForText(page, 'Recover it?'), 'a visit with the server stopped still loads (service worker)');
+
+  // F5 is the program's (an auto key), not the browser's reload; after Quit
+  // the page says so and starts again.
+  await page.keyboard.press('Escape');
+  editing = false;
+  for (let i = 0; i < 4 && !editing; i++) {
+    await page.keyboard.press('Enter');
+    editing = await waitForText(page, 'OPTIONS', 1500, true);
+  }
+  const loads = await page.evaluate(() => performance.timeOrigin);
+  await page.keyboard.press('F5');
+  await sleep(800);
+  check(await page.evaluate(() => performance.timeOrigin) === loads && await waitForText(page, 'OPTIONS', 3000),
+    'F5 does not reload the page');
+  await type(page, 'QY');
+  await sleep(1000);
+  const ended = await page.$eval('#notice-text', e => e.textContent);
+  check(ended === 'VORTAN has ended.' && await page.$eval('#again', e => !e.hidden), `after Quit: "${ended}"`);
+  await Promise.all([page.waitForNavigation({timeout: 10000}).catch(() => null), page.click('#again')]);
+  check(await page.evaluate(() => performance.timeOrigin) !== loads && await waitForText(page, 'Vortan Knit'),
+    '"Start again" starts the program again');
 } finally {
   await browser.close();
   if (server) process.kill(-server.pid, 'SIGTERM');
