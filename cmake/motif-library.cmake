@@ -15,7 +15,9 @@ install(FILES ${VORTAN_LIBRARY_FILES} DESTINATION ${VORTAN_LIBRARY_DESTINATION})
 if(NOT CMAKE_CROSSCOMPILING)
   set(VORTAN_CONTACT_SHEET ${CMAKE_CURRENT_BINARY_DIR}/library.pdf)
   add_custom_command(OUTPUT ${VORTAN_CONTACT_SHEET}
+    # A sanitizer build's program runs here too: fontconfig's caches are no leak.
     COMMAND ${CMAKE_COMMAND} -E env VORTAN_PAPER=letter
+      LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp
       $<TARGET_FILE:vortan> --preview ${VORTAN_LIBRARY_FILES} ${VORTAN_CONTACT_SHEET} --needles 24 --rows 36
     DEPENDS vortan vortan_pictures_module ${VORTAN_LIBRARY_FILES} VERBATIM)
   add_custom_target(vortan_contact_sheet ALL DEPENDS ${VORTAN_CONTACT_SHEET})

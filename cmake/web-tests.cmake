@@ -30,6 +30,8 @@ set(VORTAN_WEB_SKIPPED_TESTS
   SettingsTable.TheProgramWarnsOnStandardErrorAndGoesOn
   WholeOutputs.*
   CardBesideChart.APdfPrintoutOfAPunchChartWritesItsCardBeside
+  CardBesideChart.TheChartAloneOpensInTheViewerWhenTheSettingSaysSo
+  CardBesideChart.TheTerminalLineNamesTheFolderAndTheCardFilesOrWhyNone
   CardCommand.*
   Convert.*
   PrintBatch.*

@@ -25,8 +25,7 @@ target_link_libraries(vortan PRIVATE vortan_sdl)
 
 # Beside the program: the manual the extras menu shows and the two console
 # fonts of Debian's console-data, with its copyright text.
-set(VORTAN_BESIDE ${PROJECT_SOURCE_DIR}/docs/VEZUDERA.ROD ${VORTAN_FONT_DIR}/cp865-8x8.psf.gz
-  ${VORTAN_FONT_DIR}/cp850-8x8.psf.gz)
+set(VORTAN_BESIDE ${VORTAN_FONT_DIR}/cp865-8x8.psf.gz ${VORTAN_FONT_DIR}/cp850-8x8.psf.gz)
 set(VORTAN_BESIDE_OUT)
 foreach(file ${VORTAN_BESIDE})
   get_filename_component(name ${file} NAME)
@@ -38,10 +37,24 @@ set(VORTAN_FONT_COPYRIGHT /usr/share/doc/console-data/copyright)
 add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/FONTS-COPYRIGHT.txt
   COMMAND ${CMAKE_COMMAND} -E copy ${VORTAN_FONT_COPYRIGHT} ${CMAKE_CURRENT_BINARY_DIR}/FONTS-COPYRIGHT.txt
   DEPENDS ${VORTAN_FONT_COPYRIGHT})
-add_custom_target(vortan_beside ALL DEPENDS ${VORTAN_BESIDE_OUT} ${CMAKE_CURRENT_BINARY_DIR}/FONTS-COPYRIGHT.txt)
+# The program's licence, with Windows line ends, and the notices of what is
+# linked into it, written from Debian's copyright files of those libraries.
+configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
+set(VORTAN_NOTICES_SCRIPT ${PROJECT_SOURCE_DIR}/scripts/packaging/third-party-notices.sh)
+add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/THIRD-PARTY-NOTICES.txt
+  COMMAND ${VORTAN_NOTICES_SCRIPT} ${CMAKE_CURRENT_BINARY_DIR}/THIRD-PARTY-NOTICES.txt
+    sdl2 cairo pixman libpng zlib-mingw libjpeg-turbo stb cli11 winpthreads fonts
+  DEPENDS ${VORTAN_NOTICES_SCRIPT})
+include(${PROJECT_SOURCE_DIR}/cmake/manual.cmake)
+vortan_manual(vortan_manual windows ${CMAKE_CURRENT_BINARY_DIR}/VEZUDERA.ROD)
+add_dependencies(vortan vortan_manual)
+add_custom_target(vortan_beside ALL DEPENDS ${VORTAN_BESIDE_OUT} ${CMAKE_CURRENT_BINARY_DIR}/FONTS-COPYRIGHT.txt
+  ${CMAKE_CURRENT_BINARY_DIR}/THIRD-PARTY-NOTICES.txt)
 add_dependencies(vortan vortan_beside)
 install(TARGETS vortan RUNTIME DESTINATION .)
 set(VORTAN_LIBRARY_DESTINATION library)
 set(VORTAN_CONTACT_SHEET_DESTINATION .)
 include(${PROJECT_SOURCE_DIR}/cmake/motif-library.cmake)
-install(FILES ${VORTAN_BESIDE_OUT} ${CMAKE_CURRENT_BINARY_DIR}/FONTS-COPYRIGHT.txt DESTINATION .)
+install(FILES ${VORTAN_BESIDE_OUT} ${CMAKE_CURRENT_BINARY_DIR}/FONTS-COPYRIGHT.txt
+  ${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt ${CMAKE_CURRENT_BINARY_DIR}/THIRD-PARTY-NOTICES.txt
+  ${CMAKE_CURRENT_BINARY_DIR}/VEZUDERA.ROD DESTINATION .)

@@ -3,7 +3,7 @@
 # through links and FIFOs, lp, shell scripts as programs, the terminal) and
 # those that run the program through a POSIX shell.
 set(VORTAN_WINDOWS_TEST_SOURCES windows/windows_files_test.cpp windows/windows_programs_test.cpp
-  windows/windows_state_test.cpp)
+  windows/windows_state_test.cpp windows/windows_messages_test.cpp)
 add_executable(vortan_tests ${VORTAN_TEST_SOURCES} ${VORTAN_WINDOWS_TEST_SOURCES}
   ${PROJECT_SOURCE_DIR}/tools/library/motifs.cpp)
 target_include_directories(vortan_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tools)

@@ -24,6 +24,7 @@
 #include "host/modules.hpp"
 #include "host/printout_delivery.hpp"
 #include "host/process_start.hpp"
+#include "host/program_launch.hpp"
 #include "host/recovery_store.hpp"
 #include "host/render_print.hpp"
 #include "host/start_folder.hpp"
@@ -146,7 +147,15 @@ int RunBatch(const vortan::CliOptions& o, const vortan::HostSettings& settings, 
     std::cerr << "vortan: " << o.convertOut << ": cannot be written\n";
     return 1;
   }
-  return vortan::RenderPrintStream(printer.bytes(), o.convertOut, font, paper, o.dpi);
+  const int rendered = vortan::RenderPrintStream(printer.bytes(), o.convertOut, font, paper, o.dpi);
+  if (rendered == 0 && settings.openPrintouts.value_or(false)) {
+    try {
+      vortan::OpenInViewer(o.convertOut);
+    } catch (const vortan::MachineError&) {
+      // The printout is written all the same.
+    }
+  }
+  return rendered;
 }
 
 }  // namespace
@@ -156,12 +165,12 @@ int main(int argc, char** argv) {
   if (!args) return 1;
   const vortan::Result<vortan::CliOptions> parsed = vortan::ParseCli(*args);
   if (!parsed) {
-    std::cerr << "vortan: " << parsed.failure().text << '\n' << vortan::kUsage;
+    std::cerr << "vortan: " << parsed.failure().text << " (see vortan --help)\n";
     return 2;
   }
   const vortan::CliOptions& options = *parsed;
-  if (options.help) {
-    std::cout << vortan::kUsage;
+  if (options.help || options.version) {
+    std::cout << (options.help ? vortan::kUsage : vortan::kVersionText);
     return 0;
   }
   // The folder the program works in is the settings' start folder.
@@ -169,6 +178,12 @@ int main(int argc, char** argv) {
   vortan::HostSettings settings = vortan::HostSettingsFromProcess();
   vortan::AddLibraryDrive(settings, vortan::DataFolders(vortan::ProgramFolder()));
   for (const std::string& warning : settings.warnings) std::cerr << "vortan: " << warning << '\n';
+  // A launcher's start shows each printout; a terminal's or a batch's only when the setting says so.
+  if (!settings.openPrintouts) {
+    settings.openPrintouts = !options.headless && !options.convert && !options.card && !options.print &&
+                             !options.floats && !options.preview &&
+                             (options.desktop || vortan::StartedWithoutConsole());
+  }
   if (options.convert || options.card || options.floats) return RunBatch(options, settings, vortan::Glyphs{});
   const vortan::Result<vortan::Glyphs> loaded = vortan::LoadFont(settings.fontFolder);
   if (!loaded) {

@@ -1,13 +1,21 @@
 ; The VORTAN installer: a per-user install (no administrator rights) into
 ; %LOCALAPPDATA%\Programs\VORTAN, a Start menu entry, an uninstaller, and
 ; .KD design files opening in VORTAN.
-; makensis -DVERSION=2.0 -DSTAGE=folder -DICON=vortan.ico -DOUTFILE=setup.exe vortan.nsi
+; makensis -DVERSION=2.0 -DSTAGE=folder -DFILES=files.nsh -DICON=vortan.ico -DOUTFILE=setup.exe vortan.nsi
+; FILES lists the uninstaller's Delete and RMDir lines for exactly what STAGE
+; holds (scripts/packaging/windows/build.sh writes it), so that it removes what it
+; installed and nothing else.
 ; A 64-bit installer for the 64-bit program; it also runs where only 64-bit Wine is.
 Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
 
+!include "FileFunc.nsh"
+
 !define NAME "VORTAN"
+!define PUBLISHER "VORTAN maintainers"
+; The program holds this mutex while it runs (src/host/win_process_start.cpp).
+!define RUNNING_MUTEX "Local\VORTAN.running"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\VORTAN"
 
 Name "${NAME} ${VERSION}"
@@ -18,6 +26,10 @@ InstallDir "$LOCALAPPDATA\Programs\VORTAN"
 InstallDirRegKey HKCU "Software\VORTAN" "InstallDir"
 ShowInstDetails nevershow
 
+LicenseData "${STAGE}\LICENSE.txt"
+LicenseText "VORTAN is free software under the GNU General Public License, version 3 or later." "I Agree"
+
+Page license
 Page directory
 Page instfiles
 UninstPage uninstConfirm
@@ -43,13 +55,28 @@ Section "VORTAN"
 
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "VORTAN ${VERSION}"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
-  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\vortan.exe"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\vortan.exe,0"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
   WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
   WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
+  ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
+  IntFmt $0 "0x%08X" $0
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" "$0"
 SectionEnd
+
+; A running program keeps its files: the uninstaller says so and stops.
+Function un.onInit
+  System::Call 'kernel32::OpenMutexW(i 0x00100000, i 0, w "${RUNNING_MUTEX}") p .r0'
+  IntCmp $0 0 free
+  System::Call 'kernel32::CloseHandle(p r0)'
+  MessageBox MB_OK|MB_ICONSTOP "VORTAN is running. Close it, then uninstall it again." /SD IDOK
+  SetErrorLevel 2
+  Quit
+free:
+FunctionEnd
 
 ; Designs in Documents\VORTAN are the knitter's and stay.
 Section "Uninstall"
@@ -57,14 +84,7 @@ Section "Uninstall"
   Delete "$SMPROGRAMS\VORTAN\VORTAN.lnk"
   Delete "$SMPROGRAMS\VORTAN\Uninstall VORTAN.lnk"
   RMDir "$SMPROGRAMS\VORTAN"
-  Delete "$INSTDIR\vortan.exe"
-  Delete "$INSTDIR\VEZUDERA.ROD"
-  Delete "$INSTDIR\library\*.KD"
-  RMDir "$INSTDIR\library"
-  Delete "$INSTDIR\cp865-8x8.psf.gz"
-  Delete "$INSTDIR\cp850-8x8.psf.gz"
-  Delete "$INSTDIR\FONTS-COPYRIGHT.txt"
-  Delete "$INSTDIR\README.txt"
+  !include "${FILES}"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"
   ReadRegStr $0 HKCU "Software\Classes\.kd" ""

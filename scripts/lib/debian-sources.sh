@@ -129,6 +129,14 @@ Cflags: -I\${prefix}/include/stb
 EOF
 }
 
+# The option parser is headers only: they are copied, nothing is built.
+build_cli11() {
+  local dir
+  dir=$(source_dir cli11)
+  rm -rf "$prefix/include/CLI"
+  cp -r "$dir/include/CLI" "$prefix/include/CLI"
+}
+
 # The program's version, from the project.
 version() {
   sed -n 's/^project(vortan VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt"

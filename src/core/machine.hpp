@@ -69,18 +69,25 @@ class Machine {
   virtual int PrinterPortChar(int code) = 0;
   // Marks where one printout ends, so a sink that renders or spools knows its job.
   virtual void PrinterJobEnd() = 0;
-  // Where the last printout went, as the user knows the places (file names
-  // in the current folder, other paths whole); empty when not told.
+  // Where the last printout went, as the user knows the places (from the
+  // home folder, else whole), the chart's files first, then its card's;
+  // empty when not told.
   virtual std::vector<std::string> PrintedTo() { return {}; }
   // The punch card chart of the printout, as its card punches it (rows from
   // row 1, stitches from the first, true for a hole), given before its end;
   // a sink that renders printouts draws the card beside it.
-  virtual void PrinterCard(const std::vector<std::vector<bool>>&) {}
+  virtual void PrinterCard(const std::vector<std::vector<bool>>&, const std::string& /*designName*/) {}
+  // Why the last printout's punch card chart got no card beside it; "" when it did or needs none.
+  virtual std::string PrintNote() { return ""; }
 
   virtual float Clock() = 0;
   virtual std::string TimeText() = 0;
   virtual std::string FormatNow(const std::string& pattern) = 0;
   virtual std::string CommandTail() = 0;
+  // The real folder a name lies in, whole, with a separator at its end;
+  // throws as opening it would when its folder is not there, and 53 where
+  // the host has no folders of its own.
+  virtual std::string HostFolderOf(const std::string&) { throw MachineError{kFileNotFound}; }
   // The design named when the program was started, to load at start; "" for none.
   virtual std::string DesignToOpen() { return ""; }
   // Ends this program and starts the named one in its place (never returns

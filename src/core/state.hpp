@@ -29,6 +29,10 @@ struct PromptState {
   int repeatCount = 0;
   int inputEndKey = 0;
   int inputCursor = 0;
+  // The quit being asked came from closing the window; a "Yes" to saving
+  // first then ends the program once the Save has saved the whole design.
+  bool closeAsked = false;
+  bool quitAfterSave = false;
 };
 
 struct MouseState {

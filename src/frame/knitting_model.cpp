@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <sstream>
 
@@ -83,16 +84,19 @@ KnitRange KnittedRange(const DesignState& d) {
   return DrawnRange(d);
 }
 
-bool RowFromRight(const KnitPlace& place, int count) {
-  return place.firstFromRight == (count % 2 == 1);
+bool RowFromRight(const KnitPlace& place, int knitted) {
+  return place.firstFromRight == (knitted % 2 == 1);
+}
+
+int StitchAtPosition(const KnitRange& range, int position) {
+  return range.lastStitch - position;
 }
 
 std::vector<ColourRun> RowRuns(const DesignState& d, const KnitRange& range, int row, bool fromRight) {
   std::vector<ColourRun> runs;
-  const int step = fromRight ? -1 : 1;
-  const int first = fromRight ? range.lastStitch : range.firstStitch;
-  for (int i = 0; i < range.Width(); ++i) {
-    const int colour = CellColour(d, first + i * step, row);
+  const int w = range.Width();
+  for (int i = 0; i < w; ++i) {
+    const int colour = CellColour(d, StitchAtPosition(range, fromRight ? w - 1 - i : i), row);
     if (!runs.empty() && runs.back().colour == colour) {
       ++runs.back().count;
     } else {
@@ -161,8 +165,11 @@ int FirstNeedle(const KnitPlace& place, int width) {
 }
 
 std::string KnitPlaceFile(const std::string& folder, const std::string& name) {
-  std::string file = "knitting/";
-  for (char c : folder + TrimBlanks(name)) {
+  // Well under the 255 bytes a file name may take, ".knit" included.
+  constexpr std::size_t kLongest = 200;
+  std::string file;
+  const std::string whole = folder + TrimBlanks(name);
+  for (char c : whole) {
     if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || IsDigit(c)) {
       file += c;
     } else {
@@ -171,18 +178,52 @@ std::string KnitPlaceFile(const std::string& folder, const std::string& name) {
       file += hex;
     }
   }
-  return file + ".knit";
+  if (file.size() > kLongest) {
+    std::uint64_t hash = 14695981039346656037u;  // FNV-1a
+    for (char c : whole) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211u;
+    char hex[20];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+    file = file.substr(file.size() - (kLongest - 17)) + "_" + hex;
+  }
+  return "knitting/" + file + ".knit";
 }
+
+std::string KnitPlaceFolder(App& app) {
+  const ProgramState& s = app.state;
+  try {
+    return app.machine.HostFolderOf(s.files.designPath + TrimBlanks(s.design.designName) + ".KD");
+  } catch (const MachineError&) {
+    // A folder that is not there: no file can lie in it, so the place goes by the name as typed.
+    return s.files.designPath;
+  }
+}
+
+namespace {
+
+// The text of the place kept, and whether it was kept by name alone.
+std::optional<std::string> KeptPlace(App& app, bool& byNameAlone) {
+  const std::string& name = app.state.design.designName;
+  const std::string byFolder = KnitPlaceFile(KnitPlaceFolder(app), name);
+  const std::string byName = KnitPlaceFile(app.state.files.designPath, name);
+  for (const std::string& file : {byFolder, byName}) {
+    try {
+      std::string text = app.machine.ReadStateFile(file);
+      byNameAlone = file != byFolder;
+      return text;
+    } catch (const MachineError&) {
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
 
 KnitPlace RecallKnitPlace(App& app, const KnitRange& range) {
   KnitPlace place;
-  std::string text;
-  try {
-    text = app.machine.ReadStateFile(KnitPlaceFile(app.state.files.designPath, app.state.design.designName));
-  } catch (const MachineError&) {
-    return place;
-  }
-  std::istringstream in(text);
+  bool byNameAlone = false;
+  const std::optional<std::string> text = KeptPlace(app, byNameAlone);
+  if (!text) return place;
+  std::istringstream in(*text);
   std::string word;
   std::string value;
   while (in >> word >> value) {
@@ -192,20 +233,30 @@ KnitPlace RecallKnitPlace(App& app, const KnitRange& range) {
       place.count = std::clamp(count, 1, range.Rows());
     } else if (word == "carriage") {
       place.firstFromRight = value != "left";
+    } else if (byNameAlone) {
+      // The needle an older version kept was the design's first stitch, and
+      // it knew of no repeats or faces: those start afresh.
     } else if (word == "needle") {
       const std::optional<int> needle = ParseNeedle(value);
       place.firstNeedle = needle && FitsOnBed(*needle, range.Width()) ? *needle : 0;
+    } else if (word == "repeat") {
+      int repeat = 1;
+      std::istringstream(value) >> repeat;
+      place.repeat = std::clamp(repeat, 1, kMostRepeats);
+    } else if (word == "face") {
+      place.knitSide = value == "knit";
     }
   }
   return place;
 }
 
 void RememberKnitPlace(App& app, const KnitPlace& place) {
-  const std::string text = "row " + std::to_string(place.count) + "\ncarriage " +
-                           (place.firstFromRight ? "right" : "left") + "\nneedle " +
-                           (place.firstNeedle != 0 ? NeedleName(place.firstNeedle) : "centre") + "\n";
+  const std::string text =
+      "row " + std::to_string(place.count) + "\ncarriage " + (place.firstFromRight ? "right" : "left") +
+      "\nneedle " + (place.firstNeedle != 0 ? NeedleName(place.firstNeedle) : "centre") + "\nrepeat " +
+      std::to_string(place.repeat) + "\nface " + (place.knitSide ? "knit" : "purl") + "\n";
   try {
-    app.machine.WriteStateFile(KnitPlaceFile(app.state.files.designPath, app.state.design.designName), text);
+    app.machine.WriteStateFile(KnitPlaceFile(KnitPlaceFolder(app), app.state.design.designName), text);
   } catch (const MachineError&) {
     // The knitting goes on; the place is then simply not kept for next time.
   }

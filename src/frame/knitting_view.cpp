@@ -20,17 +20,28 @@ constexpr int kBigScale = 4;
 constexpr int kHeaderColumn = 16;
 constexpr int kTickRow = 15;
 
+// The chart's cells left to right on the screen. The face is the one
+// transform: the knit side shows the bed's positions mirrored, so cells,
+// needle ruler and carriage mark all turn together.
 struct Chart {
   int x0;
   int cell;
-  int X(int offset) const { return x0 + offset * cell; }
-  int Centre(int offset) const { return X(offset) + cell / 2; }
+  int width;
+  bool knitSide;
+  int X(int slot) const { return x0 + slot * cell; }
+  int Centre(int slot) const { return X(slot) + cell / 2; }
+  // The screen slot of a bed position, and back (the mirror is its own inverse).
+  int Slot(int position) const { return knitSide ? width - 1 - position : position; }
+  // The left edge of the boundary after bed position position - 1.
+  int Boundary(int position) const { return X(knitSide ? width - position : position); }
+  // The knitter's right end of the bed, on the screen.
+  bool RightOnRight() const { return !knitSide; }
 };
 
-Chart ChartFor(int width) {
+Chart ChartFor(int width, bool knitSide) {
   const int cell = std::clamp(kChartSpan / width, 1, kMaxCell);
   // On a text column boundary, so the needle labels sit evenly under the cells.
-  return {kChartLeft + (kChartSpan - width * cell) / 2 / 8 * 8, cell};
+  return {kChartLeft + (kChartSpan - width * cell) / 2 / 8 * 8, cell, width, knitSide};
 }
 
 int RowTop(int textRow) {
@@ -55,13 +66,16 @@ void DrawChartCell(Console& con, int x1, int y1, int x2, int y2, int k, bool dim
   }
 }
 
-void DrawChartRow(App& app, const KnitRange& range, const Chart& chart, int count, int textRow) {
-  if (count < 1 || count > range.Rows()) return;
-  const int row = range.RowOf(count);
+// A row by the rows knitted over every repeat: the rows ahead go on into
+// the next repeat.
+void DrawChartRow(App& app, const KnitRange& range, const Chart& chart, int knitted, int textRow) {
+  if (knitted < 1) return;
+  const int row = range.RowOf((knitted - 1) % range.Rows() + 1);
   const int y = RowTop(textRow);
-  for (int i = 0; i < range.Width(); ++i) {
-    DrawChartCell(app.console, chart.X(i), y, chart.X(i + 1) - 1, y + 7,
-                  CellColour(app.state.design, range.firstStitch + i, row), textRow > kKnitCurrentRow);
+  for (int p = 0; p < range.Width(); ++p) {
+    const int slot = chart.Slot(p);
+    DrawChartCell(app.console, chart.X(slot), y, chart.X(slot + 1) - 1, y + 7,
+                  CellColour(app.state.design, StitchAtPosition(range, p), row), textRow > kKnitCurrentRow);
   }
 }
 
@@ -97,7 +111,8 @@ void DrawHeader(App& app, const KnitRange& range, const KnitPlace& place) {
   const ProgramState& s = app.state;
   const int first = FirstNeedle(place, range.Width());
   const std::string name = TrimBlanks(s.design.designName);
-  const std::string count = "row " + std::to_string(place.count) + " of " + std::to_string(range.Rows());
+  const std::string count = "row " + std::to_string(place.count) + " of " + std::to_string(range.Rows()) +
+                            (place.repeat > 1 ? ", repeat " + std::to_string(place.repeat) : "");
   const std::string stitches = "stitches " + std::to_string(range.firstStitch) + " to " +
                                std::to_string(range.lastStitch) + ", rows " +
                                std::to_string(kGridSize + 1 - range.lastRow) + " to " +
@@ -111,6 +126,7 @@ void DrawHeader(App& app, const KnitRange& range, const KnitPlace& place) {
   Say(con, 3, kHeaderColumn, {{7, stitches}});
   Say(con, 4, kHeaderColumn,
       {{7, needles}, {7, ", first row from the "}, {7, place.firstFromRight ? "right" : "left"}});
+  Say(con, 5, kHeaderColumn, {{10, FaceText(place)}});
 }
 
 void DrawNeedles(App& app, const KnitRange& range, const Chart& chart, int firstNeedle) {
@@ -120,14 +136,15 @@ void DrawNeedles(App& app, const KnitRange& range, const Chart& chart, int first
   if (chart.cell >= 4) {
     for (int i = 0; i < range.Width(); ++i) con.PlotPixel(con.ActivePage(), chart.Centre(i), top, 8);
   }
-  for (const NeedleLabel& label : NeedleLabels(range, firstNeedle)) {
-    con.DrawLine(chart.Centre(label.offset), top, chart.Centre(label.offset), top + 3, 7);
+  for (const NeedleLabel& label : NeedleLabels(range, firstNeedle, chart.knitSide)) {
+    const int x = chart.Centre(chart.Slot(label.offset));
+    con.DrawLine(x, top, x, top + 3, 7);
     Say(con, kKnitNeedleRow, label.column, {{7, label.text}});
   }
   // The centre of the bed, between L1 and R1.
   for (int i = 1; i < range.Width(); ++i) {
     if (NeedleAt(firstNeedle, i) == 1 && NeedleAt(firstNeedle, i - 1) == -1)
-      con.DrawLine(chart.X(i), top, chart.X(i), top + 6, 14);
+      con.DrawLine(chart.Boundary(i), top, chart.Boundary(i), top + 6, 14);
   }
 }
 
@@ -139,16 +156,18 @@ std::string LongestFloatText(App& app, const KnitRange& range, const KnitPlace& 
   const auto longest =
       std::max_element(floats.begin(), floats.end(),
                        [](const LongFloat& a, const LongFloat& b) { return a.length < b.length; });
+  // Along the bed as the knitter faces it the design's stitches run right to
+  // left: the float's last stitch is its left end.
   const int first = FirstNeedle(place, range.Width());
-  return "float " + std::to_string(longest->length) + " at " +
-         NeedleName(NeedleAt(first, longest->firstStitch - range.firstStitch)) + " to " +
-         NeedleName(NeedleAt(first, longest->lastStitch - range.firstStitch)) +
+  const auto needleOf = [&](int stitch) { return NeedleName(NeedleAt(first, range.lastStitch - stitch)); };
+  return "float " + std::to_string(longest->length) + " at " + needleOf(longest->lastStitch) + " to " +
+         needleOf(longest->firstStitch) +
          (longest->firstStitch > longest->lastStitch ? " round the repeat" : "");
 }
 
 void DrawRuns(App& app, const KnitRange& range, const KnitPlace& place) {
   Console& con = app.console;
-  const bool fromRight = RowFromRight(place, place.count);
+  const bool fromRight = RowFromRight(place, place.Knitted(range.Rows()));
   Say(con, kKnitRunsHeading, 2, {{14, fromRight ? "From the right:" : "From the left:"}});
   Say(con, kKnitRunsHeading, 24, {{12, LongestFloatText(app, range, place)}});
   const auto runs = RowRuns(app.state.design, range, range.RowOf(place.count), fromRight);
@@ -178,7 +197,7 @@ bool PlaceLabel(const Chart& chart, int offset, int needle, std::vector<bool>& t
                 std::vector<NeedleLabel>& labels) {
   const std::string text = NeedleName(needle);
   const int len = static_cast<int>(text.size());
-  const int column = std::clamp((chart.Centre(offset) - len * 4) / 8 + 1, 1, kTextCols - len + 1);
+  const int column = std::clamp((chart.Centre(chart.Slot(offset)) - len * 4) / 8 + 1, 1, kTextCols - len + 1);
   for (int c = column - 1; c <= column + len; ++c) {
     if (taken[static_cast<std::size_t>(c)]) return false;
   }
@@ -189,8 +208,8 @@ bool PlaceLabel(const Chart& chart, int offset, int needle, std::vector<bool>& t
 
 }  // namespace
 
-std::vector<NeedleLabel> NeedleLabels(const KnitRange& range, int firstNeedle) {
-  const Chart chart = ChartFor(range.Width());
+std::vector<NeedleLabel> NeedleLabels(const KnitRange& range, int firstNeedle, bool knitSide) {
+  const Chart chart = ChartFor(range.Width(), knitSide);
   const int last = range.Width() - 1;
   for (int step : {1, 2, 5, 10, 20, 50}) {
     std::vector<bool> taken(kTextCols + 2, false);
@@ -218,9 +237,9 @@ void DrawKnittingKeyLine(Console& con) {
   ClearPromptRow(con);
   Say(con, 25, 2,
       {{14, "Space"},
-       {15, " next  "},
+       {15, "/"},
        {14, "Bksp"},
-       {15, " back  "},
+       {15, " row  "},
        {14, "PgUp"},
        {15, "/"},
        {14, "PgDn"},
@@ -231,6 +250,8 @@ void DrawKnittingKeyLine(Console& con) {
        {15, "arriage  "},
        {14, "N"},
        {15, "eedle  "},
+       {14, "F"},
+       {15, "ace  "},
        {14, "Esc"},
        {15, " back"}});
 }
@@ -239,21 +260,28 @@ void DrawKnittingView(App& app, const KnitRange& range, const KnitPlace& place) 
   Console& con = app.console;
   con.FillBox(0, 0, kScreenWidth - 1, kScreenHeight - 1, 0);
   DrawHeader(app, range, place);
-  const Chart chart = ChartFor(range.Width());
+  const Chart chart = ChartFor(range.Width(), place.knitSide);
+  const int knitted = place.Knitted(range.Rows());
   for (int ahead = kKnitRowsAhead; ahead >= -kKnitRowsKnitted; --ahead)
-    DrawChartRow(app, range, chart, place.count + ahead, kKnitCurrentRow - ahead);
+    DrawChartRow(app, range, chart, knitted + ahead, kKnitCurrentRow - ahead);
   const int y = RowTop(kKnitCurrentRow);
   con.DrawBox(chart.x0 - 1, y - 1, chart.X(range.Width()), y + 8, 15);
-  // The carriage's mark on the side this row starts from, pointing the way it goes.
-  const bool fromRight = RowFromRight(place, place.count);
-  Say(con, kKnitCurrentRow, fromRight ? kTextCols : 1, {{14, fromRight ? "\x11" : "\x10"}});
+  // The carriage's mark on the side this row starts from, pointing the way
+  // it goes: the knitter's right is the screen's left on the knit side.
+  const bool onRight = RowFromRight(place, knitted) == chart.RightOnRight();
+  Say(con, kKnitCurrentRow, onRight ? kTextCols : 1, {{14, onRight ? "\x11" : "\x10"}});
   DrawNeedles(app, range, chart, FirstNeedle(place, range.Width()));
   DrawRuns(app, range, place);
   DrawKnittingKeyLine(con);
 }
 
 std::string KnittingTitle(const KnitRange& range, const KnitPlace& place) {
-  return " - row " + std::to_string(place.count) + " of " + std::to_string(range.Rows());
+  return " - row " + std::to_string(place.count) + " of " + std::to_string(range.Rows()) +
+         (place.repeat > 1 ? ", repeat " + std::to_string(place.repeat) : "");
+}
+
+std::string_view FaceText(const KnitPlace& place) {
+  return place.knitSide ? "knit side as drawn" : "purl side facing you";
 }
 
 }  // namespace vortan

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/app.hpp"
@@ -29,7 +30,8 @@ struct NeedleLabel {
 // The labels under the chart: every needle, else every second, fifth, tenth
 // ... needle counted from the centre, the first step whose labels fit
 // without touching; the two end needles too where they find room.
-std::vector<NeedleLabel> NeedleLabels(const KnitRange& range, int firstNeedle);
+// On the knit side the labels lie mirrored, as the cells do.
+std::vector<NeedleLabel> NeedleLabels(const KnitRange& range, int firstNeedle, bool knitSide = false);
 
 // Draws the whole view on the active page: the big row number, the chart
 // rows, the needles, the runs and the key line.
@@ -37,5 +39,7 @@ void DrawKnittingView(App& app, const KnitRange& range, const KnitPlace& place);
 void DrawKnittingKeyLine(Console& con);
 // The view's part of the window title, after the design's name: " - row 37 of 150".
 std::string KnittingTitle(const KnitRange& range, const KnitPlace& place);
+// The face the view shows, as its header says it.
+std::string_view FaceText(const KnitPlace& place);
 
 }  // namespace vortan

@@ -1,354 +1,318 @@
 #include "host/cli.hpp"
 
+#include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <iterator>
+#include <map>
 
 #include "core/keys.hpp"
-#include "files/picture_formats.hpp"
-#include "print/print_charts.hpp"
+#include "host/cli_values.hpp"
 #include "printer/page_output.hpp"
 
 namespace vortan {
 
-const std::string kUsage =
-    "usage: vortan --help\n"
-    "       vortan [--desktop [FILE]] [--open FILE] [WORDS...]\n"
-    "              --desktop works in the documents folder's VORTAN folder, as the\n"
-    "              launcher starts it; --open FILE loads that design at start\n"
-    "       vortan [--headless [--keys TEXT] [--keys-file FILE] [--type-ahead]\n"
-    "              [--screenshot FILE.png] [--text-dump FILE] [--colour-dump FILE]] [WORDS...]\n"
-    "       vortan --render-print IN OUT.pdf|OUT.png [--dpi N] [--paper letter|a4]\n"
-    "       vortan --convert IN OUT [--cell N] [--grid] [--colours LIST] [--fore N] [--back N]\n"
-    "              IN: a design file (.KD), " +
-    FormatNames() +
-    ";\n"
-    "              OUT: a design file (.KD) or a PNG of the design, N x N pixels a cell\n"
-    "              (default 8), --grid draws a line every 10 stitches and rows;\n"
-    "              --colours 0,15: a picture's cells take only the listed colours;\n"
-    "              --fore and --back: the colours a .KD output carries (0-15)\n"
-    "       vortan --print DESIGN CHART OUT.pdf|OUT.png|OUT.prn [--section N] [--margin N]\n"
-    "              [--mode M] [--paper letter|a4] [--dpi N] [--fore N] [--back N]\n"
-    "              CHART: " +
-    BatchChartNames() +
-    ", as the Print command prints it;\n"
-    "              --section 1, 2 or 3 (default 1), --margin 0-99 (default 0), the drawing's\n"
-    "              --mode M, R, F, B or C (default M); .prn keeps the printer's bytes\n"
-    "       vortan --card DESIGN OUT.pdf|OUT.svg [--stitches 24|18|12] [--width W]\n"
-    "              [--rows FIRST-LAST] [--min-rows N] [--fore N] [--paper letter|a4]\n"
-    "              the punch card of stitches 1 to W (default: the card's stitches, or\n"
-    "              the block's width) and rows FIRST to LAST (default: 1 up to the last\n"
-    "              row with a hole), true size, repeated to at least N rows (default 36)\n"
-    "       vortan --floats DESIGN [--max N] [--stitches W]\n"
-    "              the long floats, longer than N stitches (2-24, default VORTAN_MAX_FLOAT\n"
-    "              or 7), each row repeating at the knitted width or at stitches 1 to W\n"
-    "       vortan --preview DESIGN... OUT.png|OUT.pdf [--needles N] [--rows N] [--gauge S,R]\n"
-    "              the fabric as \"J\" shows it, a labelled tile a design: the knitted area\n"
-    "              tiled across N needles and up N rows (default 64 and 64) at S stitches\n"
-    "              and R rows to 10 cm (default VORTAN_GAUGE or 30,40); the PDF at true size\n";
-
 namespace {
 
-// A whole number of at most digits digits; -1 otherwise.
-int Number(const std::string& v, std::size_t digits) {
-  if (v.empty() || v.size() > digits || v.find_first_not_of("0123456789") != std::string::npos) return -1;
-  return std::stoi(v);
-}
+// What the options are for: a plain or headless run, or one of the batch commands.
+enum Mode : unsigned {
+  kRun = 1,
+  kHeadless = 2,  // a run with --headless
+  kRender = 4,
+  kConvert = 8,
+  kPrint = 16,
+  kCard = 32,
+  kFloats = 64,
+  kPreview = 128,
+  kAny = 255,
+};
 
-// A colour list such as 0,15: a bit for each colour; 0 when it is no list.
-std::uint16_t ColourList(const std::string& v) {
-  std::uint16_t colours = 0;
-  std::size_t from = 0;
-  for (;;) {
-    const std::size_t comma = v.find(',', from);
-    const int c = Number(v.substr(from, comma == std::string::npos ? std::string::npos : comma - from), 2);
-    if (c < 0 || c > 15) return 0;
-    colours = static_cast<std::uint16_t>(colours | 1u << c);
-    if (comma == std::string::npos) return colours;
-    from = comma + 1;
-  }
-}
+// The option a command's words start with, for the modes above.
+constexpr std::pair<Mode, const char*> kModeOptions[] = {
+    {kRender, "--render-print"}, {kConvert, "--convert"}, {kPrint, "--print"},
+    {kCard, "--card"},           {kFloats, "--floats"},   {kPreview, "--preview"}};
 
-// --convert IN OUT [--cell N] [--grid] [--colours LIST] [--fore N] [--back N] and
-// --print IN CHART OUT [--section N] [--margin N] [--mode M] [--paper P] [--dpi N] [--fore N] [--back N].
-bool ParseBatch(const std::vector<std::string>& args, CliOptions& options, std::string& error) {
-  const bool print = args[0] == "--print";
-  const std::size_t words = print ? 4 : 3;
-  if (args.size() < words) {
-    error = print ? "--print needs DESIGN, CHART and OUT" : "--convert needs IN and OUT";
-    return false;
+struct OptionFault {
+  std::string option, value, reason;
+};
+
+// One line of the option table: which modes take it and the words of its value.
+struct Entry {
+  unsigned modes;
+  std::string values;  // "" for a flag; "IN OUT" for two words
+};
+
+// Every option the program takes, each with the modes that take it and the
+// check its value passes; CLI11 reads the words into the fields.
+class OptionTable {
+ public:
+  OptionTable(CLI::App& app, CliOptions& o) : app_(app), o_(o) {}
+
+  void Define() {
+    Flag("--help", o_.help, kAny);
+    Flag("--version", o_.version, kAny);
+    Flag("--headless", o_.headless, kRun);
+    Flag("--desktop", o_.desktop, kRun);
+    Text("--open", "FILE", o_.openFile, kRun);
+    Keys("--keys", "TEXT", false);
+    Keys("--keys-file", "FILE", true);
+    Flag("--type-ahead", o_.typeAhead, kHeadless);
+    Text("--screenshot", "FILE", o_.screenshot, kHeadless);
+    Text("--text-dump", "FILE", o_.textDump, kHeadless);
+    Text("--colour-dump", "FILE", o_.colourDump, kHeadless);
+    Words("--render-print", "IN OUT", render_, kRender);
+    Words("--convert", "IN OUT", convert_, kConvert);
+    Words("--print", "DESIGN CHART OUT", print_, kPrint);
+    Words("--card", "DESIGN OUT", card_, kCard);
+    Words("--floats", "DESIGN", floats_, kFloats);
+    Words("--preview", "DESIGN... OUT", preview_, kPreview);
+    Number("--cell", o_.cell, WholeFrom(1, 32), kConvert);
+    Flag("--grid", o_.grid, kConvert);
+    Value("--colours", "LIST", colours_, ColourListCheck(), kConvert);
+    Number("--fore", fore_, WholeFrom(0, 15), kConvert | kPrint | kCard);
+    Number("--back", o_.back, WholeFrom(0, 15), kConvert | kPrint);
+    Number("--section", o_.section, WholeFrom(1, 3), kPrint);
+    Number("--margin", o_.margin, WholeFrom(0, 99), kPrint);
+    Value("--mode", "M", mode_, OneOf({"M", "R", "F", "B", "C"}, true), kPrint);
+    Value("--paper", "letter|a4", o_.paper, OneOf({"letter", "a4"}), kRender | kPrint | kCard);
+    Number("--dpi", o_.dpi, WholeFrom(kMinDpi, kMaxDpi), kRender | kPrint);
+    ByMode("--stitches", "N", stitches_, {{kCard, OneOf({"24", "18", "12"})}, {kFloats, WholeFrom(1, 180)}});
+    Number("--width", o_.cardWidth, WholeFrom(1, 180), kCard);
+    ByMode("--rows", "ROWS", rows_, {{kCard, RowRangeCheck()}, {kPreview, WholeFrom(1, 999)}});
+    Number("--min-rows", o_.cardMinRows, WholeFrom(1, kMostCardRows), kCard);
+    Number("--max", o_.floatMax, WholeFrom(2, 24), kFloats);
+    Number("--needles", o_.previewNeedles, WholeFrom(1, 640), kPreview);
+    Value("--gauge", "STITCHES,ROWS", gauge_, PairCheck(1, 999, "STITCHES,ROWS"), kPreview);
   }
-  options.convert = !print;
-  options.print = print;
-  options.convertIn = args[1];
-  options.printChart = print ? args[2] : "";
-  options.convertOut = args[words - 1];
-  if (print && !PageFormatOf(options.convertOut) && !options.convertOut.ends_with(".prn") &&
-      !options.convertOut.ends_with(".PRN")) {
-    error = "--print writes a .pdf, .png or .prn file";
-    return false;
+
+  // The checks that need the whole line: the mode, which options go with
+  // it, and the words each command takes.
+  void Finish(const std::vector<std::string>& args) {
+    std::vector<std::string> tail = app_.remaining();
+    if (!tail.empty() && tail.front().starts_with("--")) throw OptionFault{tail.front(), "", "not an option"};
+    const Mode mode = ModeGiven();
+    // A headless run is a run.
+    const unsigned taken = mode == kHeadless ? kRun | kHeadless : mode;
+    for (const auto& [name, entry] : entries_) {
+      const CLI::Option* option = app_.get_option(name);
+      if (option->count() == 0 || (entry.modes & taken) != 0) continue;
+      if (mode == kRun && (entry.modes & kHeadless) != 0) throw Fault(name, "goes with --headless");
+      if (mode == kRun || mode == kHeadless) throw Fault(name, "goes with " + ModeNames(entry.modes));
+      throw Fault(name, "does not go with " + ModeName(mode));
+    }
+    if (mode != kRun && mode != kHeadless && !tail.empty())
+      throw OptionFault{tail.front(), "", "not an option of " + ModeName(mode)};
+    // The options whose values mean one thing to one command and another to the next.
+    for (const auto& [name, checks] : modeChecks_) {
+      if (app_.get_option(name)->count() == 0) continue;
+      for (const auto& [m, check] : checks) {
+        const std::string value = app_.get_option(name)->results().back();
+        if (m == mode && !check(value).empty()) throw OptionFault{name, value, check(value)};
+      }
+    }
+    o_.paperGiven = app_.get_option("--paper")->count() > 0;
+    if (!mode_.empty()) o_.mode = static_cast<char>(std::toupper(static_cast<unsigned char>(mode_[0])));
+    if (!colours_.empty()) o_.colours = ColourList(colours_);
+    (mode == kCard ? o_.cardFore : o_.fore) = fore_;
+    switch (mode) {
+      case kRender:
+        o_.renderInput = render_[0];
+        o_.renderOutput = Output("--render-print", render_[1], PageFormatOf(render_[1]).has_value(),
+                                 "writes a .pdf or a .png file");
+        break;
+      case kConvert:
+        o_.convert = true;
+        o_.convertIn = convert_[0];
+        o_.convertOut = convert_[1];
+        for (const char* colour : {"--fore", "--back"}) {
+          if (app_.get_option(colour)->count() > 0 && !EndsWithNoCase(o_.convertOut, ".kd"))
+            throw Fault(colour, "goes with a .KD output");
+        }
+        break;
+      case kPrint:
+        o_.print = true;
+        o_.convertIn = print_[0];
+        o_.printChart = print_[1];
+        o_.convertOut = Output("--print", print_[2],
+                               PageFormatOf(print_[2]).has_value() || EndsWithNoCase(print_[2], ".prn"),
+                               "writes a .pdf, .png or .prn file");
+        break;
+      case kCard:
+        o_.card = true;
+        o_.convertIn = card_[0];
+        o_.convertOut = Output("--card", card_[1],
+                               PageFormatOf(card_[1]) == PageFormat::kPdf || EndsWithNoCase(card_[1], ".svg"),
+                               "writes a .pdf or a .svg file");
+        if (!stitches_.empty()) o_.cardStitches = std::stoi(stitches_);
+        if (!rows_.empty()) {
+          const std::size_t dash = rows_.find('-');
+          o_.cardFirstRow = std::stoi(rows_.substr(0, dash));
+          o_.cardLastRow = std::stoi(rows_.substr(dash + 1));
+        }
+        break;
+      case kFloats:
+        o_.floats = true;
+        o_.convertIn = floats_[0];
+        if (!stitches_.empty()) o_.floatStitches = std::stoi(stitches_);
+        break;
+      case kPreview:
+        o_.preview = true;
+        o_.previewDesigns.assign(preview_.begin(), preview_.end() - 1);
+        o_.convertOut = Output("--preview", preview_.back(), PageFormatOf(preview_.back()).has_value(),
+                               "writes a .png or a .pdf file");
+        if (!rows_.empty()) o_.previewRows = std::stoi(rows_);
+        if (!gauge_.empty()) {
+          const std::size_t comma = gauge_.find(',');
+          o_.gaugeStitches = std::stoi(gauge_.substr(0, comma));
+          o_.gaugeRows = std::stoi(gauge_.substr(comma + 1));
+        }
+        break;
+      default:
+        // The launcher's file, when it gives one, is the last word.
+        if (o_.desktop && tail.size() == 1 && args.size() >= 2 && args[args.size() - 2] == "--desktop") {
+          o_.openFile = tail.front();
+          tail.clear();
+        }
+        o_.tail = tail;
+    }
   }
-  for (std::size_t i = words; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    const bool valued = i + 1 < args.size();
-    const std::string v = valued ? args[i + 1] : "";
-    int n = -1;
-    if (!print && a == "--grid") {
-      options.grid = true;
-      continue;
-    }
-    if (!valued) {
-      error = a + (print || a == "--cell" || a == "--colours" || a == "--fore" || a == "--back"
-                       ? " needs a value"
-                       : " is not an option of --convert");
-      return false;
-    }
-    ++i;
-    if (!print && a == "--cell" && (n = Number(v, 2)) >= 0) {
-      options.cell = n;
-    } else if (!print && a == "--colours" && ColourList(v) != 0) {
-      options.colours = ColourList(v);
-    } else if ((a == "--fore" || a == "--back") && (n = Number(v, 2)) >= 0 && n <= 15) {
-      (a == "--fore" ? options.fore : options.back) = n;
-    } else if (print && a == "--section" && (n = Number(v, 1)) >= 0) {
-      options.section = n;
-    } else if (print && a == "--margin" && (n = Number(v, 2)) >= 0) {
-      options.margin = n;
-    } else if (print && a == "--mode" && v.size() == 1) {
-      options.mode = static_cast<char>(std::toupper(static_cast<unsigned char>(v[0])));
-    } else if (print && a == "--paper" && (v == "letter" || v == "a4")) {
-      options.paper = v;
-      options.paperGiven = true;
-    } else if (print && a == "--dpi" && (n = Number(v, 4)) >= kMinDpi && n <= kMaxDpi) {
-      options.dpi = n;
+
+  // A CLI11 refusal (a value missing, a number that is none) as our line.
+  OptionFault FromParseError(const CLI::ParseError& e) const {
+    const std::string what = e.what();
+    const std::string name = what.substr(0, what.find(':'));
+    const auto entry = entries_.find(name);
+    if (entry == entries_.end()) return OptionFault{"", "", what};
+    return Fault(name, entry->second.values.empty() ? "takes no value" : Needs(entry->second.values));
+  }
+
+ private:
+  void Flag(const std::string& name, bool& to, unsigned modes) {
+    app_.add_flag(name, to);
+    entries_[name] = {modes, ""};
+  }
+  void Text(const std::string& name, const std::string& values, std::string& to, unsigned modes) {
+    app_.add_option(name, to);
+    entries_[name] = {modes, values};
+  }
+  void Value(const std::string& name, const std::string& values, std::string& to, const ValueCheck& check,
+             unsigned modes) {
+    app_.add_option(name, to)->check(Checked(name, check));
+    entries_[name] = {modes, values};
+  }
+  void Number(const std::string& name, int& to, const ValueCheck& check, unsigned modes) {
+    app_.add_option(name, to)->check(Checked(name, check));
+    entries_[name] = {modes, "N"};
+  }
+  // A command's words: as many as the value names, or, where one is "NAME...",
+  // that many and more.
+  void Words(const std::string& name, const std::string& values, std::vector<std::string>& to,
+             unsigned modes) {
+    const auto count = static_cast<int>(std::count(values.begin(), values.end(), ' ') + 1);
+    if (values.find("...") != std::string::npos) {
+      app_.add_option(name, to)->expected(count, -1);
     } else {
-      error = "bad option " + a + " " + v;
-      return false;
+      app_.add_option(name, to)->expected(count)->allow_extra_args(false);
     }
+    entries_[name] = {modes, values};
   }
-  return true;
-}
+  // An option each of whose commands checks its value in its own way.
+  void ByMode(const std::string& name, const std::string& values, std::string& to,
+              const std::vector<std::pair<Mode, ValueCheck>>& checks) {
+    app_.add_option(name, to);
+    unsigned modes = 0;
+    for (const auto& check : checks) modes |= check.first;
+    entries_[name] = {modes, values};
+    modeChecks_[name] = checks;
+  }
+  // --keys and --keys-file add their keys in the order they are given.
+  void Keys(const std::string& name, const std::string& values, bool file) {
+    app_.add_option_function<std::string>(name,
+                                          [this, name, file](const std::string& v) {
+                                            std::string script = v;
+                                            if (file) {
+                                              std::ifstream in(v, std::ios::binary);
+                                              if (!in) throw OptionFault{name, v, "cannot be read"};
+                                              script.assign(std::istreambuf_iterator<char>(in),
+                                                            std::istreambuf_iterator<char>());
+                                              // The line end an editor puts after the last line is not a key.
+                                              if (!script.empty() && script.back() == '\n') script.pop_back();
+                                              if (!script.empty() && script.back() == '\r') script.pop_back();
+                                            }
+                                            Result<std::vector<std::string>> keys = ParseKeyScript(script);
+                                            if (!keys) throw OptionFault{name, v, keys.failure().text};
+                                            o_.keys.insert(o_.keys.end(), keys->begin(), keys->end());
+                                          })
+        ->trigger_on_parse();
+    entries_[name] = {kHeadless, values};
+  }
 
-// --card DESIGN OUT [--stitches N] [--width W] [--rows FIRST-LAST] [--min-rows N] [--fore N] [--paper P].
-bool ParseCard(const std::vector<std::string>& args, CliOptions& options, std::string& error) {
-  if (args.size() < 3) {
-    error = "--card needs DESIGN and OUT";
-    return false;
+  // A check that fails with our own fault, naming the option and its value.
+  static CLI::Validator Checked(const std::string& name, const ValueCheck& check) {
+    return CLI::Validator(
+        [name, check](std::string& v) {
+          const std::string reason = check(v);
+          if (!reason.empty()) throw OptionFault{name, v, reason};
+          return std::string();
+        },
+        "");
   }
-  options.card = true;
-  options.convertIn = args[1];
-  options.convertOut = args[2];
-  if (PageFormatOf(options.convertOut) != PageFormat::kPdf && !options.convertOut.ends_with(".svg") &&
-      !options.convertOut.ends_with(".SVG")) {
-    error = "--card writes a .pdf or a .svg file";
-    return false;
-  }
-  for (std::size_t i = 3; i < args.size(); i += 2) {
-    const std::string& a = args[i];
-    if (i + 1 >= args.size()) {
-      error = a + " needs a value";
-      return false;
-    }
-    const std::string& v = args[i + 1];
-    const std::size_t dash = v.find('-');
-    int n = Number(v, 4);
-    if (a == "--stitches" && (n == 24 || n == 18 || n == 12)) {
-      options.cardStitches = n;
-    } else if (a == "--width" && n >= 1 && n <= 180) {
-      options.cardWidth = n;
-    } else if (a == "--min-rows" && n >= 1 && n <= kMostCardRows) {
-      options.cardMinRows = n;
-    } else if (a == "--fore" && n >= 0 && n <= 15) {
-      options.cardFore = n;
-    } else if (a == "--rows" && dash != std::string::npos &&
-               (options.cardFirstRow = Number(v.substr(0, dash), 3)) >= 1 &&
-               (options.cardLastRow = Number(v.substr(dash + 1), 3)) >= options.cardFirstRow) {
-      continue;
-    } else if (a == "--paper" && (v == "letter" || v == "a4")) {
-      options.paper = v;
-      options.paperGiven = true;
-    } else {
-      error = "bad option " + a + " " + v;
-      return false;
-    }
-  }
-  return true;
-}
 
-// --floats DESIGN [--max N] [--stitches W].
-bool ParseFloats(const std::vector<std::string>& args, CliOptions& options, std::string& error) {
-  if (args.size() < 2) {
-    error = "--floats needs DESIGN";
-    return false;
-  }
-  options.floats = true;
-  options.convertIn = args[1];
-  for (std::size_t i = 2; i < args.size(); i += 2) {
-    const std::string& a = args[i];
-    if (i + 1 >= args.size()) {
-      error = a + " needs a value";
-      return false;
+  OptionFault Fault(const std::string& name, const std::string& reason) const {
+    std::string value;
+    if (!entries_.at(name).values.empty()) {
+      for (const std::string& r : app_.get_option(name)->results()) value += (value.empty() ? "" : " ") + r;
     }
-    const int n = Number(args[i + 1], 3);
-    if (a == "--max" && n >= 2 && n <= 24) {
-      options.floatMax = n;
-    } else if (a == "--stitches" && n >= 1 && n <= 180) {
-      options.floatStitches = n;
-    } else {
-      error = "bad option " + a + " " + args[i + 1] + " (--max takes 2-24, --stitches 1-180)";
-      return false;
-    }
+    return OptionFault{name, value, reason};
   }
-  return true;
-}
 
-// --preview DESIGN... OUT [--needles N] [--rows N] [--gauge S,R].
-bool ParsePreview(const std::vector<std::string>& args, CliOptions& options, std::string& error) {
-  std::size_t i = 1;
-  while (i < args.size() && args[i].rfind("--", 0) != 0) options.previewDesigns.push_back(args[i++]);
-  if (options.previewDesigns.size() < 2) {
-    error = "--preview needs DESIGN and OUT";
-    return false;
-  }
-  options.preview = true;
-  options.convertOut = options.previewDesigns.back();
-  options.previewDesigns.pop_back();
-  if (!PageFormatOf(options.convertOut)) {
-    error = "--preview writes a .png or a .pdf file";
-    return false;
-  }
-  for (; i < args.size(); i += 2) {
-    const std::string& a = args[i];
-    if (i + 1 >= args.size()) {
-      error = a + " needs a value";
-      return false;
+  Mode ModeGiven() const {
+    Mode mode = o_.headless ? kHeadless : kRun;
+    std::string first;
+    for (const auto& [m, name] : kModeOptions) {
+      const CLI::Option* option = app_.get_option(name);
+      if (option->count() == 0) continue;
+      if (!first.empty()) throw Fault(name, "does not go with " + first);
+      const std::size_t given = option->results().size();
+      const auto least = static_cast<std::size_t>(option->get_expected_min());
+      if (given < least || (given > least && option->get_expected_max() == option->get_expected_min()))
+        throw Fault(name, Needs(entries_.at(name).values));
+      first = name;
+      mode = m;
     }
-    const std::string& v = args[i + 1];
-    const std::size_t comma = v.find(',');
-    const int n = Number(v, 3);
-    if (a == "--needles" && n >= 1 && n <= 640) {
-      options.previewNeedles = n;
-    } else if (a == "--rows" && n >= 1 && n <= 999) {
-      options.previewRows = n;
-    } else if (a == "--gauge" && comma != std::string::npos &&
-               (options.gaugeStitches = Number(v.substr(0, comma), 3)) >= 1 &&
-               (options.gaugeRows = Number(v.substr(comma + 1), 3)) >= 1) {
-      continue;
-    } else {
-      error = "bad option " + a + " " + v + " (--needles 1-640, --rows 1-999, --gauge STITCHES,ROWS)";
-      return false;
-    }
+    return mode;
   }
-  return true;
-}
+
+  std::string ModeName(Mode mode) const {
+    for (const auto& [m, name] : kModeOptions) {
+      if (m == mode) return name;
+    }
+    return mode == kHeadless ? "--headless" : "a run";
+  }
+  std::string ModeNames(unsigned modes) const {
+    std::vector<std::string> names;
+    for (const auto& [m, name] : kModeOptions) {
+      if ((modes & m) != 0) names.emplace_back(name);
+    }
+    return ListText(names, "or");
+  }
+
+  std::string Output(const std::string& name, const std::string& out, bool fits, const std::string& reason) {
+    if (!fits) throw OptionFault{name, out, reason};
+    return out;
+  }
+
+  CLI::App& app_;
+  CliOptions& o_;
+  std::map<std::string, Entry> entries_;
+  std::map<std::string, std::vector<std::pair<Mode, ValueCheck>>> modeChecks_;
+  std::vector<std::string> render_, convert_, print_, card_, floats_, preview_;
+  std::string colours_, mode_, rows_, stitches_, gauge_;
+  int fore_ = -1;
+};
 
 }  // namespace
-
-static bool ParseOptions(const std::vector<std::string>& args, CliOptions& options, std::string& error) {
-  if (!args.empty() && (args[0] == "--convert" || args[0] == "--print"))
-    return ParseBatch(args, options, error);
-  if (!args.empty() && args[0] == "--card") return ParseCard(args, options, error);
-  if (!args.empty() && args[0] == "--floats") return ParseFloats(args, options, error);
-  if (!args.empty() && args[0] == "--preview") return ParsePreview(args, options, error);
-  if (args.size() == 1 && args[0] == "--help") {
-    options.help = true;
-    return true;
-  }
-  std::size_t i = 0;
-  bool printOptions = false;
-  auto value = [&](const std::string& name, std::string& out) {
-    if (i + 1 >= args.size()) {
-      error = name + " needs a value";
-      return false;
-    }
-    out = args[++i];
-    return true;
-  };
-  for (; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (a.rfind("--", 0) != 0) break;
-    std::string v;
-    if (a == "--headless") {
-      options.headless = true;
-    } else if (a == "--desktop") {
-      options.desktop = true;
-      // The launcher's file, when it gives one, is the last word.
-      if (i + 2 == args.size() && args[i + 1].rfind("--", 0) != 0) options.openFile = args[++i];
-    } else if (a == "--open") {
-      if (!value(a, options.openFile)) return false;
-    } else if (a == "--type-ahead") {
-      options.typeAhead = true;
-    } else if (a == "--keys" || a == "--keys-file") {
-      if (!value(a, v)) return false;
-      if (a == "--keys-file") {
-        std::ifstream in(v, std::ios::binary);
-        if (!in) {
-          error = "cannot read the key file " + v;
-          return false;
-        }
-        v.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        // The line end an editor puts after the last line is not a key.
-        if (!v.empty() && v.back() == '\n') v.pop_back();
-        if (!v.empty() && v.back() == '\r') v.pop_back();
-      }
-      Result<std::vector<std::string>> keys = ParseKeyScript(v);
-      if (!keys) {
-        error = keys.failure().text;
-        return false;
-      }
-      options.keys.insert(options.keys.end(), keys->begin(), keys->end());
-    } else if (a == "--screenshot") {
-      if (!value(a, options.screenshot)) return false;
-    } else if (a == "--text-dump") {
-      if (!value(a, options.textDump)) return false;
-    } else if (a == "--colour-dump") {
-      if (!value(a, options.colourDump)) return false;
-    } else if (a == "--render-print") {
-      if (!value(a, options.renderInput) || !value(a, options.renderOutput)) return false;
-      if (!PageFormatOf(options.renderOutput)) {
-        error = "--render-print writes a .pdf or a .png file";
-        return false;
-      }
-    } else if (a == "--dpi") {
-      if (!value(a, v)) return false;
-      const bool digits =
-          !v.empty() && v.size() <= 5 && v.find_first_not_of("0123456789") == std::string::npos;
-      options.dpi = digits ? std::stoi(v) : 0;
-      if (options.dpi < kMinDpi || options.dpi > kMaxDpi) {
-        error = "--dpi takes " + std::to_string(kMinDpi) + " to " + std::to_string(kMaxDpi);
-        return false;
-      }
-      printOptions = true;
-    } else if (a == "--paper") {
-      if (!value(a, options.paper)) return false;
-      if (options.paper != "letter" && options.paper != "a4") {
-        error = "--paper takes letter or a4";
-        return false;
-      }
-      printOptions = true;
-    } else {
-      error = "unknown option " + a;
-      return false;
-    }
-  }
-  options.tail.assign(args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
-  const bool dumps = !options.screenshot.empty() || !options.textDump.empty() || !options.colourDump.empty();
-  if (!options.headless && (dumps || !options.keys.empty() || options.typeAhead)) {
-    error = "--keys, --type-ahead and the dumps go with --headless";
-    return false;
-  }
-  const bool rendering = !options.renderOutput.empty();
-  if (printOptions && !rendering) {
-    error = "--dpi and --paper go with --render-print";
-    return false;
-  }
-  if (rendering &&
-      (options.headless || !options.tail.empty() || options.desktop || !options.openFile.empty())) {
-    error = "--render-print takes no other options or words";
-    return false;
-  }
-  return true;
-}
 
 std::string JoinTail(const std::vector<std::string>& words) {
   std::string tail;
@@ -361,9 +325,26 @@ std::string JoinTail(const std::vector<std::string>& words) {
 
 Result<CliOptions> ParseCli(const std::vector<std::string>& args) {
   CliOptions options;
-  std::string error;
-  if (!ParseOptions(args, options, error)) return Failure{0, error};
-  return options;
+  CLI::App app("vortan");
+  app.set_help_flag();
+  // Options come first; the first word that is none starts the command tail.
+  app.prefix_command();
+  app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  OptionTable table(app, options);
+  table.Define();
+  std::vector<std::string> reversed(args.rbegin(), args.rend());
+  OptionFault fault;
+  try {
+    app.parse(reversed);
+    table.Finish(args);
+    return options;
+  } catch (const OptionFault& f) {
+    fault = f;
+  } catch (const CLI::ParseError& e) {
+    fault = table.FromParseError(e);
+  }
+  return Failure{0, fault.option + (fault.value.empty() ? "" : " " + fault.value) +
+                        (fault.option.empty() ? "" : ": ") + fault.reason};
 }
 
 }  // namespace vortan

@@ -13,6 +13,7 @@ struct CliOptions {
   bool headless = false;
   bool typeAhead = false;
   bool help = false;
+  bool version = false;
   // --desktop [FILE]: work in the documents folder; --open FILE: load the design at start.
   bool desktop = false;
   std::string openFile;
@@ -58,8 +59,11 @@ struct CliOptions {
 };
 
 extern const std::string kUsage;
+// What --version says: the version and the licence.
+extern const std::string kVersionText;
 
 // Options come first; the first word that is not one starts the command tail.
+// A refusal's text is "OPTION VALUE: REASON", for the line of main.
 Result<CliOptions> ParseCli(const std::vector<std::string>& args);
 // The command tail as the program reads it: the words joined by blanks.
 std::string JoinTail(const std::vector<std::string>& words);

@@ -1,11 +1,14 @@
 #include "host/host_machine.hpp"
 
 #include <algorithm>
+#include <filesystem>
 #include <iostream>
 
 #include "core/window_title.hpp"
 #include "host/host_file_ops.hpp"
 #include "host/process_env.hpp"
+#include "host/program_launch.hpp"
+#include "host/shown_place.hpp"
 #include "host/whole_files.hpp"
 
 namespace vortan {
@@ -143,18 +146,24 @@ int HostMachine::PrinterPortChar(int code) {
 }
 void HostMachine::PrinterJobEnd() {
   printer_.EndJob();
-  const std::vector<std::string> places = printer_.JobPlaces();
+  if (names_.settings().openPrintouts.value_or(false)) {
+    for (const std::string& chart : printer_.JobViewable()) {
+      try {
+        OpenInViewer(chart);
+      } catch (const MachineError&) {
+        // The printout is there all the same, and the title says where.
+      }
+    }
+  }
+  const std::vector<std::string> places = PrintedTo();
   if (places.empty() || !OutputIsTerminal()) return;
   std::cout << PrintedToNotice(places) << std::endl;
+  if (const std::string note = printer_.JobNote(); !note.empty()) std::cout << note << std::endl;
 }
 
 std::vector<std::string> HostMachine::PrintedTo() {
   std::vector<std::string> places = printer_.JobPlaces();
-  const std::string here = names_.settings().startFolder + "/";
-  for (std::string& place : places) {
-    if (place.rfind(here, 0) == 0 && place.find('/', here.size()) == std::string::npos)
-      place.erase(0, here.size());
-  }
+  for (std::string& place : places) place = ShownPlace(place, names_.settings().homeFolder);
   return places;
 }
 
@@ -169,6 +178,12 @@ std::string HostMachine::FormatNow(const std::string& pattern) {
 }
 std::string HostMachine::CommandTail() {
   return commandTail_;
+}
+std::string HostMachine::HostFolderOf(const std::string& name) {
+  std::error_code ec;
+  const std::filesystem::path folder = std::filesystem::weakly_canonical(names_.Resolve(name).folder, ec);
+  if (ec) throw MachineError{kPathNotFound};
+  return (folder / "").string();
 }
 
 std::string HostMachine::FindProgram(const std::string& word) {

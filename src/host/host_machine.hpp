@@ -61,12 +61,16 @@ class HostMachine : public Machine {
   // Also tells a terminal the program was started from where the printout went.
   void PrinterJobEnd() override;
   std::vector<std::string> PrintedTo() override;
-  void PrinterCard(const std::vector<std::vector<bool>>& motif) override { printer_.AttachCard(motif); }
+  void PrinterCard(const std::vector<std::vector<bool>>& motif, const std::string& designName) override {
+    printer_.AttachCard(motif, designName);
+  }
+  std::string PrintNote() override { return printer_.JobNote(); }
 
   float Clock() override;
   std::string TimeText() override;
   std::string FormatNow(const std::string& pattern) override;
   std::string CommandTail() override;
+  std::string HostFolderOf(const std::string& name) override;
   std::string DesignToOpen() override { return designToOpen_; }
   void SetDesignToOpen(std::string name) { designToOpen_ = std::move(name); }
   void RunProgram(const std::string& commandLine) override;

@@ -25,6 +25,7 @@ HostSettings ReadHostSettings(const EnvLookup& lookup, const std::string& startF
       take(row, name);
     }
   }
+  settings.homeFolder = lookup(HomeVariable()).value_or("");
   return settings;
 }
 

@@ -21,8 +21,11 @@ struct HostSettings {
   bool debug = false;                  // the libraries' own messages reach the terminal
   int maxFloat = 7;                    // a float longer than this many stitches is long
   int gaugeStitches = 30, gaugeRows = 40;  // to 10 cm, for the fabric preview
-  std::vector<std::string> warnings;       // one line for each value that could not be taken
-  std::set<char> readOnlyDrives;           // drives the program only reads (the motif library)
+  std::string homeFolder;                  // the user's home, from which printout places are told; "" none
+  // Each finished chart opened in the system's viewer; unset: the start decides.
+  std::optional<bool> openPrintouts;
+  std::vector<std::string> warnings;  // one line for each value that could not be taken
+  std::set<char> readOnlyDrives;      // drives the program only reads (the motif library)
 };
 
 using EnvLookup = std::function<std::optional<std::string>(const std::string& name)>;

@@ -1,5 +1,6 @@
 #include "host/job_printers.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -20,6 +21,21 @@ constexpr int kMaxSeries = 100000;
 
 }  // namespace
 
+std::string NoCardNote(int width) {
+  std::vector<int> widths;
+  for (const CardType* type : {&kCard24, &kCard18, &kCard12}) {
+    for (int w : WidthsThatFit(*type)) {
+      if (std::find(widths.begin(), widths.end(), w) == widths.end()) widths.push_back(w);
+    }
+  }
+  std::sort(widths.begin(), widths.end());
+  std::string text = "no card beside it: the chart is " + std::to_string(width) +
+                     " stitches wide, and a card takes a motif ";
+  for (std::size_t i = 0; i < widths.size(); ++i)
+    text += (i == 0 ? "" : i + 1 == widths.size() ? " or " : ", ") + std::to_string(widths[i]);
+  return text + " stitches wide";
+}
+
 RenderingPrinter::RenderingPrinter(const Glyphs& glyphs, NameSeries names, PageFormat format, Paper paper,
                                    int dotsPerInch)
     : glyphs_(glyphs), names_(std::move(names)), format_(format), paper_(paper), dotsPerInch_(dotsPerInch) {}
@@ -34,16 +50,19 @@ RenderingPrinter::~RenderingPrinter() {
 
 void RenderingPrinter::EndJob() {
   written_.clear();
+  note_.clear();
   if (job_.empty()) return;
   EscpPrinter printer(glyphs_, paper_);
   printer.Feed(job_);
   job_.clear();
   const std::vector<std::vector<bool>> card = std::move(card_);
   card_.clear();
+  const std::string title = std::move(cardTitle_);
+  cardTitle_.clear();
   const std::vector<PrintedPage> pages = printer.TakePages();
   if (format_ == PageFormat::kPdf) {
     const std::string path = WriteNextFile([&](const ByteSink& out) { return WritePdf(pages, paper_, out); });
-    WriteCardBeside(path, card);
+    WriteCardBeside(path, card, title);
     return;
   }
   for (const PrintedPage& page : pages) {
@@ -70,27 +89,36 @@ std::string RenderingPrinter::WriteNextFile(const std::function<bool(const ByteS
   }
 }
 
-void RenderingPrinter::WriteCardBeside(const std::string& path, const std::vector<std::vector<bool>>& motif) {
+void RenderingPrinter::WriteCardBeside(const std::string& path, const std::vector<std::vector<bool>>& motif,
+                                       const std::string& title) {
   if (motif.empty()) return;
-  const CardType* type = CardForWidth(static_cast<int>(motif.front().size()));
-  if (type == nullptr) return;
+  const int width = static_cast<int>(motif.front().size());
+  const CardType* type = CardForWidth(width);
+  if (type == nullptr) {
+    note_ = NoCardNote(width);
+    return;
+  }
   const PunchCard card = BuildPunchCard(motif, *type, kShortestCardRows);
   const std::size_t slash = path.find_last_of('/');
   const std::size_t dot = path.find_last_of('.');
   const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
   const std::string stem = path.substr(slash == std::string::npos ? 0 : slash + 1,
                                        dot == std::string::npos ? std::string::npos : dot - slash - 1);
+  const std::string heading = title.empty() ? stem : title;
   std::string pdf;
-  if (!WriteCardPdf(card, paper_, stem, [&pdf](std::string_view bytes) {
+  if (!WriteCardPdf(card, paper_, heading, [&pdf](std::string_view bytes) {
         pdf.append(bytes);
         return true;
       })) {
     throw MachineError{kDeviceFault};
   }
   const std::string base = folder + "/" + stem + "-card";
-  if (!WriteFilesWhole({OutputOf(base + ".pdf", pdf), OutputOf(base + ".svg", PunchCardSvg(card))})) {
+  if (!WriteFilesWhole(
+          {OutputOf(base + ".pdf", pdf), OutputOf(base + ".svg", PunchCardSvg(card, heading))})) {
     throw MachineError{kDeviceFault};
   }
+  written_.push_back(base + ".pdf");
+  written_.push_back(base + ".svg");
 }
 
 void TeePrinter::Write(std::string_view bytes) {

@@ -14,6 +14,9 @@
 
 namespace vortan {
 
+// Why a punch card chart of that width has no card beside it: the widths a card takes.
+std::string NoCardNote(int width);
+
 // The name of the n-th file of a series, from 1.
 using NameSeries = std::function<std::string(int n)>;
 
@@ -31,20 +34,31 @@ class RenderingPrinter : public PrinterSink {
 
   void Write(std::string_view bytes) override { job_.append(bytes); }
   // A PDF printout of a punch card chart gets its card beside it: NAME-card.pdf
-  // and NAME-card.svg, when the chart's width fits a card.
-  void AttachCard(const std::vector<std::vector<bool>>& motif) override { card_ = motif; }
+  // and NAME-card.svg, when the chart's width fits a card, headed with the design's name.
+  void AttachCard(const std::vector<std::vector<bool>>& motif, const std::string& designName) override {
+    card_ = motif;
+    cardTitle_ = designName;
+  }
   void EndJob() override;
+  // The chart's files, then its card's.
   std::vector<std::string> JobPlaces() const override { return written_; }
+  std::vector<std::string> JobViewable() const override {
+    if (written_.empty()) return {};
+    return {written_.front()};
+  }
+  std::string JobNote() const override { return note_; }
   // Forgets the open printout, as when it failed on the way.
   void DiscardJob() {
     job_.clear();
     card_.clear();
+    cardTitle_.clear();
   }
 
  private:
   // The name the file took.
   std::string WriteNextFile(const std::function<bool(const ByteSink&)>& produce);
-  void WriteCardBeside(const std::string& path, const std::vector<std::vector<bool>>& motif);
+  void WriteCardBeside(const std::string& path, const std::vector<std::vector<bool>>& motif,
+                       const std::string& title);
 
   Glyphs glyphs_;
   NameSeries names_;
@@ -54,6 +68,8 @@ class RenderingPrinter : public PrinterSink {
   std::string job_;
   std::vector<std::string> written_;
   std::vector<std::vector<bool>> card_;
+  std::string cardTitle_;
+  std::string note_;
   int next_ = 1;
 };
 
@@ -86,7 +102,11 @@ class TeePrinter : public PrinterSink {
   void EndJob() override;
   // The rendered files: the raw bytes only add to a running record.
   std::vector<std::string> JobPlaces() const override { return rendered_->JobPlaces(); }
-  void AttachCard(const std::vector<std::vector<bool>>& motif) override { rendered_->AttachCard(motif); }
+  void AttachCard(const std::vector<std::vector<bool>>& motif, const std::string& designName) override {
+    rendered_->AttachCard(motif, designName);
+  }
+  std::vector<std::string> JobViewable() const override { return rendered_->JobViewable(); }
+  std::string JobNote() const override { return rendered_->JobNote(); }
 
  private:
   std::unique_ptr<PrinterSink> raw_;

@@ -22,8 +22,13 @@ class PrinterSink {
   virtual void EndJob() {}
   // The host paths (or the print queue) the last printout went to.
   virtual std::vector<std::string> JobPlaces() const { return {}; }
-  // The card of the open printout's punch card chart (Machine::PrinterCard).
-  virtual void AttachCard(const std::vector<std::vector<bool>>&) {}
+  // The card of the open printout's punch card chart, and the design's name
+  // for its heading (Machine::PrinterCard).
+  virtual void AttachCard(const std::vector<std::vector<bool>>&, const std::string&) {}
+  // Of JobPlaces, the chart itself that a viewer shows: the PDF, or the first PNG page.
+  virtual std::vector<std::string> JobViewable() const { return {}; }
+  // Why no card went beside the last printout's punch card chart; "" when one did or none was asked for.
+  virtual std::string JobNote() const { return ""; }
 
  protected:
   // The status after a byte was taken.

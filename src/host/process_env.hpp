@@ -16,6 +16,14 @@ std::optional<std::string> EnvironmentValue(const std::string& name);
 // default: %LOCALAPPDATA% on Windows; "" on Linux.
 std::string SystemStateHome();
 
+// The environment variable naming the user's home: HOME, USERPROFILE on Windows.
+const char* HomeVariable();
+
+// How the system writes a path for its user: '/' between folders, '\' on
+// Windows, whose folder names also ignore case.
+char UserPathSeparator();
+bool FolderNamesIgnoreCase();
+
 // True when the standard output is a terminal (a console on Windows).
 bool OutputIsTerminal();
 

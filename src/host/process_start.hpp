@@ -11,4 +11,9 @@ namespace vortan {
 // the program must end at once (it has told the user why).
 std::optional<std::vector<std::string>> StartProcess(int argc, char** argv);
 
+// Whether the system started the program as a launcher does, with no
+// terminal of the user's (Windows: from Explorer or the Start menu); a
+// launcher on Linux says so with --desktop instead.
+bool StartedWithoutConsole();
+
 }  // namespace vortan

@@ -22,4 +22,9 @@ void ExecProgram(const std::string& program, const std::vector<std::string>& arg
 // throws the error number when it cannot be started.
 void RunAndWait(const std::string& program, const std::vector<std::string>& args);
 
+// Shows a file in the system's viewer for its type (xdg-open; the shell's
+// "open" on Windows) and goes on without waiting for it; throws the error
+// number when the viewer cannot be started.
+void OpenInViewer(const std::string& path);
+
 }  // namespace vortan

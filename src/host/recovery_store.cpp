@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iostream>
 #include <iterator>
 #include <sstream>
 
@@ -207,8 +209,7 @@ std::string FileRecoveryStore::SetAside(bool damaged) {
   const std::string text = Path(held_ + ".txt");
   const std::string aside = folder_ + "/set-aside";
   if (!MakePrivateFolders(aside)) {
-    std::fprintf(stderr, "vortan: cannot set the recovery copy %s aside in %s\n", text.c_str(),
-                 aside.c_str());
+    std::cerr << "vortan: cannot set the recovery copy " + text + " aside in " + aside + "\n";
     LetHeldGo();
     return "";
   }
@@ -227,8 +228,7 @@ std::string FileRecoveryStore::SetAside(bool damaged) {
   }
   if (Exists(text)) std::rename(text.c_str(), (base + ".txt").c_str());
   if (damaged)
-    std::fprintf(stderr, "vortan: the recovery copy %s is damaged; it is set aside as %s.txt\n", text.c_str(),
-                 base.c_str());
+    std::cerr << "vortan: the recovery copy " + text + " is damaged; it is set aside as " + base + ".txt\n";
   LetHeldGo();
   return base + ".txt";
 }
@@ -268,7 +268,7 @@ bool FileRecoveryStore::Write(const RecoveryCopy& copy) {
 void FileRecoveryStore::Report(bool failed) {
   std::lock_guard lock(reportMutex_);
   if (failed && !failing_) {
-    std::fprintf(stderr, "vortan: cannot keep a recovery copy in %s; editing goes on\n", folder_.c_str());
+    std::cerr << "vortan: cannot keep a recovery copy in " + folder_ + "; editing goes on\n";
   }
   failing_ = failed;
 }

@@ -47,6 +47,14 @@ std::string ApplyMouse(HostSettings& s, const std::string&, const std::string& v
   return "";
 }
 
+std::string ApplyOpenPrintouts(HostSettings& s, const std::string&, const std::string& value) {
+  if (value.empty()) return "";
+  if (value != "0" && value != "1")
+    return "VORTAN_OPEN_PRINTOUTS: \"" + value + "\" is not 0 or 1; using the start's default";
+  s.openPrintouts = value == "1";
+  return "";
+}
+
 std::string ApplyDebug(HostSettings& s, const std::string&, const std::string&) {
   s.debug = true;
   return "";
@@ -99,6 +107,8 @@ constexpr std::array kRows{
     SettingRow{"VORTAN_PRINTER", "where printouts go: a device or file the bytes are appended to (`/dev/usb/lp0`, `/dev/lp0`, a file), a `.pdf` or `.png` path, or `lp:QUEUE` (see Printing)",
                "`VORTAN.PRN` and `VORTAN-001.pdf`, ... in the current folder", ApplyPrinter},
     SettingRow{"VORTAN_PAPER", "the paper printouts are rendered on: `letter` or `a4`", "US Letter", ApplyPaper},
+    SettingRow{"VORTAN_OPEN_PRINTOUTS", "`1` opens each finished chart (its PDF, or the first PNG page) in the system's viewer, `0` opens none",
+               "opened when started from the launcher or the Start menu; a terminal or batch start opens none", ApplyOpenPrintouts},
     SettingRow{"VORTAN_MAX_FLOAT", "the longest float, in stitches, that \"U\" and `--floats` let pass (2 to 24)", "7", ApplyMaxFloat},
     SettingRow{"VORTAN_GAUGE", "the stitches and rows to 10 cm that \"J\" and `--preview` draw the fabric at (`28,36`)", "`30,40`", ApplyGauge},
     SettingRow{"VORTAN_MOUSE", "`0` hides the mouse from the program, `1` offers it", "the window's mouse is used", ApplyMouse},

@@ -29,6 +29,7 @@ std::string ViewKey(App& app, bool mouse, int& buttonsHeld) {
   // The view may be open for hours: a closed window leaves it and asks to quit.
   if (app.console.Host().TakeCloseRequest()) {
     PushKey(app, "Q");
+    app.state.prompt.closeAsked = true;
     return kEscKey;
   }
   std::string key = UpperKey(NextKey(app));
@@ -49,13 +50,13 @@ void SayFailure(App& app, std::string_view message) {
   WaitNextKey(app);
 }
 
-// "N": the needle of the leftmost stitch, typed as L12 or R5; Enter alone
+// "N": the knitter's leftmost needle in use, typed as L12 or R5; Enter alone
 // centres the knitting again, Esc keeps the needle as it was.
 void AskFirstNeedle(App& app, const KnitRange& range, KnitPlace& place) {
   Console& con = app.console;
   ClearPromptRow(con);
   Say(con, 25, 2,
-      {{15, "First needle ("},
+      {{15, "Leftmost needle ("},
        {14, "L"},
        {15, "12 or "},
        {14, "R"},
@@ -84,10 +85,20 @@ void AskFirstNeedle(App& app, const KnitRange& range, KnitPlace& place) {
 bool TakeKey(App& app, const std::string& key, const KnitRange& range, KnitPlace& place) {
   const int c = key.size() == 1 ? static_cast<unsigned char>(key[0]) : 0;
   int count = place.count;
+  const int repeat = place.repeat;
   if (c == kEsc) return false;
   if (c == ' ' || c == kEnter) {
+    // The last row goes on to the first of the next repeat.
+    if (count == range.Rows() && place.repeat < kMostRepeats) {
+      count = 0;
+      ++place.repeat;
+    }
     ++count;
   } else if (c == kBackspace) {
+    if (count == 1 && place.repeat > 1) {
+      count = range.Rows() + 1;
+      --place.repeat;
+    }
     --count;
   } else if (key == kPgUpKey) {
     count += kPageStep;
@@ -99,10 +110,12 @@ bool TakeKey(App& app, const std::string& key, const KnitRange& range, KnitPlace
     place.firstFromRight = !place.firstFromRight;
   } else if (c == 'N') {
     AskFirstNeedle(app, range, place);
+  } else if (c == 'F') {
+    place.knitSide = !place.knitSide;
   }
   count = std::clamp(count, 1, range.Rows());
   // Past either end of the knitting the row stays and the bell says so.
-  if (count == place.count &&
+  if (count == place.count && repeat == place.repeat &&
       (c == ' ' || c == kEnter || c == kBackspace || key == kPgUpKey || key == kPgDnKey))
     app.console.Beep();
   place.count = count;

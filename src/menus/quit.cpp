@@ -1,6 +1,7 @@
 #include "menus/quit.hpp"
 
 #include <string>
+#include <utility>
 
 #include "core/error_trap.hpp"
 #include "core/key_reader.hpp"
@@ -55,14 +56,21 @@ bool UserConfirms(App& app) {
 
 }  // namespace
 
+void QuitWithoutAsking(App& app) {
+  DropRecoveryCopy(app);
+  LeaveProgram(app);
+}
+
 void QuitCommand(App& app) {
   ProgramState& s = app.state;
   Console& con = app.console;
   ShowMenuWordBusy(con, 15, "Quit", !s.design.designSaved ? 12 : 10);
-  if (UserConfirms(app)) {
-    DropRecoveryCopy(app);
-    LeaveProgram(app);
-  }
+  const bool closing = std::exchange(s.prompt.closeAsked, false);
+  const bool offered = !s.design.designSaved;
+  if (UserConfirms(app)) QuitWithoutAsking(app);
+  // "Yes" to saving first queues the Save; after a window close the program
+  // then ends once that Save is done, as the user asked for both.
+  if (closing && offered && s.prompt.answerKey == "S") s.prompt.quitAfterSave = true;
   // A close of the window while the question was shown is answered by it.
   con.Host().TakeCloseRequest();
   s.prompt.commandKey = "";

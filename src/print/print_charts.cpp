@@ -6,7 +6,9 @@
 
 #include "core/error_trap.hpp"
 #include "core/keys.hpp"
+#include "core/names.hpp"
 #include "core/say.hpp"
+#include "display/cp437.hpp"
 #include "print/card_motif.hpp"
 #include "print/drawing_chart.hpp"
 #include "print/mylar_chart.hpp"
@@ -55,7 +57,10 @@ bool PrintPunchChart(App& app, const ChartRequest& r) {
   PrintTextChart(app, range, TextChart::kPunch);
   if (app.state.errorCode == 0) {
     ErrorTrap trap(app.state);
-    trap.step([&] { app.machine.PrinterCard(ChartCardMotif(app.state, range)); });
+    trap.step([&] {
+      app.machine.PrinterCard(ChartCardMotif(app.state, range),
+                              Cp437TextToUtf8(TrimBlanks(app.state.design.designName)));
+    });
   }
   return true;
 }

@@ -68,7 +68,8 @@ void PrintCommand(App& app) {
     ErrorTrap trap(s);
     if (trap.step([&] { app.machine.PrinterJobEnd(); })) {
       const std::vector<std::string> places = app.machine.PrintedTo();
-      if (!places.empty()) ShowTitleNotice(app, PrintedToNotice(places));
+      const std::string note = app.machine.PrintNote();
+      if (!places.empty()) ShowTitleNotice(app, PrintedToNotice(places) + (note.empty() ? "" : "; " + note));
     }
   }
   if (s.errorCode != 0) {

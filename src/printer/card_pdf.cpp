@@ -18,6 +18,8 @@ constexpr double kCentreArm = 0.6;
 constexpr double kMarkArm = 4.0;
 constexpr double kNumberSize = 2.6;
 constexpr double kTextSize = 3.5;
+constexpr const char* kCardFaceText =
+    "Row 1 end feeds first. The fabric's right side, away from you, shows the design as drawn.";
 
 enum class Align { kLeft, kRight, kCentre };
 
@@ -122,6 +124,8 @@ void DrawSheet(cairo_t* cr, const PunchCard& card, const CardSheet& sheet, int n
   for (int mm = 0; mm <= kScaleBarLength; mm += 10)
     Line(cr, sheet.left + mm, barY - 2, sheet.left + mm, barY);
   Text(cr, sheet.left + kScaleBarLength + 3, barY, kTextSize, "50 mm: measure it to check the size");
+  // The face: which end goes in first, and which side of the fabric shows what.
+  Text(cr, sheet.left, barY + 6, kTextSize, kCardFaceText);
 }
 
 }  // namespace

@@ -98,7 +98,27 @@ PunchCard BuildPunchCard(const Motif& motif, const CardType& type, int minRows) 
   return card;
 }
 
-std::string PunchCardSvg(const PunchCard& card) {
+namespace {
+
+std::string XmlText(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '&') {
+      out += "&amp;";
+    } else if (c == '<') {
+      out += "&lt;";
+    } else if (c == '>') {
+      out += "&gt;";
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string PunchCardSvg(const PunchCard& card, const std::string& designName) {
   const std::string height = Mm(card.height);
   std::string svg =
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -107,7 +127,8 @@ std::string PunchCardSvg(const PunchCard& card) {
       Mm(kCardWidth) + "mm\" height=\"" + height + "mm\" viewBox=\"0 0 " + Mm(kCardWidth) + " " + height +
       "\">\n"
       "<title>" +
-      std::to_string(card.type.stitches) + "-stitch punch card, " + std::to_string(card.motifRows) +
+      (designName.empty() ? "" : XmlText(designName) + ": ") + std::to_string(card.type.stitches) +
+      "-stitch punch card, " + std::to_string(card.motifRows) +
       " rows</title>\n"
       // Red hairlines are the cut in common laser and craft cutter software.
       "<g id=\"cut\" inkscape:groupmode=\"layer\" inkscape:label=\"cut\" fill=\"none\" stroke=\"#ff0000\" "

@@ -99,7 +99,8 @@ PunchCard BuildPunchCard(const Motif& motif, const CardType& type, int minRows);
 
 // One document in mm: the outline and every hole as circles on a cut layer,
 // the row numbers on a layer of their own.
-std::string PunchCardSvg(const PunchCard& card);
+// The design's name, when given, heads its title; no text is on the cut layer.
+std::string PunchCardSvg(const PunchCard& card, const std::string& designName = "");
 
 // A part of the card on one sheet of paper: its rows (from 0) and where the
 // card's top-left corner stands on the sheet, in mm.

@@ -1,5 +1,7 @@
 #include "program/card_command.hpp"
 
+#include <algorithm>
+
 #include "core/error_trap.hpp"
 #include "display/cp437.hpp"
 #include "files/design_format.hpp"
@@ -91,10 +93,17 @@ Outcome CardCommand(App& app, const CardRequest& r) {
     return Failure{0, "--rows takes FIRST-LAST within 1-" + std::to_string(source.rows)};
   const Motif motif =
       CardMotif(s.design, source.firstStitch, width, source.bottomRow - first + 1, last - first + 1, colour);
+  const bool anyHole = std::any_of(motif.begin(), motif.end(), [](const std::vector<bool>& row) {
+    return std::find(row.begin(), row.end(), true) != row.end();
+  });
+  if (!anyHole)
+    return Failure{0, r.in + ": no cell of colour " + std::to_string(colour) + " in stitches 1 to " +
+                          std::to_string(width) + " of rows " + std::to_string(first) + " to " +
+                          std::to_string(last) + ": nothing to punch"};
   const PunchCard punchCard = BuildPunchCard(motif, *type, r.minRows);
   std::string bytes;
   if (EndsWithSvg(r.out)) {
-    bytes = PunchCardSvg(punchCard);
+    bytes = PunchCardSvg(punchCard, Cp437TextToUtf8(DesignNameOf(r.in)));
   } else if (!WriteCardPdf(punchCard, r.paper, Cp437TextToUtf8(DesignNameOf(r.in)),
                            [&bytes](std::string_view b) {
                              bytes.append(b);

@@ -1,6 +1,7 @@
 #include "program/command_loop.hpp"
 
 #include <string>
+#include <utility>
 
 #include "autos/playback.hpp"
 #include "core/key_reader.hpp"
@@ -12,6 +13,7 @@
 #include "frame/frame_keys.hpp"
 #include "frame/otherview.hpp"
 #include "menus/options_menu.hpp"
+#include "menus/quit.hpp"
 #include "program/undo_command.hpp"
 
 namespace vortan {
@@ -26,6 +28,7 @@ bool TakeClose(App& app) {
   if (app.state.autos.autoPlaying) StopAuto(app, 1);
   app.state.prompt.repeatCount = 0;
   app.state.prompt.commandKey = "Q";
+  app.state.prompt.closeAsked = true;
   return true;
 }
 
@@ -122,6 +125,7 @@ bool CommandPass(App& app) {
   // A key not pushed back by the last pass starts a chain of attachments
   // afresh; so does a pass of a repetition, whose stop check drops that key.
   if (repeating || s.prompt.pushedKey.empty()) s.mouse.attachChain.clear();
+  const bool quitAfterSave = std::exchange(s.prompt.quitAfterSave, false);
   GetCommandKey(app);
   EndFloatNotice(app);
   const std::string key = s.prompt.commandKey;
@@ -152,6 +156,8 @@ bool CommandPass(App& app) {
         command->run(app);
       }
       if (key == "R" && s.prompt.repeatCount != 0) s.prompt.repeatCount += 1;
+      // A failed, cancelled or block save leaves the design unsaved, and the program stays.
+      if (quitAfterSave && key == "S" && s.design.designSaved) QuitWithoutAsking(app);
     }
   }
   if (s.prompt.repeatCount != 0) s.prompt.repeatCount -= 1;

@@ -97,6 +97,9 @@ std::string CellsPng(const DesignState& d, int cell, bool grid) {
 
 Outcome LoadBatchInput(App& app, const std::string& shownName, const BatchColours& colours) {
   ProgramState& s = app.state;
+  // A picture smaller than the grid leaves the rest in the back colour asked
+  // for, not in the start colour: a two-yarn import stays two yarns.
+  if (colours.back >= 0) s.design.designGrid.assign(kGridCells, static_cast<char>(colours.back));
   s.errorCode = LoadInput(app, colours.match);
   if (s.errorCode == kNotAnInput) return Failure{0, shownName + ": not a design file, " + FormatNames()};
   if (s.errorCode != 0) return Failure{s.errorCode, shownName + ": " + MessageFor(s, Operation::kDisc).text};

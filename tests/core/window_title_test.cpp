@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "host/title_bar.hpp"
 #include "support/session.hpp"
 
@@ -49,7 +51,13 @@ TEST(TitleBar, ANoticeShowsUntilItsTimeThenTheTitle) {
 
 // The title the window would show, through a paint, a Save and a printout.
 TEST(WindowTitleSession, FollowsThePaintTheSaveAndThePrintout) {
-  Session s;
+  // The session's folder is in the home folder's "Documents".
+  testing::TempFolder home;
+  std::filesystem::create_directories(home.file("Documents/VORTAN"));
+  Session::Options o;
+  o.homeFolder = home.path();
+  o.startFolder = home.file("Documents/VORTAN");
+  Session s(o);
   s.start();
   s.run();
   EXPECT_EQ(s.host().Title(), "UNTITLED - VORTAN");
@@ -59,12 +67,16 @@ TEST(WindowTitleSession, FollowsThePaintTheSaveAndThePrintout) {
   s.type("S\\BROSE\\R");
   s.run();
   EXPECT_EQ(s.host().Title(), "ROSE - VORTAN");
-  s.printer().SetJobPlaces({s.folder().file("VORTAN-002.pdf"), "/dev/usb/lp0"});
+  s.printer().SetJobPlaces({home.file("Documents/VORTAN/VORTAN-002.pdf"), "/dev/usb/lp0"});
   s.markBlock(1, 100, 14, 100);
   s.type("PM");
   s.run();
   ASSERT_EQ(s.printer().jobEnds().size(), 1U);
-  EXPECT_EQ(s.host().Title(), "Printed to VORTAN-002.pdf, /dev/usb/lp0 - VORTAN");
+#ifdef _WIN32
+  EXPECT_EQ(s.host().Title(), "Printed to Documents\\VORTAN\\VORTAN-002.pdf, \\dev\\usb\\lp0 - VORTAN");
+#else
+  EXPECT_EQ(s.host().Title(), "Printed to Documents/VORTAN/VORTAN-002.pdf, /dev/usb/lp0 - VORTAN");
+#endif
   s.host().Delay(kTitleNoticeSeconds);
   EXPECT_EQ(s.host().Title(), "ROSE - VORTAN");
 }

@@ -187,11 +187,13 @@ TEST(FloatMarks, TheKnittingViewNamesTheLongestFloatOfTheRow) {
 TEST(FloatMarks, TheKnittingViewNamesAFloatRoundTheRepeat) {
   Session s;
   DrawFloatRow(s);
-  // One yellow stitch: its yarn goes from stitch 6 round to stitch 4, behind 9.
+  // One yellow stitch: its yarn goes from stitch 6 round to stitch 4, behind 9;
+  // on the bed as the knitter faces it stitch 5 is on R1, the float from R2
+  // round to L1.
   SetCellColour(s.state().design, 5, kFloatRow, 14);
   s.type("G");
   s.run();
-  EXPECT_EQ(s.screen().text(kKnitRunsHeading, 24, 36), "float 9 at R1 to L2 round the repeat");
+  EXPECT_EQ(s.screen().text(kKnitRunsHeading, 24, 36), "float 9 at R2 to L1 round the repeat");
 }
 
 TEST(FloatMarks, TheKnittingViewSaysNothingOfShortFloats) {

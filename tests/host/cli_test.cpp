@@ -7,11 +7,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "files/picture_formats.hpp"
 #include "host/install_layout.hpp"
 #include "host/installed_machine.hpp"
 #include "print/print_charts.hpp"
+#include "program/pattern_design.hpp"
 #include "support/png_file.hpp"
 #include "support/run_vortan.hpp"
 #include "support/session.hpp"
@@ -55,6 +57,75 @@ TEST(ParseCli, RefusesUnknownAndIncompleteOptions) {
     EXPECT_FALSE(o) << bad[0];
     EXPECT_FALSE(o.failure().text.empty());
   }
+}
+
+// Each batch command's values land in its own fields; a shared option such
+// as --fore means the card's colour for --card.
+TEST(ParseCli, BatchCommandsTakeTheirValues) {
+  const Result<CliOptions> card =
+      ParseCli({"--card", "ROSE.KD", "c.SVG", "--fore", "3", "--rows", "2-9", "--stitches", "12",
+                "--min-rows", "40", "--width", "6", "--paper", "a4"});
+  ASSERT_TRUE(card) << card.failure().text;
+  EXPECT_TRUE(card->card);
+  EXPECT_EQ(card->convertIn, "ROSE.KD");
+  EXPECT_EQ(card->convertOut, "c.SVG");
+  EXPECT_EQ(card->cardFore, 3);
+  EXPECT_EQ(card->fore, -1);
+  EXPECT_EQ(card->cardFirstRow, 2);
+  EXPECT_EQ(card->cardLastRow, 9);
+  EXPECT_EQ(card->cardStitches, 12);
+  EXPECT_EQ(card->cardMinRows, 40);
+  EXPECT_EQ(card->cardWidth, 6);
+  EXPECT_TRUE(card->paperGiven);
+  const Result<CliOptions> print =
+      ParseCli({"--print", "ROSE.KD", "drawing", "o.prn", "--mode", "r", "--section", "2", "--margin", "7"});
+  ASSERT_TRUE(print) << print.failure().text;
+  EXPECT_TRUE(print->print);
+  EXPECT_EQ(print->printChart, "drawing");
+  EXPECT_EQ(print->mode, 'R');
+  EXPECT_EQ(print->section, 2);
+  EXPECT_EQ(print->margin, 7);
+  EXPECT_FALSE(print->paperGiven) << "VORTAN_PAPER decides";
+  const Result<CliOptions> convert =
+      ParseCli({"--convert", "a.png", "b.kd", "--colours", "0,15", "--fore", "0", "--back", "15", "--grid"});
+  ASSERT_TRUE(convert) << convert.failure().text;
+  EXPECT_TRUE(convert->convert);
+  EXPECT_EQ(convert->colours, 0x8001);
+  EXPECT_EQ(convert->fore, 0);
+  EXPECT_EQ(convert->back, 15);
+  EXPECT_TRUE(convert->grid);
+}
+
+// --stitches and --rows mean one thing to --card and another to --floats
+// and --preview; each takes its own values into its own fields.
+TEST(ParseCli, FloatsAndPreviewTakeTheirValues) {
+  const Result<CliOptions> floats = ParseCli({"--floats", "TILE.KD", "--max", "10", "--stitches", "30"});
+  ASSERT_TRUE(floats) << floats.failure().text;
+  EXPECT_TRUE(floats->floats);
+  EXPECT_EQ(floats->convertIn, "TILE.KD");
+  EXPECT_EQ(floats->floatMax, 10);
+  EXPECT_EQ(floats->floatStitches, 30);
+  EXPECT_EQ(floats->cardStitches, 24) << "the card's stitches stay";
+  const Result<CliOptions> preview = ParseCli(
+      {"--preview", "A.KD", "B.KD", "out.PDF", "--needles", "100", "--rows", "500", "--gauge", "28,36"});
+  ASSERT_TRUE(preview) << preview.failure().text;
+  EXPECT_TRUE(preview->preview);
+  EXPECT_EQ(preview->previewDesigns, (std::vector<std::string>{"A.KD", "B.KD"}));
+  EXPECT_EQ(preview->convertOut, "out.PDF");
+  EXPECT_EQ(preview->previewNeedles, 100);
+  EXPECT_EQ(preview->previewRows, 500);
+  EXPECT_EQ(preview->gaugeStitches, 28);
+  EXPECT_EQ(preview->gaugeRows, 36);
+  EXPECT_EQ(preview->cardFirstRow, 0) << "the card's rows stay";
+}
+
+TEST(ParseCli, KeysAndKeyFilesKeepTheirOrder) {
+  testing::TempFolder dir;
+  dir.write("keys.txt", "B");
+  const Result<CliOptions> o =
+      ParseCli({"--headless", "--keys", "A", "--keys-file", dir.file("keys.txt"), "--keys", "C"});
+  ASSERT_TRUE(o) << o.failure().text;
+  EXPECT_EQ(o->keys, (std::vector<std::string>{"A", "B", "C"}));
 }
 
 TEST(ParseCli, RenderPrintTakesItsFilesResolutionAndPaper) {
@@ -125,18 +196,72 @@ TEST(VortanBinary, RenderPrintFailsInOneLine) {
   }
 }
 
-TEST(VortanBinary, UnknownOptionPrintsUsageAndFails) {
+// Every refusal of the command line is one line that names the option, the
+// value given and why, with the range a number takes; nothing is written.
+TEST(VortanBinary, AnOptionErrorIsOneLineNamingTheOptionValueAndReason) {
   testing::TempFolder dir;
-  const RunResult r = RunVortan(dir.path(), "", "--bogus");
-  EXPECT_EQ(r.status, 2);
-  EXPECT_NE(r.output.find("usage: vortan"), std::string::npos);
+  dir.write("ROSE.KD", testing::PatternDesign());
+  const struct {
+    const char* args;
+    const char* line;
+  } cases[] = {
+      {"--bogus", "--bogus: not an option"},
+      {"--headless --bogus L", "--bogus: not an option"},
+      {"--card ROSE.KD c.svg --min-rows 1001", "--min-rows 1001: takes 1 to 1000"},
+      {"--card ROSE.KD c.svg --min-rows x", "--min-rows x: takes 1 to 1000"},
+      {"--card ROSE.KD c.svg --stitches 20", "--stitches 20: takes 24, 18 or 12"},
+      {"--card ROSE.KD c.svg --width 181", "--width 181: takes 1 to 180"},
+      {"--card ROSE.KD c.svg --rows 9-200",
+       "--rows 9-200: takes FIRST-LAST, rows 1 to 180 with FIRST not above LAST"},
+      {"--card ROSE.KD c.png", "--card c.png: writes a .pdf or a .svg file"},
+      {"--card ROSE.KD c.svg --cell 4", "--cell 4: does not go with --card"},
+      {"--print ROSE.KD colour x.prn --margin 100", "--margin 100: takes 0 to 99"},
+      {"--print ROSE.KD colour x.png --dpi 9", "--dpi 9: takes 10 to 1200"},
+      {"--print ROSE.KD colour x.prn --margin", "--margin: needs N"},
+      {"--print ROSE.KD colour", "--print ROSE.KD colour: needs DESIGN, CHART and OUT"},
+      {"--convert ROSE.KD x.png --cell -1", "--cell -1: takes 1 to 32"},
+      {"--convert ROSE.KD x.kd --colours 1,,2",
+       "--colours 1,,2: takes colours 0 to 15 with commas between, as 0,15"},
+      {"--convert ROSE.KD x.kd --print ROSE.KD colour x.pdf",
+       "--print ROSE.KD colour x.pdf: does not go with --convert"},
+      {"--convert ROSE.KD x.kd EXTRA", "EXTRA: not an option of --convert"},
+      {"--render-print a.prn out.pdf --paper legal", "--paper legal: takes letter or a4"},
+      {"--render-print a.prn out.pdf --open ROSE.KD", "--open ROSE.KD: does not go with --render-print"},
+      {"--dpi 300", "--dpi 300: goes with --render-print or --print"},
+      {"--grid", "--grid: goes with --convert"},
+      {"--keys K", "--keys K: goes with --headless"},
+      {"--headless --keys-file none.txt", "--keys-file none.txt: cannot be read"},
+      {"--floats ROSE.KD --max 1", "--max 1: takes 2 to 24"},
+      {"--floats ROSE.KD --stitches 200", "--stitches 200: takes 1 to 180"},
+      {"--floats ROSE.KD --needles 3", "--needles 3: does not go with --floats"},
+      {"--preview ROSE.KD", "--preview ROSE.KD: needs DESIGN and OUT"},
+      {"--preview ROSE.KD ROSE.KD out.txt", "--preview out.txt: writes a .png or a .pdf file"},
+      {"--preview ROSE.KD out.pdf --gauge 30", "--gauge 30: takes STITCHES,ROWS, each 1 to 999"},
+      {"--preview ROSE.KD out.pdf --rows 2-9", "--rows 2-9: takes 1 to 999"},
+      {"--preview ROSE.KD out.pdf --needles 641", "--needles 641: takes 1 to 640"},
+  };
+  for (const auto& c : cases) {
+    const RunResult r = RunVortan(dir.path(), "", c.args);
+    EXPECT_EQ(r.status, 2) << c.args;
+    EXPECT_EQ(r.output, "vortan: " + std::string(c.line) + " (see vortan --help)\n") << c.args;
+  }
+  for (const char* made : {"c.svg", "c.png", "x.prn", "x.png", "x.kd", "out.pdf"})
+    EXPECT_FALSE(dir.exists(made));
+}
+
+TEST(VortanBinary, VersionNamesTheLicence) {
+  testing::TempFolder dir;
+  const RunResult r = RunVortan(dir.path(), "", "--version");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.output.rfind("vortan " VORTAN_VERSION "\n", 0), 0u) << r.output;
+  EXPECT_NE(r.output.find("GPL-3.0-or-later"), std::string::npos) << r.output;
 }
 
 TEST(VortanBinary, HelpListsTheBatchCommands) {
   testing::TempFolder dir;
   const RunResult r = RunVortan(dir.path(), "", "--help");
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.output.rfind("usage: vortan --help\n", 0), 0u);
+  EXPECT_EQ(r.output.rfind("usage: vortan --help | --version\n", 0), 0u);
   EXPECT_NE(r.output.find("vortan --convert IN OUT [--cell N] [--grid]"), std::string::npos);
 }
 
@@ -239,6 +364,27 @@ TEST(InstalledManual, TheBuiltProgramShowsItsManualFromAnEmptyFolder) {
     for (char c : line) EXPECT_TRUE(c >= 32 && c < 127) << lines;
   }
   EXPECT_GT(lines, 100);
+}
+
+// Each build ships the shared text and the section of its own system.
+TEST(InstalledManual, TheBuiltManualEndsWithTheSectionOfItsSystem) {
+  const std::string binary = VORTAN_BINARY;
+  std::ifstream in(binary.substr(0, binary.rfind('/')) + "/VEZUDERA.ROD", std::ios::binary);
+  const std::string manual((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(manual.find("15. On this system"), std::string::npos) << "the contents name it";
+  EXPECT_NE(manual.find("14. MESSAGES"), std::string::npos) << "the shared text is there";
+#ifdef _WIN32
+  const char* own[] = {
+      "15. ON THIS SYSTEM: WINDOWS", "Documents\\VORTAN", "%LOCALAPPDATA%\\vortan", "lp:NAME", "-setup.exe",
+      "THIRD-PARTY-NOTICES.txt"};
+  const char* other[] = {"15. ON THIS SYSTEM: LINUX", "/dev/usb/lp0", "~/.local/state", "./scripts/start.sh"};
+#else
+  const char* own[] = {"15. ON THIS SYSTEM: LINUX", "/dev/usb/lp0", "~/.local/state", "./scripts/start.sh",
+                       "THE DEBIAN PACKAGE"};
+  const char* other[] = {"15. ON THIS SYSTEM: WINDOWS", "%LOCALAPPDATA%", "Documents\\VORTAN"};
+#endif
+  for (const char* text : own) EXPECT_NE(manual.find(text), std::string::npos) << text;
+  for (const char* text : other) EXPECT_EQ(manual.find(text), std::string::npos) << text;
 }
 
 TEST(InstalledManual, OnlyAPlainNameIsLookedForInTheInstallFolder) {

@@ -182,3 +182,59 @@ TEST(HostSettingsTest, PrintQueueAndPaperFromTheEnvironment) {
 
 }  // namespace
 }  // namespace vortan
+
+namespace vortan {
+namespace {
+
+// A motif of the width, a hole in its first cell.
+std::vector<std::vector<bool>> Motif(int width) {
+  std::vector<std::vector<bool>> motif(4, std::vector<bool>(static_cast<std::size_t>(width), false));
+  motif[0][0] = true;
+  return motif;
+}
+
+// The chart's files come first, then its card's, headed with the design's
+// name; a chart no card takes says why, with the widths that fit.
+TEST(RenderingPrinterTest, ThePlacesNameTheCardFilesOrWhyThereAreNone) {
+  const struct {
+    int width;
+    std::vector<std::string> places;
+    const char* note;
+  } cases[] = {
+      {4, {"rose.pdf", "rose-card.pdf", "rose-card.svg"}, ""},
+      {60,
+       {"rose.pdf"},
+       "no card beside it: the chart is 60 stitches wide, and a card takes a motif 1, 2, 3, 4, 6, 8, 9, 12, "
+       "18 or "
+       "24 stitches wide"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.width);
+    TempFolder folder;
+    auto printer = MakePrinterSink(SettingsIn(folder, folder.file("rose.pdf")), Font());
+    printer->Write(kOnePage);
+    printer->AttachCard(Motif(c.width), "ROSE");
+    printer->EndJob();
+    std::vector<std::string> places;
+    for (const std::string& name : c.places) places.push_back(folder.file(name));
+    EXPECT_EQ(printer->JobPlaces(), places);
+    EXPECT_EQ(printer->JobViewable(), std::vector<std::string>{folder.file("rose.pdf")}) << "the chart alone";
+    EXPECT_EQ(printer->JobNote(), c.note);
+    if (c.width == 4) {
+      const std::string svg = folder.read("rose-card.svg");
+      EXPECT_NE(svg.find("<title>ROSE: 24-stitch punch card, "), std::string::npos);
+      // The cut layer holds only the outline and the holes.
+      const std::string cut =
+          svg.substr(svg.find("<g id=\"cut\""), svg.find("</g>") - svg.find("<g id=\"cut\""));
+      EXPECT_EQ(cut.find("ROSE"), std::string::npos);
+      EXPECT_EQ(cut.find("<text"), std::string::npos);
+    }
+    // The next printout, with no card asked for, has no note.
+    printer->Write(kOnePage);
+    printer->EndJob();
+    EXPECT_EQ(printer->JobNote(), "");
+  }
+}
+
+}  // namespace
+}  // namespace vortan

@@ -59,7 +59,7 @@ TEST(FabricPreview, TilesTheRepeatAcrossAndUp) {
   const int row2[] = {14, 15};
   for (int count = 1; count <= 64; ++count) {
     for (int n = 0; n < 64; ++n) {
-      const int want = (count % 2 == 1 ? row1 : row2)[n % 2];
+      const int want = count % 2 == 1 ? row1[n % 2] : row2[n % 2];
       ASSERT_EQ(p.StitchColour(n, count), want) << "needle " << n << ", row " << count;
     }
   }

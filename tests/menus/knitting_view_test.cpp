@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "frame/frame_fixture.hpp"
@@ -67,11 +68,15 @@ TEST(KnittingView, RunsInKnittingOrderAlternateWithTheCarriage) {
     const char* heading;
     const char* runs;
   } cases[] = {
-      {"G", "From the right:", "5 A black, 2 M lt red, 3 A black"},
-      {"GC", "From the left:", "3 A black, 2 M lt red, 5 A black"},
-      {"G ", "From the left:", "1 O yellow, 9 P white"},
-      {"GC ", "From the right:", "9 P white, 1 O yellow"},
+      // The bed as the knitter faces it: stitch 11 on the rightmost needle.
+      {"G", "From the right:", "3 A black, 2 M lt red, 5 A black"},
+      {"GC", "From the left:", "5 A black, 2 M lt red, 3 A black"},
+      {"G ", "From the left:", "9 P white, 1 O yellow"},
+      {"GC ", "From the right:", "1 O yellow, 9 P white"},
       {"G  ", "From the right:", "10 P white"},
+      // The face shown changes nothing of how the row is knitted.
+      {"GF", "From the right:", "3 A black, 2 M lt red, 5 A black"},
+      {"GF ", "From the left:", "9 P white, 1 O yellow"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -89,10 +94,11 @@ TEST(KnittingView, ManyRunsWrapAndShortenToFit) {
     SetCellColour(v.s.state().design, stitch, kBottom, stitch % 2 == 0 ? 15 : 0);
   v.type("GC");
   std::string expected;
-  for (int stitch = 1; stitch <= kGridSize; ++stitch) expected += stitch % 2 == 0 ? "1P " : "1A ";
+  // From the left the last stitch comes first.
+  for (int stitch = kGridSize; stitch >= 1; --stitch) expected += stitch % 2 == 0 ? "1P " : "1A ";
   expected.pop_back();
   EXPECT_EQ(v.runs(), expected);
-  EXPECT_EQ(v.text(kKnitFirstRunsRow, 2, 6), "1A 1P");
+  EXPECT_EQ(v.text(kKnitFirstRunsRow, 2, 6), "1P 1A");
 }
 
 TEST(KnittingView, NeedlesCentredOrFromTheNeedleSet) {
@@ -144,7 +150,7 @@ TEST(KnittingView, ABadNeedleSaysWhyAndTheKeyLineComesBack) {
     EXPECT_EQ(v.s.screen().colourAt(25, 2), 12);
     ViewSession after;
     after.type(std::string(c.keys) + " ");
-    EXPECT_EQ(after.text(25, 2, 10), "Space next");
+    EXPECT_EQ(after.text(25, 2, 10), "Space/Bksp");
     EXPECT_EQ(after.needles(), "needles L5 to R5 (centred)");
   }
 }
@@ -155,10 +161,18 @@ TEST(KnittingView, RowKeysStopAtTheEndsOfTheKnitting) {
     int count;
     int beeps;
   } cases[] = {
-      {"G", 1, 0},           {"G\\B", 1, 1},         {"G \\R ", 4, 0},
-      {"G         ", 10, 0}, {"G          ", 10, 1}, {"G \\B", 1, 0},
-      {"G\\U", 10, 0},       {"G\\U\\U", 10, 1},     {"G\\U\\D", 1, 0},
-      {"G\\D", 1, 1},        {"G    \\H", 1, 0},     {"G\\UC\\B", 9, 0},
+      {"G", 1, 0},
+      {"G\\B", 1, 1},
+      {"G \\R ", 4, 0},
+      {"G         ", 10, 0},
+      {"G          \\B", 10, 0},
+      {"G \\B", 1, 0},
+      {"G\\U", 10, 0},
+      {"G\\U\\U", 10, 1},
+      {"G\\U\\D", 1, 0},
+      {"G\\D", 1, 1},
+      {"G    \\H", 1, 0},
+      {"G\\UC\\B", 9, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -220,16 +234,23 @@ TEST(KnittingView, TheMarkedBlockOrTheDrawnStitchesOrTheWholeDesign) {
   }
 }
 
+// The state file of a design in a real folder, as the state folder holds it.
+std::string PlaceFile(const std::string& folder, const std::string& name) {
+  return "vortan/" + KnitPlaceFile((std::filesystem::canonical(folder) / "").string(), name);
+}
+
 TEST(KnittingView, ThePlaceIsRememberedPerDesignAcrossRuns) {
-  testing::TempFolder home;
+  testing::TempFolder home, work;
   Session::Options o;
   o.stateHome = home.path();
+  o.startFolder = work.path();
   {
     ViewSession first(o);
     first.s.state().design.designName = "ROSE      ";
-    first.type("G   CNL2\\R\\[");
+    first.type("G   CNL2\\RF\\[");
   }
-  EXPECT_EQ(home.read("vortan/knitting/ROSE.knit"), "row 4\ncarriage left\nneedle L2\n");
+  EXPECT_EQ(home.read(PlaceFile(work.path(), "ROSE")),
+            "row 4\ncarriage left\nneedle L2\nrepeat 1\nface knit\n");
   {
     SCOPED_TRACE("the same design again");
     ViewSession again(o);
@@ -237,6 +258,7 @@ TEST(KnittingView, ThePlaceIsRememberedPerDesignAcrossRuns) {
     again.type("G");
     EXPECT_EQ(again.text(2, 16), "row 4 of 10");
     EXPECT_EQ(again.text(4, 16), "needles L2 to R8 (set), first row from the left");
+    EXPECT_EQ(again.text(5, 16), "knit side as drawn");
     EXPECT_EQ(again.s.host().Title(), "ROSE - row 4 of 10 - VORTAN");
   }
   {
@@ -250,16 +272,53 @@ TEST(KnittingView, ThePlaceIsRememberedPerDesignAcrossRuns) {
     EXPECT_EQ(shrunk.needles(), "needles L90 to R90 (centred)");
   }
   {
-    SCOPED_TRACE("another design, or the same name in another folder, starts afresh");
-    for (const char* folder : {"", "C:\\KNIT\\"}) {
-      ViewSession other(o);
-      other.s.state().design.designName = folder[0] == '\0' ? "TULIP     " : "ROSE      ";
-      other.s.state().files.designPath = folder;
+    SCOPED_TRACE("another design, the same name in another folder or started elsewhere, start afresh");
+    std::filesystem::create_directory(work.file("KNIT"));
+    const struct {
+      const char* name;
+      const char* designPath;
+      bool elsewhere;
+    } others[] = {{"TULIP     ", "", false}, {"ROSE      ", "KNIT\\", false}, {"ROSE      ", "", true}};
+    for (const auto& c : others) {
+      Session::Options where = o;
+      if (c.elsewhere) where.startFolder.clear();
+      ViewSession other(where);
+      other.s.state().design.designName = c.name;
+      other.s.state().files.designPath = c.designPath;
       other.type("G");
       EXPECT_EQ(other.text(2, 16), "row 1 of 10");
+      EXPECT_EQ(other.text(5, 16), "purl side facing you");
     }
   }
-  EXPECT_TRUE(home.exists("vortan/knitting/C_3A_5CKNIT_5CROSE.knit"));
+  EXPECT_TRUE(home.exists(PlaceFile(work.file("KNIT"), "ROSE")));
+  EXPECT_FALSE(home.exists("vortan/knitting/ROSE.knit")) << "nothing is kept by name alone";
+}
+
+// A place an older version kept by name alone gives its row and carriage
+// side, only while the folder has no place of its own.
+TEST(KnittingView, APlaceKeptByNameAloneGivesItsRowAndCarriage) {
+  testing::TempFolder home, work;
+  Session::Options o;
+  o.stateHome = home.path();
+  o.startFolder = work.path();
+  std::filesystem::create_directories(home.file("vortan/knitting"));
+  home.write("vortan/knitting/ROSE.knit", "row 4\ncarriage left\nneedle L2\nrepeat 3\nface knit\n");
+  {
+    ViewSession old(o);
+    old.s.state().design.designName = "ROSE      ";
+    old.type("G");
+    EXPECT_EQ(old.text(2, 16), "row 4 of 10");
+    EXPECT_EQ(old.text(4, 16), "needles L5 to R5 (centred), first row from the left");
+    EXPECT_EQ(old.text(5, 16), "purl side facing you");
+  }
+  // The view keeps the place by the folder from then on.
+  EXPECT_EQ(home.read(PlaceFile(work.path(), "ROSE")),
+            "row 4\ncarriage left\nneedle centre\nrepeat 1\nface purl\n");
+  home.write("vortan/knitting/ROSE.knit", "row 9\ncarriage right\n");
+  ViewSession again(o);
+  again.s.state().design.designName = "ROSE      ";
+  again.type("G");
+  EXPECT_EQ(again.text(2, 16), "row 4 of 10") << "the folder's own place comes first";
 }
 
 TEST(KnittingView, AStateFolderThatCannotBeWrittenOnlyForgets) {
@@ -270,7 +329,7 @@ TEST(KnittingView, AStateFolderThatCannotBeWrittenOnlyForgets) {
   ViewSession v(o);
   v.type("G  ");
   EXPECT_EQ(v.text(2, 16), "row 3 of 10");
-  EXPECT_EQ(v.text(25, 2, 10), "Space next");
+  EXPECT_EQ(v.text(25, 2, 10), "Space/Bksp");
   EXPECT_EQ(home.read("taken"), "a file where the folder would go");
 }
 
@@ -285,7 +344,7 @@ TEST(KnittingView, LeavingGivesBackTheViewItCameFrom) {
     const auto page1 = WholePage(v.s.console(), 1);
     const int mode = v.s.state().otherview.viewMode;
     bool sawView = false;
-    v.s.host().OnIdle([&] { sawView |= v.text(25, 2, 10) == "Space next"; });
+    v.s.host().OnIdle([&] { sawView |= v.text(25, 2, 10) == "Space/Bksp"; });
     v.s.type("G");
     v.s.host().AddPause();
     v.type("  CNR1\\R\\[");
@@ -324,6 +383,83 @@ TEST(KnittingView, EachMousePressIsOneRowHoweverLongItIsHeld) {
   EXPECT_EQ(v.text(2, 16), "row 4 of 10");
   EXPECT_EQ(v.s.state().design.designGrid, grid);
   EXPECT_EQ(v.s.host().Beeps(), 0);
+}
+
+}  // namespace
+}  // namespace vortan
+
+namespace vortan {
+namespace {
+
+// Space on the last row goes on into the next repeat; Backspace comes back
+// over it; row 1 of the first repeat stays. The carriage goes on alternating
+// over the repeats (ten rows: repeat 2 starts from the right again).
+TEST(KnittingView, TheLastRowGoesOnToTheNextRepeat) {
+  const struct {
+    const char* keys;
+    const char* row;
+    const char* title;
+    int beeps;
+  } cases[] = {
+      {"G          ", "row 1 of 10, repeat 2", " - row 1 of 10, repeat 2", 0},
+      {"G           ", "row 2 of 10, repeat 2", " - row 2 of 10, repeat 2", 0},
+      {"G          \\B", "row 10 of 10", " - row 10 of 10", 0},
+      {"G                    ", "row 1 of 10, repeat 3", " - row 1 of 10, repeat 3", 0},
+      {"G\\B", "row 1 of 10", " - row 1 of 10", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    ViewSession v;
+    v.type(c.keys);
+    EXPECT_EQ(v.text(2, 16), c.row);
+    EXPECT_EQ(v.s.host().Title(), std::string("UNTITLED") + c.title + " - VORTAN");
+    EXPECT_EQ(v.s.host().Beeps(), c.beeps);
+  }
+  ViewSession v;
+  v.type("G           ");  // row 2 of repeat 2 is the 12th row knitted: from the left
+  EXPECT_EQ(v.text(kKnitRunsHeading, 2, 20), "From the left:");
+  EXPECT_EQ(v.runs(), "9 P white, 1 O yellow");
+}
+
+}  // namespace
+}  // namespace vortan
+
+namespace vortan {
+namespace {
+
+// The view shows the bed as the knitter faces it; F turns it to the knit
+// side as drawn. Cells, needle labels and the carriage mark turn together.
+TEST(KnittingView, FTurnsTheViewToTheKnitSideAsDrawn) {
+  const struct {
+    const char* keys;
+    const char* face;
+    int yellowSlot;  // where row 2's yellow stitch 11 lies, 0 the leftmost cell
+    const char* labels;
+    int markColumn;
+  } cases[] = {
+      {"G ", "purl side facing you", 9, "L5 L4 L3 L2 L1 R1 R2 R3 R4 R5", 1},
+      {"GF ", "knit side as drawn", 0, "R5 R4 R3 R2 R1 L1 L2 L3 L4 L5", 80},
+      {"GFF ", "purl side facing you", 9, "L5 L4 L3 L2 L1 R1 R2 R3 R4 R5", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    ViewSession v;
+    v.type(c.keys);
+    EXPECT_EQ(v.text(5, 16), c.face);
+    // Ten cells of 24 pixels from x = 200 on the current row.
+    const Console& con = v.s.console();
+    for (int slot = 0; slot < 10; ++slot)
+      EXPECT_EQ(con.Pixel(0, 200 + slot * 24 + 12, (kKnitCurrentRow - 1) * 8 + 4),
+                slot == c.yellowSlot ? 14 : 15)
+          << slot;
+    const std::string row = v.text(kKnitNeedleRow);
+    EXPECT_EQ(row.substr(row.find_first_not_of(' ')), c.labels);
+    // Row 2 is knitted from the knitter's left.
+    EXPECT_EQ(v.s.screen().text(kKnitCurrentRow, c.markColumn, 1), c.markColumn == 1 ? "\x10" : "\x11");
+    EXPECT_EQ(v.text(kKnitRunsHeading, 2, 20), "From the left:");
+    EXPECT_EQ(v.needles(), "needles L5 to R5 (centred)") << "the knitter's leftmost needle on either face";
+    EXPECT_EQ(v.text(25), " Space/Bksp row  PgUp/PgDn ten  Home first  Carriage  Needle  Face  Esc back");
+  }
 }
 
 }  // namespace

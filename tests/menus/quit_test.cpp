@@ -299,3 +299,39 @@ TEST(Quit, ClosingTheWindowStopsAPlayingAutoThenAsks) {
 
 }  // namespace
 }  // namespace vortan
+
+namespace vortan {
+namespace {
+
+// "Yes" to saving first, after a close of the window, ends the program once
+// the whole design is saved; typed "Q" queues the Save and stays, and a
+// cancelled save stays too.
+TEST(Quit, AClosedWindowAnsweredYesEndsAfterTheWholeSave) {
+  struct Case {
+    bool close;
+    const char* keys;
+    bool ended, saved;
+  };
+  for (const Case& c : {Case{true, "y\\BROSE\\R", true, true}, Case{true, "y\\[", false, false},
+                        Case{false, "Qy\\BROSE\\R", false, true}}) {
+    SCOPED_TRACE(c.keys);
+    QuitRig r;
+    r.type("5");
+    if (c.close) r.host.AddCloseRequest();
+    r.type(c.keys).run();
+    EXPECT_EQ(r.ended, c.ended);
+    EXPECT_EQ(r.folder.exists("ROSE.KD"), c.saved);
+    if (c.saved) {
+      EXPECT_EQ(r.folder.read("ROSE.KD").size(), static_cast<std::size_t>(32 + 180 * 180));
+    }
+    if (c.ended) {
+      EXPECT_EQ(r.exitCode, 0);
+      EXPECT_FALSE(r.console.InGraphicsMode());
+    } else {
+      EXPECT_EQ(r.screen().text(25, 4, 4), "Row:") << "not asked again";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vortan

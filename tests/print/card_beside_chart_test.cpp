@@ -1,6 +1,11 @@
 // A punch card chart printed to a PDF destination brings its card along.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <thread>
+#include <vector>
+
 #include "support/run_vortan.hpp"
 #include "support/session.hpp"
 
@@ -57,6 +62,62 @@ TEST(CardBesideChart, APdfPrintoutOfAPunchChartWritesItsCardBeside) {
   EXPECT_FALSE(section.exists("VORTAN-001-card.pdf"));
   EXPECT_FALSE(section.exists("VORTAN-001-card.svg"));
 }
+
+#ifndef _WIN32
+// The setting decides whether a finished chart opens in the system's viewer:
+// the chart's PDF only, never the printer's bytes or the card's files. A
+// headless start opens none unless it says 1.
+TEST(CardBesideChart, TheChartAloneOpensInTheViewerWhenTheSettingSaysSo) {
+  for (const char* setting : {"1", "0", ""}) {
+    SCOPED_TRACE(setting);
+    TempFolder dir;
+    std::filesystem::create_directory(dir.file("bin"));
+    dir.write("bin/xdg-open", "#!/bin/sh\necho \"$#:$1\" >> '" + dir.file("opened") + "'\n");
+    std::filesystem::permissions(dir.file("bin/xdg-open"), std::filesystem::perms::owner_all);
+    const std::string env = "PATH='" + dir.file("bin") + "':\"$PATH\" VORTAN_OPEN_PRINTOUTS=" + setting;
+    ASSERT_EQ(RunVortan(dir.path(), env, kPunchBlock).status, 0);
+    ASSERT_TRUE(dir.exists("VORTAN-001-card.pdf"));
+    if (std::string(setting) == "1") {
+      // The viewer is not waited for: give it a moment.
+      for (int i = 0; i < 100 && !dir.exists("opened"); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      ASSERT_TRUE(dir.exists("opened"));
+      EXPECT_EQ(dir.read("opened"), "1:" + dir.file("VORTAN-001.pdf") + "\n");
+    } else {
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      EXPECT_FALSE(dir.exists("opened"));
+    }
+  }
+}
+
+// On a terminal the printout's line names its folder from the home folder,
+// and the card files, or says why there is no card.
+TEST(CardBesideChart, TheTerminalLineNamesTheFolderAndTheCardFilesOrWhyNone) {
+  const struct {
+    const char* keys;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"T5666222EPP", {"Printed to knit/VORTAN-001.pdf, knit/VORTAN-001-card.pdf, knit/VORTAN-001-card.svg"}},
+      {"PP1N",
+       {"Printed to knit/VORTAN-001.pdf",
+        "no card beside it: the chart is 60 stitches wide, and a card takes a motif 1, 2, 3, 4, 6, 8, 9, 12, "
+        "18 "
+        "or 24 stitches wide"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    TempFolder home;
+    std::filesystem::create_directory(home.file("knit"));
+    // The program's standard output a terminal, as script gives it one.
+    home.write("knit/run.sh", std::string("HOME='") + home.path() +
+                                  "' '" VORTAN_BINARY "' --headless --keys '" + c.keys + "'\n");
+    const testing::RunResult r = testing::RunIn(home.file("knit"), "script -qec 'sh run.sh' /dev/null");
+    ASSERT_EQ(r.status, 0) << r.output;
+    for (const std::string& line : c.lines)
+      EXPECT_NE(r.output.find(line + "\r\n"), std::string::npos) << r.output;
+  }
+}
+#endif
 
 }  // namespace
 }  // namespace vortan

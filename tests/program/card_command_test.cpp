@@ -122,6 +122,9 @@ TEST(CardCommand, RefusesWidthsThatDoNotRepeatAcrossWithTheWidthsThatFit) {
        "or 24 stitches wide\n"},
       {"--card ROSE.KD old.svg --width 4 --fore 7",
        "vortan: ROSE.KD: no cell of colour 7 in stitches 1 to 4: nothing to punch\n"},
+      // Rows given that hold no hole: no blank card.
+      {"--card ROSE.KD old.svg --width 4 --rows 2-5",
+       "vortan: ROSE.KD: no cell of colour 4 in stitches 1 to 4 of rows 2 to 5: nothing to punch\n"},
       {"--card ROSE.KD old.svg --rows 9-200", nullptr},
       {"--card ROSE.KD old.png", nullptr},
       {"--card ROSE.KD old.svg --stitches 20", nullptr},
@@ -130,6 +133,9 @@ TEST(CardCommand, RefusesWidthsThatDoNotRepeatAcrossWithTheWidthsThatFit) {
     SCOPED_TRACE(c.args);
     const testing::RunResult r = RunVortan(dir.path(), "", c.args);
     EXPECT_NE(r.status, 0);
+    if (c.message != nullptr) {
+      EXPECT_EQ(r.status, 1);
+    }
     if (c.message != nullptr) {
       EXPECT_EQ(r.output, c.message);
     }

@@ -125,6 +125,23 @@ TEST(Convert, APictureTakesOnlyTheListedColoursAndTheForeAndBackGiven) {
   EXPECT_NE(dir.read("grad.prn").find("Fore-colour=A Back-colour=P"), std::string::npos);
 }
 
+TEST(Convert, APictureSmallerThanTheGridLeavesTheRestInTheBackColour) {
+  testing::TempFolder dir;
+  // A wide two-yarn picture: black stripes on white, 180 x 118 cells.
+  dir.write("rose.png",
+            testing::RgbPng(180, 118, [](int x, int) { return x % 6 < 3 ? 0xFF000000u : 0xFFFFFFFFu; }));
+  const testing::RunResult r =
+      RunVortan(dir.path(), "", "--convert rose.png rose.kd --colours 0,15 --fore 0 --back 15");
+  ASSERT_EQ(r.status, 0) << r.output;
+  const std::string cells = dir.read("rose.kd").substr(kDesignHeaderSize);
+  ASSERT_EQ(cells.size(), static_cast<std::size_t>(kGridCells));
+  int black = 0, white = 0, others = 0;
+  for (char c : cells) (c == 0 ? black : c == 15 ? white : others)++;
+  EXPECT_EQ(others, 0) << "no cell keeps the start colour";
+  EXPECT_EQ(black, 118 * 90);
+  EXPECT_EQ(white, kGridCells - 118 * 90);
+}
+
 TEST(Convert, FailuresGiveOneLineAndExitOne) {
   testing::TempFolder dir;
   dir.write("junk.png", "not a picture at all");
@@ -139,12 +156,23 @@ TEST(Convert, FailuresGiveOneLineAndExitOne) {
       {"--convert bad.kd x.kd", "vortan: bad.kd: Corrupted file - size too small\n"},
       {"--convert rose.kd x.txt", "vortan: x.txt: the output must end in .KD or .PNG\n"},
       {"--convert rose.kd nofolder/x.kd", "vortan: nofolder/x.kd: cannot be written\n"},
-      {"--convert rose.kd x.png --cell 0", "vortan: --cell takes 1 to 32 pixels\n"},
-      {"--convert rose.kd x.png --fore 3", "vortan: --fore and --back go with a .KD output\n"},
+  };
+  const struct {
+    const char* args;
+    const char* message;
+  } optionCases[] = {
+      {"--convert rose.kd x.png --cell 0", "vortan: --cell 0: takes 1 to 32 (see vortan --help)\n"},
+      {"--convert rose.kd x.png --fore 3", "vortan: --fore 3: goes with a .KD output (see vortan --help)\n"},
   };
   for (const auto& c : cases) {
     const testing::RunResult r = RunVortan(dir.path(), "", c.args);
     EXPECT_EQ(r.status, 1) << c.args;
+    EXPECT_EQ(r.output, c.message) << c.args;
+  }
+  // Values the options themselves refuse are option errors.
+  for (const auto& c : optionCases) {
+    const testing::RunResult r = RunVortan(dir.path(), "", c.args);
+    EXPECT_EQ(r.status, 2) << c.args;
     EXPECT_EQ(r.output, c.message) << c.args;
   }
   EXPECT_FALSE(dir.exists("x.kd"));

@@ -58,8 +58,10 @@ TEST(PrintBatch, RendersTrueSizePagesAndRefusesWhatItCannotPrint) {
     std::string message;
   } cases[] = {
       {"--print ROSE.KD weave x.prn", 1, "vortan: weave: the chart is " + BatchChartNames() + "\n"},
-      {"--print ROSE.KD colour x.prn --section 4", 1, "vortan: --section takes 1, 2 or 3\n"},
-      {"--print ROSE.KD drawing x.prn --mode Q", 1, "vortan: --mode takes M, R, F, B or C\n"},
+      {"--print ROSE.KD colour x.prn --section 4", 2,
+       "vortan: --section 4: takes 1 to 3 (see vortan --help)\n"},
+      {"--print ROSE.KD drawing x.prn --mode Q", 2,
+       "vortan: --mode Q: takes M, R, F, B or C (see vortan --help)\n"},
       {"--print NONE.KD colour x.prn", 1, "vortan: NONE.KD: cannot be read\n"},
       {"--print ROSE.KD colour nofolder/x.prn", 1, "vortan: nofolder/x.prn: cannot be written\n"},
   };

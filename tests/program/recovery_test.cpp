@@ -107,11 +107,16 @@ TEST(RecoveryCopy, TheNextStartOffersItAndYesPutsTheWorkBackExactly) {
 
 TEST(RecoveryCopy, AnyOtherKeySetsItAsideWithItsDateAndANumber) {
   TempFolder state;
+  // Both copies written in one minute, as a quick user would: the set-aside
+  // name holds that minute, so only the number tells them apart.
+  const auto minute = std::filesystem::file_time_type::clock::now();
   for (int n = 1; n <= 2; ++n) {
     Session before;
     before.start();
     DoWork(before);
     KeepCopy(before.app(), state.path());
+    for (const auto& e : std::filesystem::directory_iterator(state.path()))
+      if (e.path().extension() == ".txt") std::filesystem::last_write_time(e.path(), minute);
     FileRecoveryStore store(state.path(), kKnitting, false);
     Session::Options o;
     o.recovery = &store;

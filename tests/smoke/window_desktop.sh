@@ -19,7 +19,11 @@ read -r -a words <<<"${exec_line//%f/}"
 words[0]=$BIN
 export HOME="$WORK/home"
 unset XDG_CONFIG_HOME XDG_DOCUMENTS_DIR
-mkdir -p "$HOME" "$WORK/elsewhere"
+mkdir -p "$HOME" "$WORK/elsewhere" "$WORK/bin"
+# The system's viewer, as the launcher's start opens each printout in it.
+printf '#!/bin/sh\necho "$@" >> "%s/opened"\n' "$WORK" >"$WORK/bin/xdg-open"
+chmod +x "$WORK/bin/xdg-open"
+export PATH="$WORK/bin:$PATH"
 cd "$WORK/elsewhere" || die "no folder to start in"
 "${words[@]}" </dev/null >"$WORK/stdout" 2>"$WORK/stderr" &
 VORTAN_PID=$!
@@ -78,8 +82,15 @@ for _ in $(seq 40); do
   sleep 0.25
 done
 keys n
-expect_title "Printed to VORTAN-001.pdf - VORTAN"
+expect_title "Printed to Documents/VORTAN/VORTAN-001.pdf - VORTAN"
 [ -f "$HOME/Documents/VORTAN/VORTAN-001.pdf" ] || die "no VORTAN-001.pdf in ~/Documents/VORTAN"
+for _ in $(seq 20); do
+  [ -s "$WORK/opened" ] && break
+  sleep 0.25
+done
+[ "$(cat "$WORK/opened" 2>/dev/null)" = "$HOME/Documents/VORTAN/VORTAN-001.pdf" ] ||
+  die "the viewer was not started with the printout: $(cat "$WORK/opened" 2>/dev/null)"
+echo "printout opened in the viewer: ~/Documents/VORTAN/VORTAN-001.pdf"
 expect_title "ROSE - VORTAN"
 
 # Clicks outside the frame: on the border, the status line, beside the menu.

@@ -33,17 +33,6 @@ recover_into() {
     die "no copy was offered: $(cat "$WORK/recovered.txt")"
 }
 
-# Waits for the program to end; sets status to its exit status.
-wait_end() {
-  for _ in $(seq 100); do
-    kill -0 "$VORTAN_PID" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$VORTAN_PID" 2>/dev/null && die "the program did not end"
-  wait "$VORTAN_PID"
-  status=$?
-  VORTAN_PID=
-}
 
 (cd "$WORK" && "$BIN" --headless --keys "$script" --screenshot "$WORK/reference.png" >/dev/null) ||
   die "the headless reference run failed"
@@ -67,7 +56,7 @@ start_in_window
 wait_for_editing_screen "$window" "$shot" "$VORTAN_PID" >/dev/null || die "$(tail -3 "$WORK/stderr")"
 type_keys "${keys[@]}"
 kill -TERM "$VORTAN_PID"
-wait_end
+wait_for_end
 [ "$status" -eq 143 ] || die "SIGTERM ended the program with status $status, not 143"
 recover_into "$WORK/recovered-term.png"
 differ=$(pixels_differing "$WORK/recovered-term.png" "$WORK/reference.png" 640x200+0+0)
@@ -116,7 +105,7 @@ type_keys "${keys[@]}"
 kill "$XVFB_PID"
 wait "$XVFB_PID" 2>/dev/null
 XVFB_PID=
-wait_end
+wait_for_end
 [ "$status" -eq 1 ] || die "a lost display ended the program with status $status, not 1"
 recover_into "$WORK/recovered-display.png"
 differ=$(pixels_differing "$WORK/recovered-display.png" "$WORK/reference.png" 640x200+0+0)

@@ -41,15 +41,6 @@ sleep 0.5
 timeout 5 xdotool key q
 sleep 0.5
 timeout 5 xdotool key y
-for _ in $(seq 50); do
-  kill -0 "$VORTAN_PID" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$VORTAN_PID" 2>/dev/null; then
-  die "the program did not end after Q and Y"
-fi
-wait "$VORTAN_PID"
-status=$?
-VORTAN_PID=
+wait_for_end "after Q and Y"
 [ "$status" -eq 0 ] || die "the program ended with status $status: $(tail -3 "$WORK/stderr")"
 echo "window smoke test passed"

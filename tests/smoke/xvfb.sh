@@ -15,11 +15,12 @@ need_tools() {
   done
 }
 
-# Starts Xvfb on a free display and exports DISPLAY; sets XVFB_PID.
+# Starts Xvfb on a free display and exports DISPLAY; sets XVFB_PID. The
+# screen is 1280 x 1024 unless a second argument (WIDTHxHEIGHT) says otherwise.
 start_xvfb() {
-  local folder=$1 display
+  local folder=$1 screen=${2:-1280x1024} display
   : >"$folder/display"
-  Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$folder/display" >"$folder/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -noreset -screen 0 "${screen}x24" -nolisten tcp 3>"$folder/display" >"$folder/xvfb.log" 2>&1 &
   XVFB_PID=$!
   for _ in $(seq 100); do
     [ -s "$folder/display" ] && break
@@ -34,7 +35,7 @@ start_xvfb() {
 # Checks the arguments, the program and optionally the screen reader tool,
 # and prepares a run: Xvfb, and a temporary folder that becomes the current
 # one; both go at exit, with the program when VORTAN_PID is still set. Sets
-# BIN, READER and WORK.
+# BIN, READER and WORK. VORTAN_XVFB_SCREEN sizes the screen (WIDTHxHEIGHT).
 prepare_window_run() {
   local script=$1
   shift
@@ -49,7 +50,9 @@ prepare_window_run() {
   XVFB_PID=
   VORTAN_PID=
   trap end_window_run EXIT
-  start_xvfb "$WORK"
+  # Where the user left the window last time is the run's own.
+  export XDG_STATE_HOME="$WORK/state"
+  start_xvfb "$WORK" "${VORTAN_XVFB_SCREEN:-1280x1024}"
   cd "$WORK" || die "no temporary folder"
 }
 
@@ -74,6 +77,19 @@ start_in_window() {
 
 # VORTAN_SMOKE_SHOTS names a folder that keeps the screenshots, for looking at them.
 keep() { [ -z "${VORTAN_SMOKE_SHOTS:-}" ] || cp "$shot" "$VORTAN_SMOKE_SHOTS/$1.png"; }
+
+# Waits up to 10 s for the program to end; fails saying what was to end it.
+# Sets status to its exit status.
+wait_for_end() {
+  for _ in $(seq 100); do
+    kill -0 "$VORTAN_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$VORTAN_PID" 2>/dev/null && die "the program did not end${1:+ $1}"
+  wait "$VORTAN_PID"
+  status=$?
+  VORTAN_PID=
+}
 
 # Prints the id of the program's window once it is mapped.
 wait_for_window() {

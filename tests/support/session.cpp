@@ -92,7 +92,8 @@ Session::Session(const Options& options) {
   host_.SetPaced(options.paced);
   console_ = std::make_unique<Console>(host_, TestFont());
   HostSettings settings;
-  settings.startFolder = folder_.path();
+  settings.startFolder = options.startFolder.empty() ? folder_.path() : options.startFolder;
+  settings.homeFolder = options.homeFolder;
   if (!options.installFolder.empty()) AddLibraryDrive(settings, {options.installFolder});
   auto printer = std::make_unique<MemoryPrinter>();
   printer_ = printer.get();

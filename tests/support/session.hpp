@@ -43,6 +43,10 @@ class Session {
     std::string installFolder;  // where the installed program's own files lie
     // The state folder's base ($XDG_STATE_HOME); "" for one in the session's folder.
     std::string stateHome;
+    // The folder the program starts in; "" for the session's own.
+    std::string startFolder;
+    // The user's home, from which printout places are told; "" none.
+    std::string homeFolder;
     RecoveryStore* recovery = nullptr;  // where copies of unsaved work are kept; none by default
     std::string open;                   // the design the start is asked to open, as --open gives it
   };

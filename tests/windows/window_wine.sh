@@ -12,11 +12,20 @@ root=$(cd "$here/../.." && pwd)
 
 [ $# -eq 3 ] || die "usage: window_wine.sh ZIP LINUX_VORTAN SCREEN_TEXT"
 zip=$(readlink -f "$1")
+# Windows counts the window's frame: a screen with room for 1280 x 960 and a
+# frame, which the helpers' pixel arithmetic takes.
+export VORTAN_XVFB_SCREEN=1400x1040
 prepare_window_run window_wine.sh "$2" "$3"
 need_tools unzip
 unzip -q "$zip" -d "$WORK/unpacked" || die "cannot unpack $zip"
 exe=$(ls "$WORK"/unpacked/*/vortan.exe 2>/dev/null | head -1)
 [ -n "$exe" ] || die "no vortan.exe in $zip"
+# Only what Windows uses, with the licence and the notices of what is linked in.
+unpacked=$(dirname "$exe")
+[ ! -e "$unpacked/share" ] || die "the zip holds a Linux share/ tree"
+for file in LICENSE.txt THIRD-PARTY-NOTICES.txt README.txt VEZUDERA.ROD; do
+  [ -f "$unpacked/$file" ] || die "the zip has no $file"
+done
 
 # Started from a folder with its output handed to files, as a console would.
 VORTAN_PRINTER="$WORK/printer.prn" "$root/scripts/packaging/windows/wine.sh" "$exe" </dev/null >"$WORK/stdout" 2>"$WORK/stderr" &
@@ -72,14 +81,8 @@ echo "recovery copy: ${recovery#"$prefix"/drive_c/}"
 timeout 5 xdotool key q
 sleep 0.5
 timeout 5 xdotool key n
-for _ in $(seq 100); do
-  kill -0 "$VORTAN_PID" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$VORTAN_PID" 2>/dev/null && die "the program did not end after Q and N (no save)"
-wait "$VORTAN_PID"
-code=$?
-VORTAN_PID=
+wait_for_end "after Q and N (no save)"
+code=$status
 [ "$code" -eq 0 ] || die "the program ended with status $code: $(tail -3 "$WORK/stderr")"
 echo "quit under Wine: status 0"
 [ ! -e "$recovery" ] || die "the confirmed quit left the recovery copy"
@@ -100,14 +103,8 @@ sleep 1
 timeout 5 xdotool key KP_5
 sleep 0.3
 timeout 30 "$root/scripts/packaging/windows/wine.sh" wineboot --end-session || die "wineboot could not end the session"
-for _ in $(seq 100); do
-  kill -0 "$VORTAN_PID" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$VORTAN_PID" 2>/dev/null && die "the program did not end with the session"
-wait "$VORTAN_PID"
-code=$?
-VORTAN_PID=
+wait_for_end "with the session"
+code=$status
 [ "$code" -eq 0 ] || die "the program ended with status $code at the session's end"
 kept=$(ls "$(dirname "$recovery")"/*"$(basename "$WORK")"~*-[12].KD 2>/dev/null | head -1)
 [ -n "$kept" ] || die "the session's end kept no recovery copy"

@@ -28,6 +28,7 @@ sources=(
   cairo=1.16.0-7
   libsdl2=2.26.5+dfsg-1
   libstb=0.0~git20220908.8b5f1f3+ds-1
+  cli11=2.1.2+ds-1
   googletest=1.12.1-0.2
 )
 packages=(emscripten cmake ninja-build pkg-config make dpkg-dev meson autotools-dev console-data)

@@ -3,7 +3,7 @@
 # the installer into dist/.
 #
 # The libraries the program needs (SDL2, pixman, libpng, cairo, stb,
-# libjpeg-turbo and, for the tests, googletest) come as Debian's own source
+# libjpeg-turbo, the header-only CLI11 and, for the tests, googletest) come as Debian's own source
 # packages, fetched with an apt configuration that lives in the build
 # folder, and are built once into a cache there; a second run only rebuilds
 # the program.
@@ -34,6 +34,7 @@ sources=(
   cairo=1.16.0-7
   libstb=0.0~git20220908.8b5f1f3+ds-1
   libjpeg-turbo=1:2.1.5-2
+  cli11=2.1.2+ds-1
   googletest=1.12.1-0.2
 )
 packages=(cmake ninja-build pkg-config make dpkg-dev meson mingw-w64 gcc-mingw-w64-x86-64-posix
@@ -182,6 +183,20 @@ check_imports() {
   fi
 }
 
+# The uninstaller's lines for what the installer puts in place: each file,
+# then each folder, the deepest first (RMDir removes only an empty one).
+uninstall_list() {
+  local stage_dir=$1 path
+  (cd "$stage_dir" && find . -mindepth 1 -type f | sort) | while read -r path; do
+    path=${path#./}
+    echo "  Delete \"\$INSTDIR\\${path//\//\\}\""
+  done
+  (cd "$stage_dir" && find . -mindepth 1 -type d | sort -r) | while read -r path; do
+    path=${path#./}
+    echo "  RMDir \"\$INSTDIR\\${path//\//\\}\""
+  done
+}
+
 # The zip unpacks to one folder with the program and what lies beside it;
 # the installer puts the same files into the user's own programs folder.
 pack() {
@@ -195,10 +210,17 @@ pack() {
   $triple-strip "$stage_dir/vortan.exe"
   check_imports "$stage_dir/vortan.exe"
   cp "$root/packaging/windows/README.txt" "$stage_dir/README.txt"
+  # Only what Windows uses: the Linux desktop files stay out.
+  if [ -e "$stage_dir/share" ]; then
+    log "the Windows stage holds a Linux share/ tree"
+    exit 1
+  fi
+  uninstall_list "$stage_dir" >"$build/stage/files.nsh"
   rm -f "$root/dist/$name.zip"
   (cd "$build/stage" && zip -q -9 -r "$root/dist/$name.zip" "$name")
-  makensis -V2 -DVERSION="$v" -DSTAGE="$stage_dir" -DICON="$root/packaging/windows/vortan.ico" \
-    -DOUTFILE="$root/dist/vortan-$v-setup.exe" "$root/packaging/windows/vortan.nsi"
+  makensis -V2 -DVERSION="$v" -DSTAGE="$stage_dir" -DFILES="$build/stage/files.nsh" \
+    -DICON="$root/packaging/windows/vortan.ico" -DOUTFILE="$root/dist/vortan-$v-setup.exe" \
+    "$root/packaging/windows/vortan.nsi"
   log "$(du -k "$root/dist/$name.zip" | cut -f1) KiB dist/$name.zip"
   log "$(du -k "$root/dist/vortan-$v-setup.exe" | cut -f1) KiB dist/vortan-$v-setup.exe"
 }

@@ -27,6 +27,18 @@ std::string SystemStateHome() {
   return "";
 }
 
+const char* HomeVariable() {
+  return "HOME";
+}
+
+char UserPathSeparator() {
+  return '/';
+}
+
+bool FolderNamesIgnoreCase() {
+  return false;
+}
+
 bool OutputIsTerminal() {
   return isatty(STDOUT_FILENO) == 1;
 }

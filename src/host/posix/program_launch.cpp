@@ -29,6 +29,31 @@ void ExecProgram(const std::string& program, const std::vector<std::string>& arg
   throw MachineError{ErrnoToError(errno)};
 }
 
+void OpenInViewer(const std::string& path) {
+  // xdg-open may stay as long as the viewer does: a child that starts it and
+  // ends at once leaves no process of ours to wait for.
+  const pid_t child = fork();
+  if (child < 0) throw MachineError{ErrnoToError(errno)};
+  if (child == 0) {
+    if (fork() == 0) {
+      const int quiet = open("/dev/null", O_RDWR);
+      if (quiet >= 0) {
+        dup2(quiet, 0);
+        dup2(quiet, 1);
+        dup2(quiet, 2);
+      }
+      const std::string program = "xdg-open";
+      const std::vector<std::string> args{path};
+      std::vector<char*> argv = ArgvOf(program, args);
+      execvp(program.c_str(), argv.data());
+    }
+    _exit(0);
+  }
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+}
+
 void RunAndWait(const std::string& program, const std::vector<std::string>& args) {
   std::vector<char*> argv = ArgvOf(program, args);
   // The child reports a failed exec through this pipe; a successful exec

@@ -6,8 +6,11 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "core/machine.hpp"
 #include "display/palette.hpp"
 #include "host/quiet_stderr.hpp"
+#include "host/state_folder.hpp"
+#include "host/window_place.hpp"
 
 namespace vortan {
 namespace {
@@ -27,6 +30,45 @@ bool ShowsToTheUser() {
   if (name == nullptr) return false;
   const std::string_view driver = name;
   return std::getenv("SDL_VIDEODRIVER") != nullptr || (driver != "offscreen" && driver != "dummy");
+}
+
+WindowRect UsableArea(int display) {
+  SDL_Rect r{};
+  if (SDL_GetDisplayUsableBounds(display, &r) != 0 && SDL_GetDisplayBounds(display, &r) != 0)
+    return {0, 0, 640, 480};
+  return {r.x, r.y, r.w, r.h};
+}
+
+// Where the user left the window, while it still fits a display; else the
+// largest size that fits the first display.
+WindowRect StartPlace() {
+  try {
+    if (const std::optional<WindowRect> kept = ParseWindowRect(ReadStateText(kWindowPlaceFile))) {
+      for (int d = 0; d < SDL_GetNumVideoDisplays(); ++d) {
+        if (FitsIn(*kept, {}, UsableArea(d))) return *kept;
+      }
+    }
+  } catch (const MachineError&) {
+    // Nothing kept yet, or a state folder that cannot be read: the first size.
+  }
+  return FirstWindowRect(UsableArea(0), {});
+}
+
+// A window whose frame reaches past the usable area is made the size that
+// fits with it. Windows knows the frame before the window shows, X11 once
+// it is shown: asked at both times.
+void FitWithFrame(SDL_Window* window) {
+  WindowBorders b;
+  if (SDL_GetWindowBordersSize(window, &b.top, &b.left, &b.bottom, &b.right) != 0) return;
+  WindowRect w;
+  SDL_GetWindowPosition(window, &w.x, &w.y);
+  SDL_GetWindowSize(window, &w.width, &w.height);
+  const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
+  const WindowRect usable = UsableArea(display);
+  if (FitsIn(w, b, usable)) return;
+  const WindowRect fit = FirstWindowRect(usable, b);
+  SDL_SetWindowSize(window, fit.width, fit.height);
+  SDL_SetWindowPosition(window, fit.x, fit.y);
 }
 
 }  // namespace
@@ -54,9 +96,11 @@ bool SdlWindow::Open() {
   if (!CanOpen()) return false;
   const QuietStderr quiet;
   // Hidden until the first picture is ready, so the user never sees a blank one.
-  window_ =
-      SDL_CreateWindow("VORTAN", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 960, kWindowFlags);
+  const WindowRect place = StartPlace();
+  window_ = SDL_CreateWindow("VORTAN", place.x, place.y, place.width, place.height,
+                             kWindowFlags);
   if (window_ != nullptr) {
+    FitWithFrame(window_);
     renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   }
@@ -76,6 +120,7 @@ bool SdlWindow::Open() {
 
 void SdlWindow::Close() {
   if (window_ == nullptr) return;
+  if (shown_) KeepPlace();
   SDL_StopTextInput();
   if (texture_ != nullptr) SDL_DestroyTexture(texture_);
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
@@ -108,6 +153,7 @@ void SdlWindow::Show(const Console& console) {
   SDL_UnlockTexture(texture_);
   if (!shown_) {
     SDL_ShowWindow(window_);
+    FitWithFrame(window_);
     shown_ = true;
   }
   Redraw();
@@ -124,6 +170,21 @@ void SdlWindow::Redraw() {
   SDL_RenderClear(renderer_);
   SDL_RenderCopy(renderer_, texture_, nullptr, &area);
   SDL_RenderPresent(renderer_);
+}
+
+void SdlWindow::KeepPlace() const {
+  // A maximised or full-screen window is no size the user chose.
+  if ((SDL_GetWindowFlags(window_) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED)) !=
+      0)
+    return;
+  WindowRect w;
+  SDL_GetWindowPosition(window_, &w.x, &w.y);
+  SDL_GetWindowSize(window_, &w.width, &w.height);
+  try {
+    WriteStateText(kWindowPlaceFile, WindowRectText(w));
+  } catch (const MachineError&) {
+    // The next start then opens at the first size again.
+  }
 }
 
 Letterbox SdlWindow::Area() const {

@@ -36,6 +36,8 @@ class SdlWindow {
   Letterbox Area() const;
 
  private:
+  // Where the user leaves the window, for the next start.
+  void KeepPlace() const;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;

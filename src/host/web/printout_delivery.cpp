@@ -35,8 +35,12 @@ class DownloadingPrinter final : public PrinterSink {
   explicit DownloadingPrinter(std::unique_ptr<PrinterSink> sink) : sink_(std::move(sink)) {}
 
   void Write(std::string_view bytes) override { sink_->Write(bytes); }
-  void AttachCard(const std::vector<std::vector<bool>>& motif) override { sink_->AttachCard(motif); }
+  void AttachCard(const std::vector<std::vector<bool>>& motif, const std::string& name) override {
+    sink_->AttachCard(motif, name);
+  }
   std::vector<std::string> JobPlaces() const override { return sink_->JobPlaces(); }
+  std::vector<std::string> JobViewable() const override { return sink_->JobViewable(); }
+  std::string JobNote() const override { return sink_->JobNote(); }
 
   void EndJob() override {
     const std::set<std::string> before = FilesIn(folders_);

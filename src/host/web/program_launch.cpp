@@ -14,4 +14,8 @@ void RunAndWait(const std::string& /*program*/, const std::vector<std::string>& 
   throw MachineError{kFileNotFound};
 }
 
+// Every printout's files are downloaded as they are written, which is the
+// browser's way of opening them: nothing more to do.
+void OpenInViewer(const std::string& /*path*/) {}
+
 }  // namespace vortan

@@ -36,6 +36,18 @@ std::string SystemStateHome() {
   return EnvironmentValue("LOCALAPPDATA").value_or("");
 }
 
+const char* HomeVariable() {
+  return "USERPROFILE";
+}
+
+char UserPathSeparator() {
+  return '\\';
+}
+
+bool FolderNamesIgnoreCase() {
+  return true;
+}
+
 bool OutputIsTerminal() {
   DWORD mode = 0;
   return GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) != 0;

@@ -12,9 +12,13 @@
 
 #include "host/process_start.hpp"
 
+#include <io.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cwctype>
+#include <ext/stdio_sync_filebuf.h>
+#include <iostream>
 
 #include "host/install_layout.hpp"
 #include "host/start_folder.hpp"
@@ -25,6 +29,8 @@ namespace vortan {
 namespace {
 
 constexpr wchar_t kTitle[] = L"VORTAN";
+// The name packaging/windows/vortan.nsi looks for.
+constexpr wchar_t kRunningMutex[] = L"Local\\VORTAN.running";
 constexpr const char* kFontFiles[] = {"cp865-8x8.psf.gz", "cp850-8x8.psf.gz"};
 
 std::vector<std::string> Arguments() {
@@ -59,19 +65,23 @@ bool ConnectOutput() {
   return true;
 }
 
+// One file in the temporary folder keeps what the last run without a console
+// said (a bad setting, a failed start), so that it can be read afterwards.
 std::string MessagesFile() {
   wchar_t folder[MAX_PATH + 1];
   const DWORD length = GetTempPathW(MAX_PATH + 1, folder);
   if (length == 0 || length > MAX_PATH) return "";
-  return ProgramPath(std::wstring_view(folder, length)) + "vortan-messages-" +
-         std::to_string(GetCurrentProcessId()) + ".txt";
+  return ProgramPath(std::wstring_view(folder, length)) + "vortan-messages.txt";
 }
 
 std::string gMessages;
+std::FILE* gMessagesStream = nullptr;
 
 // What the program wrote to its standard error, shown in a box at its end:
 // a program started from Explorer has nowhere else to say why it stopped.
+// The file stays when it holds something, and goes when it is empty.
 void ShowMessages() {
+  std::cerr.flush();
   std::fflush(stderr);
   std::FILE* in = _wfopen(WidePath(gMessages).c_str(), L"rb");
   std::string text;
@@ -80,14 +90,28 @@ void ShowMessages() {
     for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, in)) > 0;) text.append(buffer, got);
     std::fclose(in);
   }
-  std::fclose(stderr);
-  DeleteFileW(WidePath(gMessages).c_str());
-  if (!text.empty()) MessageBoxW(nullptr, Wide(text).c_str(), kTitle, MB_OK | MB_ICONWARNING);
+  if (text.empty()) {
+    std::cerr.rdbuf(nullptr);
+    _close(2);
+    std::fclose(gMessagesStream);
+    DeleteFileW(WidePath(gMessages).c_str());
+    return;
+  }
+  MessageBoxW(nullptr, Wide(text).c_str(), kTitle, MB_OK | MB_ICONWARNING);
 }
 
+// A stream without a descriptor (no console) cannot be reopened, so the file
+// takes the place of both: descriptor 2 for what writes there, and the
+// buffer of std::cerr, which every message of the program goes through.
 void CollectMessages() {
   gMessages = MessagesFile();
-  if (gMessages.empty() || _wfreopen(WidePath(gMessages).c_str(), L"wb", stderr) == nullptr) return;
+  if (gMessages.empty()) return;
+  gMessagesStream = _wfopen(WidePath(gMessages).c_str(), L"wb");
+  if (gMessagesStream == nullptr) return;
+  std::setvbuf(gMessagesStream, nullptr, _IONBF, 0);
+  _dup2(_fileno(gMessagesStream), 2);
+  // Never freed: std::cerr may be written until the very end.
+  std::cerr.rdbuf(new __gnu_cxx::stdio_sync_filebuf<char>(gMessagesStream));
   std::atexit(ShowMessages);
 }
 
@@ -113,8 +137,20 @@ bool RunFromInsideZip(const std::string& programFolder) {
 
 }  // namespace
 
+namespace {
+bool startedWithoutConsole = false;
+}  // namespace
+
+bool StartedWithoutConsole() {
+  return startedWithoutConsole;
+}
+
 std::optional<std::vector<std::string>> StartProcess(int /*argc*/, char** /*argv*/) {
+  // Held until the program ends: the uninstaller asks for it, and refuses
+  // while a VORTAN runs.
+  CreateMutexW(nullptr, FALSE, kRunningMutex);
   const bool console = ConnectOutput();
+  startedWithoutConsole = !console;
   if (!console) CollectMessages();
   const std::string programFolder = ProgramFolder();
   if (RunFromInsideZip(programFolder)) {

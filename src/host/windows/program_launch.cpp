@@ -1,6 +1,8 @@
 #include "host/program_launch.hpp"
 
 #include <windows.h>
+// after windows.h
+#include <shellapi.h>
 
 #include "core/machine.hpp"
 #include "host/windows/error_map.hpp"
@@ -55,6 +57,13 @@ void ExecProgram(const std::string& program, const std::vector<std::string>& arg
   // Windows cannot put a program in this one's place: the new one runs on
   // and this one ends, as if replaced.
   ExitProcess(0);
+}
+
+void OpenInViewer(const std::string& path) {
+  const auto result = reinterpret_cast<INT_PTR>(
+      ShellExecuteW(nullptr, L"open", WidePath(path).c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+  // ShellExecuteW's own failures are 32 and below.
+  if (result <= 32) throw MachineError{kFileNotFound};
 }
 
 void RunAndWait(const std::string& program, const std::vector<std::string>& args) {
