@@ -16,15 +16,10 @@ set(VORTAN_WEB_OUT ${PROJECT_BINARY_DIR}/web)
 add_executable(vortan main.cpp)
 set_target_properties(vortan PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${VORTAN_WEB_OUT})
 target_link_libraries(vortan PRIVATE vortan_sdl)
-# The fonts and the manual, in the program's own folder of the browser's files.
 # The manual: the shared text, then the browser's own section.
 set(VORTAN_WEB_MANUAL ${PROJECT_BINARY_DIR}/web-manual/VEZUDERA.ROD)
-add_custom_command(OUTPUT ${VORTAN_WEB_MANUAL}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/web-manual
-  COMMAND ${CMAKE_COMMAND} -E cat ${PROJECT_SOURCE_DIR}/docs/VEZUDERA.ROD ${PROJECT_SOURCE_DIR}/docs/manual/browser.txt
-    > ${VORTAN_WEB_MANUAL}
-  DEPENDS ${PROJECT_SOURCE_DIR}/docs/VEZUDERA.ROD ${PROJECT_SOURCE_DIR}/docs/manual/browser.txt)
-add_custom_target(vortan_web_manual DEPENDS ${VORTAN_WEB_MANUAL})
+include(${PROJECT_SOURCE_DIR}/cmake/manual.cmake)
+vortan_manual(vortan_web_manual browser ${VORTAN_WEB_MANUAL})
 add_dependencies(vortan vortan_web_manual)
 # The fonts where the program looks for them, the manual in its own folder.
 set(VORTAN_WEB_DATA ${VORTAN_FONT_DIR}/cp865-8x8.psf.gz ${VORTAN_FONT_DIR}/cp850-8x8.psf.gz ${VORTAN_WEB_MANUAL})
@@ -56,10 +51,11 @@ add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/web-beside.stamp
   COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/packaging/vortan.svg ${VORTAN_WEB_OUT}/vortan.svg
   COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/packaging/icons/256x256/vortan.png
     ${VORTAN_WEB_OUT}/vortan-256.png
-  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/packaging/copyright ${VORTAN_WEB_OUT}/COPYRIGHT.txt
+  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/LICENSE ${VORTAN_WEB_OUT}/LICENSE.txt
   COMMAND ${CMAKE_COMMAND} -E copy ${VORTAN_WEB_MANUAL} ${VORTAN_WEB_OUT}/MANUAL.txt
-  COMMAND ${PROJECT_SOURCE_DIR}/scripts/packaging/web/third-party-notices.sh ${VORTAN_WEB_OUT}/THIRD-PARTY-NOTICES.txt
+  COMMAND ${PROJECT_SOURCE_DIR}/scripts/packaging/third-party-notices.sh ${VORTAN_WEB_OUT}/THIRD-PARTY-NOTICES.txt
+    sdl2 cairo pixman libpng zlib libjpeg-turbo stb cli11 fonts emscripten
   COMMAND ${CMAKE_COMMAND} -E touch ${PROJECT_BINARY_DIR}/web-beside.stamp
-  DEPENDS ${VORTAN_WEB_BESIDE} ${PROJECT_SOURCE_DIR}/packaging/copyright ${VORTAN_WEB_MANUAL}
-    ${PROJECT_SOURCE_DIR}/scripts/packaging/web/third-party-notices.sh)
+  DEPENDS ${VORTAN_WEB_BESIDE} ${PROJECT_SOURCE_DIR}/LICENSE ${VORTAN_WEB_MANUAL}
+    ${PROJECT_SOURCE_DIR}/scripts/packaging/third-party-notices.sh)
 add_custom_target(vortan_web ALL DEPENDS vortan ${VORTAN_WEB_PAGE_OUT} ${PROJECT_BINARY_DIR}/web-beside.stamp)

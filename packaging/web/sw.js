@@ -6,7 +6,7 @@
 var kCache = 'vortan-web';
 var kFiles = ['./', 'index.html', 'page.js', 'pad.js', 'style.css', 'vortan.js', 'vortan.wasm', 'vortan.data',
   'manifest.webmanifest', 'vortan.svg', 'vortan-256.png', 'MANUAL.txt', 'THIRD-PARTY-NOTICES.txt',
-  'COPYRIGHT.txt'];
+  'LICENSE.txt'];
 
 self.addEventListener('install', function (event) {
   event.waitUntil(caches.open(kCache).then(function (cache) {

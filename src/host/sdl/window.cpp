@@ -97,8 +97,7 @@ bool SdlWindow::Open() {
   const QuietStderr quiet;
   // Hidden until the first picture is ready, so the user never sees a blank one.
   const WindowRect place = StartPlace();
-  window_ = SDL_CreateWindow("VORTAN", place.x, place.y, place.width, place.height,
-                             kWindowFlags);
+  window_ = SDL_CreateWindow("VORTAN", place.x, place.y, place.width, place.height, kWindowFlags);
   if (window_ != nullptr) {
     FitWithFrame(window_);
     renderer_ = SDL_CreateRenderer(window_, -1, 0);
