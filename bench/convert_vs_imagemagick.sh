@@ -3,19 +3,14 @@
 # each as a whole process, in pairs; prints the minimum and median wall times.
 # Usage: bench/convert_vs_imagemagick.sh build/src/vortan [RUNS]
 set -euo pipefail
+# shellcheck source=bench/timing.sh
+. "$(dirname "$0")/timing.sh"
 vortan=$(realpath "$1")
 runs=${2:-21}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 convert -size 320x200 plasma:fractal -colors 16 -type Palette PCX:x.pcx
-wall() {
-  local start end
-  start=$(date +%s%N)
-  "$@" >/dev/null 2>&1
-  end=$(date +%s%N)
-  echo $(((end - start) / 1000))
-}
 : >ours
 : >theirs
 for _ in $(seq "$runs"); do

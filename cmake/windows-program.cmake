@@ -4,6 +4,9 @@
 # Windows 10 and later: UTF-8 as the code page, renames over open files.
 target_compile_definitions(vortan_lib PUBLIC _WIN32_WINNT=0x0A00 WINVER=0x0A00)
 target_link_libraries(vortan_lib PUBLIC winspool shell32 ole32 uuid)
+# The picture readers are linked in too.
+target_sources(vortan_lib PRIVATE ${VORTAN_READER_SOURCES})
+target_link_libraries(vortan_lib PUBLIC JPEG::JPEG PkgConfig::STB)
 
 add_library(vortan_pictures STATIC ${VORTAN_PICTURE_SOURCES})
 target_link_libraries(vortan_pictures PUBLIC vortan_lib PkgConfig::CAIRO ZLIB::ZLIB)

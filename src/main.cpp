@@ -9,7 +9,6 @@
 #include "core/app.hpp"
 #include "display/png_writer.hpp"
 #include "display/screen_reader.hpp"
-#include "files/picture_budget.hpp"
 #include "files/picture_import.hpp"
 #include "host/batch_machine.hpp"
 #include "host/cli.hpp"
@@ -58,11 +57,12 @@ int WriteDumps(const vortan::CliOptions& o, const vortan::Console& console) {
 }
 
 // No window and nothing shown: the importers and the charts draw their
-// progress on a console nobody sees, the input held as the machine's one file.
+// progress on a console nobody sees, the input read from its file as the
+// machine's one file, as a stream.
 struct BatchRun {
-  explicit BatchRun(std::string bytes)
+  explicit BatchRun(const std::string& path)
       : console(host, vortan::Glyphs{}),
-        machine(vortan::kConvertInput, std::move(bytes), &printer),
+        machine(vortan::kConvertInput, path, &printer),
         app(console, machine) {
     // Every question a printout waits on ("Print next page?") is answered "Y";
     // nothing is typed while it runs.
@@ -77,12 +77,12 @@ struct BatchRun {
 };
 
 std::unique_ptr<BatchRun> ReadBatchInput(const std::string& name) {
-  std::string bytes;
-  if (!vortan::ReadHostFile(vortan::HostFileInAnyCase(name), vortan::kMaxPictureFileBytes, bytes)) {
+  try {
+    return std::make_unique<BatchRun>(vortan::HostFileInAnyCase(name));
+  } catch (const vortan::MachineError&) {
     std::cerr << "vortan: " << name << ": cannot be read\n";
     return nullptr;
   }
-  return std::make_unique<BatchRun>(std::move(bytes));
 }
 
 // The fabric of every design, then the picture of them all.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <utility>
 
 #include "core/error_numbers.hpp"
@@ -31,6 +32,18 @@ std::size_t Offset(int x, int y) {
 
 }  // namespace
 
+void Console::PageMemory::Free::operator()(Pages* pages) const {
+  std::free(pages);
+}
+
+Console::PageMemory::PageMemory() : pages_(static_cast<Pages*>(std::calloc(1, sizeof(Pages)))) {
+  if (!pages_) throw std::bad_alloc();
+}
+
+Console::PageMemory::PageMemory(const PageMemory& other) : PageMemory() {
+  *pages_ = *other.pages_;
+}
+
 Console::Console(HostIo& host, const Glyphs& font) : host_(host), font_(font) {
   for (std::size_t i = 0; i < palette_.size(); ++i) palette_[i] = static_cast<std::uint8_t>(i);
 }
@@ -40,7 +53,10 @@ void Console::SetGraphicsMode(int activePage, int visiblePage) {
   if (!host_.OpenGraphics()) throw MachineError{kIllegalFunctionCall};
   graphics_ = true;
   textScreen_ = false;
-  for (Page& page : pages_) page.fill(0);
+  for (std::size_t p = 0; p < pages_.size(); ++p) {
+    if (!blank_[p]) pages_[p].fill(0);
+    blank_[p] = true;
+  }
   for (std::size_t i = 0; i < palette_.size(); ++i) palette_[i] = static_cast<std::uint8_t>(i);
   active_ = activePage;
   visible_ = visiblePage;
@@ -79,8 +95,14 @@ void Console::ClearScreen() {
     terminalLineDirty_ = false;
     return;
   }
-  pages_[static_cast<std::size_t>(active_)].fill(0);
-  Touch(active_);
+  ClearPage(active_);
+}
+
+void Console::ClearPage(int page) {
+  const auto p = static_cast<std::size_t>(page);
+  if (!blank_[p]) pages_[p].fill(0);
+  Touch(page);
+  blank_[p] = true;
 }
 
 void Console::SetTextColour(int fore) {
@@ -200,6 +222,10 @@ void Console::FillBox(int x1, int y1, int x2, int y2, int colour) {
   x2 = std::min(x2, kScreenWidth - 1);
   y2 = std::min(y2, kScreenHeight - 1);
   if (x1 > x2 || y1 > y2) return;
+  if (Attribute(colour) == 0 && x1 == 0 && y1 == 0 && x2 == kScreenWidth - 1 && y2 == kScreenHeight - 1) {
+    ClearPage(active_);
+    return;
+  }
   Page& page = pages_[static_cast<std::size_t>(active_)];
   const auto width = static_cast<std::size_t>(x2 - x1 + 1);
   for (int y = y1; y <= y2; ++y) std::memset(&page[Offset(x1, y)], Attribute(colour), width);
@@ -331,7 +357,8 @@ bool Console::Drawn() {
     textAsked_ = true;
     textScreen_ = host_.OpenTextScreen();
     if (textScreen_) {
-      pages_[0].fill(0);
+      if (!blank_[0]) pages_[0].fill(0);
+      blank_[0] = true;
       active_ = visible_ = 0;
       changed_ = true;
     }
@@ -340,10 +367,13 @@ bool Console::Drawn() {
 }
 
 void Console::Set(int x, int y, int colour) {
-  if (OnScreen(x, y)) pages_[static_cast<std::size_t>(active_)][Offset(x, y)] = Attribute(colour);
+  if (!OnScreen(x, y)) return;
+  pages_[static_cast<std::size_t>(active_)][Offset(x, y)] = Attribute(colour);
+  blank_[static_cast<std::size_t>(active_)] = false;
 }
 
 void Console::Touch(int page) {
+  blank_[static_cast<std::size_t>(page)] = false;
   if (page == visible_) changed_ = true;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,6 +54,10 @@ class HostIo {
   // Shows the visible page; returns false when it is too soon to present
   // again, so the caller keeps the page marked changed.
   virtual bool Present(const Console& console) = 0;
+  // False when no frame is seen before the program first waits for input (a
+  // headless run is looked at only then): what start-up draws and covers
+  // before then need not be drawn.
+  virtual bool FramesSeen() { return true; }
   // Yields the processor until input may have arrived or a frame held back
   // by Present is due. Headless: throws InputExhausted when the script is used up.
   virtual void IdleUntilInput() = 0;
@@ -156,10 +161,30 @@ class Console {
 
  private:
   using Page = std::array<std::uint8_t, static_cast<std::size_t>(kScreenWidth) * kScreenHeight>;
+  // The two pages, zeroed by the system and untouched until drawn on: a start
+  // clears nothing. A copy copies them.
+  class PageMemory {
+   public:
+    PageMemory();
+    PageMemory(const PageMemory& other);
+    PageMemory& operator=(const PageMemory&) = delete;
+    Page& operator[](std::size_t page) { return (*pages_)[page]; }
+    const Page& operator[](std::size_t page) const { return (*pages_)[page]; }
+    static constexpr std::size_t size() { return 2; }
+
+   private:
+    using Pages = std::array<Page, 2>;
+    struct Free {
+      void operator()(Pages* pages) const;
+    };
+    std::unique_ptr<Pages, Free> pages_;
+  };
 
   bool Drawn();
   void Set(int x, int y, int colour);
   void Touch(int page);
+  // The page all colour 0.
+  void ClearPage(int page);
   void DrawChar(unsigned char c);
   void NextRow();
   void ScrollUp();
@@ -167,7 +192,9 @@ class Console {
 
   HostIo& host_;
   Glyphs font_;
-  std::array<Page, 2> pages_{};
+  PageMemory pages_;
+  // The page is all colour 0: clearing it again is left out.
+  std::array<bool, 2> blank_{true, true};
   std::array<std::uint8_t, 16> palette_{};
   int active_ = 0;
   int visible_ = 0;

@@ -23,6 +23,22 @@ constexpr PictureFormat kFormats[] = {
 
 }  // namespace
 
+std::string ReadFileStart(Machine& m, const std::string& name, std::size_t limit) {
+  m.OpenBinary(name, 1);
+  std::string bytes;
+  try {
+    bytes = m.ReadUpTo(1, limit);
+  } catch (const MachineError&) {
+    try {
+      m.CloseFile(1);
+    } catch (const MachineError&) {
+    }
+    throw;
+  }
+  m.CloseFile(1);
+  return bytes;
+}
+
 std::span<const PictureFormat> PictureFormats() {
   return kFormats;
 }

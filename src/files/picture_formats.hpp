@@ -28,6 +28,8 @@ struct PictureFormat {
 constexpr std::size_t kMagicBytes = 8;
 
 std::span<const PictureFormat> PictureFormats();
+// The first bytes of a file, or its whole content up to limit.
+std::string ReadFileStart(Machine& m, const std::string& name, std::size_t limit);
 // The format the first bytes of a file announce; null for none.
 const PictureFormat* FormatOf(std::string_view head);
 // The formats as a message names them: "a PCX or a PNG, GIF, BMP or JPEG picture".

@@ -5,7 +5,6 @@
 #include "files/design_format.hpp"
 #include "files/pcx_import.hpp"
 #include "files/picture_formats.hpp"
-#include "files/stb_reader.hpp"
 
 namespace vortan {
 

@@ -8,6 +8,7 @@
 
 #include "core/error_numbers.hpp"
 #include "files/picture_budget.hpp"
+#include "files/picture_formats.hpp"
 #include "files/picture_palette.hpp"
 
 namespace vortan {
@@ -26,13 +27,6 @@ struct Header {
 // The bytes stb_image holds at once while it decodes such a picture.
 using Holding = std::uint64_t (*)(const Header&);
 using PaletteOf = std::vector<std::uint32_t> (*)(std::string_view);
-
-void CloseQuietly(Machine& m) {
-  try {
-    m.CloseFile(1);
-  } catch (const MachineError&) {
-  }
-}
 
 int Read(Machine& m, const std::string& name, CellFitter& fitted, Holding holding, PaletteOf paletteOf) {
   std::string bytes;
@@ -63,19 +57,6 @@ int Read(Machine& m, const std::string& name, CellFitter& fitted, Holding holdin
 }
 
 }  // namespace
-
-std::string ReadFileStart(Machine& m, const std::string& name, std::size_t limit) {
-  m.OpenBinary(name, 1);
-  std::string bytes;
-  try {
-    bytes = m.ReadUpTo(1, limit);
-  } catch (const MachineError&) {
-    CloseQuietly(m);
-    throw;
-  }
-  m.CloseFile(1);
-  return bytes;
-}
 
 // The inflated rows beside the picture made of them.
 Outcome ReadPng(Machine& m, const std::string& name, CellFitter& fitted) {

@@ -16,7 +16,4 @@ Outcome ReadPng(Machine& m, const std::string& name, CellFitter& fitted);
 Outcome ReadGif(Machine& m, const std::string& name, CellFitter& fitted);
 Outcome ReadBmp(Machine& m, const std::string& name, CellFitter& fitted);
 
-// The first bytes of a file, or its whole content up to limit.
-std::string ReadFileStart(Machine& m, const std::string& name, std::size_t limit);
-
 }  // namespace vortan

@@ -4,7 +4,7 @@
 
 namespace vortan {
 
-BackgroundWriter::BackgroundWriter() : thread_([this] { Run(); }) {}
+BackgroundWriter::BackgroundWriter() = default;
 
 BackgroundWriter::~BackgroundWriter() {
   {
@@ -12,13 +12,14 @@ BackgroundWriter::~BackgroundWriter() {
     ending_ = true;
   }
   changed_.notify_all();
-  thread_.join();
+  if (thread_.joinable()) thread_.join();
 }
 
 void BackgroundWriter::Post(std::function<void()> job) {
   {
     std::lock_guard lock(mutex_);
     waiting_ = std::move(job);
+    if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
   }
   changed_.notify_all();
 }

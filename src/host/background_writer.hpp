@@ -9,7 +9,9 @@ namespace vortan {
 
 // Runs jobs on a thread of its own, one at a time, so that the caller never
 // waits for the disc. A job handed over while another waits replaces it:
-// only the newest state is worth writing.
+// only the newest state is worth writing. The thread starts with the first
+// job: a run that hands over none (a headless one, a window's start) has no
+// second thread, which would make the C library lock its streams.
 class BackgroundWriter {
  public:
   BackgroundWriter();

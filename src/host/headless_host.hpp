@@ -42,6 +42,8 @@ class HeadlessHost : public HostIo {
   void SetDisplayAvailable(bool available) { displayAvailable_ = available; }
   void SetEchoTerminal(bool echo) { echoTerminal_ = echo; }
   void SetPaced(bool paced) { paced_ = paced; }
+  // Start-up as a window would see it: every frame drawn.
+  void SetFramesSeen(bool seen) { framesSeen_ = seen; }
   // Text mode shows on the emulated screen, as in a window, instead of the terminal.
   void SetTextScreen(bool onScreen) { textScreen_ = onScreen; }
 
@@ -63,6 +65,7 @@ class HeadlessHost : public HostIo {
   std::string PollKey() override;
   bool KeyWaiting() override;
   bool Present(const Console& console) override;
+  bool FramesSeen() override { return framesSeen_; }
   void IdleUntilInput() override;
   void WaitSeconds(double seconds) override;
   void IdleAtMost(double seconds) override;
@@ -108,6 +111,7 @@ class HeadlessHost : public HostIo {
   bool echoTerminal_ = false;
   bool textScreen_ = false;
   bool paced_ = false;
+  bool framesSeen_ = false;
   bool arrived_ = false;  // paced: the front key has arrived
   int idlesSinceMouseRead_ = 0;
   int emptyPolls_ = 0;  // polls in a row that found no key, since the last wait

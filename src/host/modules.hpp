@@ -15,6 +15,19 @@ namespace vortan {
 // The named entry of a module (a file name beside the program or in the
 // installed modules' folder), or why it cannot be loaded. A module stays loaded.
 Result<void*> ModuleEntry(const std::string& file, const char* entry);
+void TellModuleMissing(const char* what, const std::string& why);
+
+// The table of functions the module's entry returns, or null when the module
+// cannot be loaded; why is told on standard error, as what cannot be loaded.
+template <class Table>
+const Table* ModuleTable(const std::string& file, const char* entry, const char* what) {
+  const Result<void*> found = ModuleEntry(file, entry);
+  if (!found) {
+    TellModuleMissing(what, found.failure().text);
+    return nullptr;
+  }
+  return reinterpret_cast<const Table* (*)()>(*found)();
+}
 
 // The window host (the SDL window and sound), or why its module cannot be loaded.
 Result<std::unique_ptr<HostIo>> LoadWindowHost();

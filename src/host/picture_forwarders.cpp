@@ -1,7 +1,5 @@
 // The program's picture output, forwarded to the pictures module, which is
 // loaded at the first picture: a run that writes none never loads cairo.
-#include <iostream>
-
 #include "display/png_writer.hpp"
 #include "host/modules.hpp"
 #include "host/picture_functions.hpp"
@@ -11,15 +9,8 @@ namespace {
 
 // Null when the module cannot be loaded; the reason is told once.
 const PictureFunctions* Pictures() {
-  static const PictureFunctions* const functions = [] {
-    using Entry = decltype(&VortanPictureFunctions);
-    const Result<void*> entry = ModuleEntry("vortan-pictures.so", "VortanPictureFunctions");
-    if (!entry) {
-      std::cerr << "vortan: cannot load the picture output: " << entry.failure().text << '\n';
-      return static_cast<const PictureFunctions*>(nullptr);
-    }
-    return reinterpret_cast<Entry>(*entry)();
-  }();
+  static const PictureFunctions* const functions =
+      ModuleTable<PictureFunctions>("vortan-pictures.so", "VortanPictureFunctions", "the picture output");
   return functions;
 }
 

@@ -100,4 +100,12 @@ void ShowTitleScreen(App& app) {
   con.Sleep(5);
 }
 
+void PassTitleScreen(App& app) {
+  Console& con = app.console;
+  con.SetTextColour(15, 0);
+  con.ClearScreen();
+  LoadPicture(app, "VORTAN20.CS");
+  con.Sleep(5);
+}
+
 }  // namespace vortan

@@ -11,5 +11,8 @@ namespace vortan {
 // one attribute byte per pixel, row by row.
 int LoadPicture(App& app, const std::string& name);
 void ShowTitleScreen(App& app);
+// The title's start-up where no one sees it: the same picture load and wait,
+// with nothing drawn (the Otherview page covers it before anyone looks).
+void PassTitleScreen(App& app);
 
 }  // namespace vortan

@@ -1,8 +1,6 @@
 #include "program/convert_command.hpp"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <vector>
 
 #include "core/error_trap.hpp"
@@ -114,22 +112,6 @@ std::string DesignNameOf(const std::string& shownName) {
   name = name.substr(0, name.find('.'));
   std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
   return name;
-}
-
-bool ReadHostFile(const std::string& path, std::size_t limit, std::string& bytes) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  bytes.clear();
-  // One allocation of the file's size: a picture file is held once.
-  std::error_code ec;
-  const std::uintmax_t size = std::filesystem::file_size(path, ec);
-  if (!ec) bytes.reserve(static_cast<std::size_t>(std::min<std::uintmax_t>(size, limit + 1)));
-  std::vector<char> chunk(1 << 16);
-  while (bytes.size() <= limit &&
-         in.read(chunk.data(), static_cast<std::streamsize>(chunk.size())).gcount() > 0)
-    bytes.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
-  if (bytes.size() > limit) bytes.resize(limit + 1);
-  return !in.bad();
 }
 
 Outcome ConvertFiles(App& app, const ConvertRequest& r) {

@@ -35,8 +35,5 @@ std::string DesignNameOf(const std::string& shownName);
 // into the grid and writes request.out as a design file (.KD) or a PNG.
 // Returns "" or the message of what failed.
 Outcome ConvertFiles(App& app, const ConvertRequest& request);
-// The bytes of a host file, at most limit + 1 of them; false when it cannot
-// be read.
-bool ReadHostFile(const std::string& path, std::size_t limit, std::string& bytes);
 
 }  // namespace vortan

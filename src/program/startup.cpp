@@ -156,7 +156,11 @@ void StartUp(App& app) {
     con.SetGraphicsMode(1, 0);
     con.FillBox(0, 0, 639, 199, 0);
     con.SetPages(1, 1);
-    ShowTitleScreen(app);
+    if (con.Host().FramesSeen()) {
+      ShowTitleScreen(app);
+    } else {
+      PassTitleScreen(app);
+    }
     con.SetPages(0, 1);
     BuildFrameScreen(app);
     BuildDesignFrame(app, 0);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "core/machine.hpp"
 #include "display/screen_reader.hpp"
 #include "fake_host.hpp"
@@ -46,6 +50,38 @@ TEST_F(ConsoleTest, GraphicsModeClearsPagesPaletteAndCursor) {
   EXPECT_EQ(console.TextColumn(), 1);
   EXPECT_EQ(console.ActivePage(), 1);
   EXPECT_EQ(console.VisiblePage(), 0);
+}
+
+// A page known to be blank is not cleared again: whatever draws on it, by
+// any way of drawing, makes the next clear of each kind clear it.
+TEST_F(ConsoleTest, EveryWayOfDrawingIsClearedByEveryClear) {
+  ImageBuffer dot{1, 1, {9}};
+  const std::function<void()> draws[] = {
+      [&] { console.PlotPixel(0, 300, 100, 9); },
+      [&] { console.DrawLine(300, 100, 310, 100, 9); },
+      [&] { console.PrintText("X"); },
+      [&] { console.PutImage(300, 100, dot, PutMode::Pset); },
+      [&] { console.FillBox(300, 100, 301, 101, 9); },
+      [&] { console.FillBox(0, 0, 639, 199, 9); },
+  };
+  const std::function<void()> clears[] = {
+      [&] { console.FillBox(0, 0, 639, 199, 0); },
+      [&] { console.FillBox(-5, -5, 700, 300, 16); },
+      [&] { console.ClearScreen(); },
+      [&] { console.SetGraphicsMode(0, 0); },
+  };
+  const std::vector<std::string> blank(200, std::string(640, '0'));
+  for (std::size_t d = 0; d < std::size(draws); ++d) {
+    for (std::size_t c = 0; c < std::size(clears); ++c) {
+      console.SetGraphicsMode(0, 0);
+      console.MoveTextCursor(13, 38);
+      console.SetTextColour(9);
+      draws[d]();
+      ASSERT_NE(Pixels(0, 0, 639, 199), blank) << "draw " << d;
+      clears[c]();
+      EXPECT_EQ(Pixels(0, 0, 639, 199), blank) << "draw " << d << ", clear " << c;
+    }
+  }
 }
 
 TEST_F(ConsoleTest, LinesAreInclusiveAndTheSameEitherWay) {

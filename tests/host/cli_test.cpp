@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "files/picture_fixtures.hpp"
 #include "files/picture_formats.hpp"
 #include "host/install_layout.hpp"
 #include "host/installed_machine.hpp"
@@ -313,6 +314,28 @@ TEST(VortanBinary, HeadlessRunLoadsNoWindowOrPictureLibraries) {
   EXPECT_EQ(r.output.find("libSDL2"), std::string::npos);
   EXPECT_EQ(r.output.find("vortan-window"), std::string::npos);
   EXPECT_EQ(r.output.find("libcairo"), std::string::npos) << "no picture was written";
+  EXPECT_EQ(r.output.find("libjpeg"), std::string::npos) << "no picture was read";
+  EXPECT_EQ(r.output.find("libstb"), std::string::npos);
+  EXPECT_EQ(r.output.find("vortan-readers"), std::string::npos);
+}
+
+// The readers come with the first picture read, and only then.
+TEST(VortanBinary, APictureReadLoadsTheReadersAndAProgramWithoutThemSaysSo) {
+  testing::TempFolder dir;
+  dir.write("leaf.jpg", testing::Jpeg(40, 30, [](int x, int) { return x < 20 ? 0xFF0000AAu : 0xFFFFFFFFu; }));
+  RunResult r = RunVortan(dir.path(), "LD_DEBUG=libs", "--convert leaf.jpg leaf.kd");
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_NE(r.output.find("vortan-readers.so"), std::string::npos);
+  EXPECT_NE(r.output.find("libjpeg"), std::string::npos);
+  EXPECT_EQ(dir.read("leaf.kd").size(), 32U + 32400U);
+
+  const std::string copy = dir.file("vortan");
+  std::filesystem::copy_file(VORTAN_BINARY, copy);
+  std::filesystem::permissions(copy, std::filesystem::perms::owner_all);
+  r = RunIn(dir.path(), "./vortan --convert leaf.jpg other.kd </dev/null");
+  EXPECT_NE(r.status, 0);
+  EXPECT_NE(r.output.find("vortan: cannot load the picture readers: "), std::string::npos) << r.output;
+  EXPECT_FALSE(dir.exists("other.kd"));
 }
 
 TEST(VortanBinary, WithoutADisplayTheTextScreenGoesToTheTerminalAndEndedInputAnswers) {

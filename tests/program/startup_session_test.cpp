@@ -155,6 +155,34 @@ TEST(TitleScreen, PictureFileInsideItsBorder) {
   EXPECT_EQ(title.text(2, 27, 11), " (REVISED) ");
 }
 
+// A headless start passes the title without drawing it: the Otherview page
+// covers it before anyone looks. Both pages, the frame buffer the title's
+// picture goes to and the error number come out as a window's start leaves
+// them, and so does the first command's screen.
+TEST(StartScreen, AStartNoOneSeesDrawsNoTitleAndEndsTheSame) {
+  const std::string kPicture("\x02\x00\x02\x00\x0a\x0b\x0c\x1d", 8);
+  for (const std::string& picture : {std::string(), kPicture}) {
+    Session seen, unseen;
+    seen.host().SetFramesSeen(true);
+    for (Session* s : {&seen, &unseen}) {
+      if (!picture.empty()) s->folder().write("VORTAN20.CS", picture);
+      s->start();
+    }
+    const std::string which = picture.empty() ? "text title" : "picture title";
+    for (int page : {0, 1}) {
+      testing::ExpectSamePixels(testing::WholePage(unseen.console(), page),
+                                testing::WholePage(seen.console(), page),
+                                which + "-page" + std::to_string(page));
+    }
+    EXPECT_EQ(unseen.state().frame.frameBuffer.pixels, seen.state().frame.frameBuffer.pixels) << which;
+    EXPECT_EQ(unseen.state().errorCode, seen.state().errorCode) << which;
+    EXPECT_EQ(unseen.host().Now(), seen.host().Now()) << which << ": the title's wait is kept";
+    for (Session* s : {&seen, &unseen}) s->type("K").run();
+    testing::ExpectSamePixels(testing::WholePage(unseen.console(), 0), testing::WholePage(seen.console(), 0),
+                              which + "-key-list");
+  }
+}
+
 TEST(StartScreen, NoDisplayShowsTheMonitorMessageAndEnds) {
   Session s(Session::Options{.display = false});
   s.type("x");

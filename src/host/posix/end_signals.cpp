@@ -33,6 +33,15 @@ void OnSignal(int number) {
 
 EndSignals::EndSignals(std::function<void()> notice) : notice_(std::move(notice)) {
   if (pipe2(gPipe, O_CLOEXEC) != 0) return;
+  struct sigaction action {};
+  action.sa_handler = OnSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  for (int s : kSignals) sigaction(s, &action, nullptr);
+}
+
+void EndSignals::Watch() {
+  if (gPipe[0] < 0 || watcher_.joinable()) return;
   watcher_ = std::thread([this] {
     char byte = 0;
     ssize_t n = 0;
@@ -41,11 +50,6 @@ EndSignals::EndSignals(std::function<void()> notice) : notice_(std::move(notice)
     } while (n < 0 && errno == EINTR);
     if (n == 1) notice_();
   });
-  struct sigaction action {};
-  action.sa_handler = OnSignal;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESTART;
-  for (int s : kSignals) sigaction(s, &action, nullptr);
 }
 
 EndSignals::~EndSignals() {

@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <filesystem>
+#include <iostream>
 
 #include "host/install_layout.hpp"
 #include "host/sdl/window_host.hpp"
@@ -18,11 +19,17 @@ Result<void*> ModuleEntry(const std::string& file, const char* entry) {
   }
   if (module.empty()) return Failure{0, "the program's folder cannot be told"};
   // Never unloaded: the module's code must outlive what it made, and SDL its own threads.
-  void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+  // Bound as called: binding all of the window's forty libraries at once is
+  // a good part of a window's start.
+  void* handle = dlopen(module.c_str(), RTLD_LAZY | RTLD_LOCAL);
   if (handle == nullptr) return Failure{0, dlerror()};
   void* found = dlsym(handle, entry);
   if (found == nullptr) return Failure{0, module + ": no " + entry + " in it"};
   return found;
+}
+
+void TellModuleMissing(const char* what, const std::string& why) {
+  std::cerr << "vortan: cannot load " << what << ": " << why << '\n';
 }
 
 Result<std::unique_ptr<HostIo>> LoadWindowHost() {

@@ -111,6 +111,8 @@ bool SdlWindow::Open() {
     Close();
     return false;
   }
+  SDL_RendererInfo info{};
+  keepsPicture_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
   shown_ = false;
@@ -169,6 +171,11 @@ void SdlWindow::Redraw() {
   SDL_RenderClear(renderer_);
   SDL_RenderCopy(renderer_, texture_, nullptr, &area);
   SDL_RenderPresent(renderer_);
+}
+
+void SdlWindow::Uncovered() {
+  if (!keepsPicture_) return Redraw();
+  if (shown_) SDL_RenderPresent(renderer_);
 }
 
 void SdlWindow::KeepPlace() const {

@@ -32,6 +32,9 @@ class SdlWindow {
   void Show(const Console& console);
   // Shows the last page again, for a window uncovered or resized.
   void Redraw();
+  // Shows the last picture again, for a window uncovered: drawing into memory
+  // (the software renderer) keeps it, so it is presented, not drawn again.
+  void Uncovered();
   // The page's area in window coordinates, where the pointer is reported.
   Letterbox Area() const;
 
@@ -42,6 +45,7 @@ class SdlWindow {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   bool shown_ = false;
+  bool keepsPicture_ = false;  // the renderer draws into memory that outlives a present
   std::vector<std::uint8_t> shownPage_;
   std::array<std::uint32_t, 16> shownColours_{};
   int display_ = -1;  // -1 not asked yet, 0 none, 1 a display that shows to the user

@@ -100,6 +100,8 @@ class SdlHost final : public HostIo {
     dueAt_ = kNothingDue;
     keySincePresent_ = false;
     window_.Show(console);
+    // The first frame is up: from here a signal may wake a wait for events.
+    signals_->Watch();
     return true;
   }
 
@@ -303,10 +305,8 @@ class SdlHost final : public HostIo {
         }
         break;
       case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
-            event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-          window_.Redraw();
-        }
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED) window_.Uncovered();
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) window_.Redraw();
         break;
       case SDL_QUIT:
         closeRequested_ = true;

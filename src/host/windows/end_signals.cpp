@@ -37,6 +37,9 @@ EndSignals::EndSignals(std::function<void()> notice) : notice_(std::move(notice)
   SetConsoleCtrlHandler(OnControl, TRUE);
 }
 
+// Windows calls the handler on a thread of its own.
+void EndSignals::Watch() {}
+
 EndSignals::~EndSignals() {
   SetConsoleCtrlHandler(OnControl, FALSE);
   gNotice = nullptr;
