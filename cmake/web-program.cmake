@@ -1,6 +1,10 @@
 # The browser's program: vortan.js and vortan.wasm with the window and the
 # pictures linked in, as on Windows; the page, its service worker, manifest
 # and icons beside them in web/, which is what a static web server serves.
+# The picture readers are linked in too.
+target_sources(vortan_lib PRIVATE ${VORTAN_READER_SOURCES})
+target_link_libraries(vortan_lib PUBLIC JPEG::JPEG PkgConfig::STB)
+
 add_library(vortan_pictures STATIC ${VORTAN_PICTURE_SOURCES})
 # The libraries are static; their own libraries come with them.
 target_link_libraries(vortan_pictures PUBLIC vortan_lib PkgConfig::CAIRO ${CAIRO_STATIC_LDFLAGS} ZLIB::ZLIB)

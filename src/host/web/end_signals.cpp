@@ -11,6 +11,8 @@ EndSignals::EndSignals(std::function<void()> notice) : notice_(std::move(notice)
 
 EndSignals::~EndSignals() = default;
 
+void EndSignals::Watch() {}
+
 int EndSignals::Arrived() {
   return 0;
 }
