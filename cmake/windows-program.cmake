@@ -11,7 +11,7 @@ target_link_libraries(vortan_lib PUBLIC JPEG::JPEG PkgConfig::STB)
 add_library(vortan_pictures STATIC ${VORTAN_PICTURE_SOURCES})
 target_link_libraries(vortan_pictures PUBLIC vortan_lib PkgConfig::CAIRO ZLIB::ZLIB)
 
-add_library(vortan_sdl STATIC ${VORTAN_SDL_SOURCES} host/sdl/windows/lost_display.cpp)
+add_library(vortan_sdl STATIC ${VORTAN_SDL_SOURCES} host/sdl/event_wait.cpp host/sdl/windows/lost_display.cpp)
 target_compile_definitions(vortan_sdl PRIVATE SDL_MAIN_HANDLED)
 target_link_libraries(vortan_sdl PUBLIC vortan_pictures SDL2::SDL2)
 # The program's logic calls the window and the pictures directly here.

@@ -21,6 +21,7 @@
 #include "host/installed_machine.hpp"
 #include "host/job_printers.hpp"
 #include "host/modules.hpp"
+#include "host/printout_delivery.hpp"
 #include "host/process_start.hpp"
 #include "host/program_launch.hpp"
 #include "host/recovery_store.hpp"
@@ -213,7 +214,8 @@ int main(int argc, char** argv) {
     }
     host = std::move(*window);
   }
-  const std::unique_ptr<vortan::PrinterSink> printer = vortan::MakePrinterSink(settings, font);
+  const std::unique_ptr<vortan::PrinterSink> printer =
+      vortan::DeliverPrintouts(vortan::MakePrinterSink(settings, font));
   vortan::MachineHooks hooks;
   if (headless != nullptr) hooks.now = [headless] { return headless->WallNow(); };
   vortan::InstalledMachine machine(vortan::DataFolders(vortan::ProgramFolder()), settings, *printer,

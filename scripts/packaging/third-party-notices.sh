@@ -26,10 +26,12 @@ table=(
   "pixman|libpixman-1-0|pixman, cairo's pixel work (MIT licence)"
   "libpng|libpng16-16|libpng, PNG pictures (libpng licence)"
   "zlib-mingw|libz-mingw-w64-dev|zlib, compression (zlib licence)"
+  "zlib|zlib1g|zlib, compression (zlib licence)"
   "libjpeg-turbo|libjpeg62-turbo|libjpeg-turbo, JPEG pictures (IJG and BSD licences)"
   "stb|libstb0|stb, the picture reader (public domain or MIT licence)"
   "cli11|libcli11-dev|CLI11, the command line options (BSD 3-clause licence)"
   "winpthreads|mingw-w64-common|the mingw-w64 runtime and its winpthreads threads library (MIT and BSD licences)"
+  "emscripten|emscripten|emscripten's C and C++ runtime in the browser: musl, libc++ and libc++abi (MIT; Apache 2.0 with LLVM exception)"
   "fonts|console-data|the console fonts cp850-8x8 and cp865-8x8 from console-data (GPL version 2 or later)"
 )
 

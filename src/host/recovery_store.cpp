@@ -45,7 +45,10 @@ std::time_t ModifiedAt(const std::string& path) {
   std::error_code ec;
   const std::filesystem::file_time_type when = std::filesystem::last_write_time(path, ec);
   if (ec) return std::time(nullptr);
-  return std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(when));
+  // Through the clocks' offset now: not every standard library has file_clock::to_sys.
+  const auto onSystemClock = std::chrono::time_point_cast<std::chrono::system_clock::duration>(
+      when - std::filesystem::file_time_type::clock::now() + std::chrono::system_clock::now());
+  return std::chrono::system_clock::to_time_t(onSystemClock);
 }
 
 // The envelope of a copy's text file.

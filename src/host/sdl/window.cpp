@@ -15,6 +15,14 @@
 namespace vortan {
 namespace {
 
+#ifdef __EMSCRIPTEN__
+// The page sizes the canvas: SDL would reset a resizable or hidden one's
+// size on each resize of the page, and blank it until the first key.
+constexpr Uint32 kWindowFlags = 0;
+#else
+constexpr Uint32 kWindowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN;
+#endif
+
 // SDL falls back to drivers that draw into memory when no display answers;
 // those count as a display only when asked for by name.
 bool ShowsToTheUser() {
@@ -89,8 +97,7 @@ bool SdlWindow::Open() {
   const QuietStderr quiet;
   // Hidden until the first picture is ready, so the user never sees a blank one.
   const WindowRect place = StartPlace();
-  window_ = SDL_CreateWindow("VORTAN", place.x, place.y, place.width, place.height,
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
+  window_ = SDL_CreateWindow("VORTAN", place.x, place.y, place.width, place.height, kWindowFlags);
   if (window_ != nullptr) {
     FitWithFrame(window_);
     renderer_ = SDL_CreateRenderer(window_, -1, 0);

@@ -15,6 +15,7 @@
 #include "host/host_settings.hpp"
 #include "host/pointer_area.hpp"
 #include "host/sdl/beep.hpp"
+#include "host/sdl/event_wait.hpp"
 #include "host/sdl/keymap.hpp"
 #include "host/sdl/lost_display.hpp"
 #include "host/sdl/window.hpp"
@@ -276,7 +277,7 @@ class SdlHost final : public HostIo {
   // Waits for the next event, at most the given milliseconds (-1: no limit).
   void WaitForEvent(int milliseconds) {
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, milliseconds) != 0) Handle(event);
+    if (WaitForWindowEvent(&event, milliseconds) != 0) Handle(event);
     lastPump_ = SDL_GetTicks64();
     HandleQueued();
     EndOnSignal();
