@@ -32,7 +32,13 @@ set(VORTAN_WEB_PRELOAD
   "SHELL:--preload-file ${VORTAN_FONT_DIR}/cp850-8x8.psf.gz@${VORTAN_FONT_DIR}/cp850-8x8.psf.gz"
   "SHELL:--preload-file ${VORTAN_WEB_MANUAL}@/vortan/VEZUDERA.ROD")
 # The blocking event loop waits under Asyncify; designs live in IndexedDB.
-target_link_options(vortan PRIVATE -sASYNCIFY -sASYNCIFY_STACK_SIZE=131072 -sALLOW_MEMORY_GROWTH=1
+# Only the program waits: the C libraries it draws, reads and packs with
+# never reach the wait, so Asyncify leaves their code as it is, which keeps
+# the module smaller and quicker to compile and run.
+set(VORTAN_WEB_NEVER_WAITS cairo* _cairo* pixman* _pixman* png_* jpeg* stbi* inflate* deflate*
+  _tr_* crc32* adler32*)
+string(JOIN "," VORTAN_WEB_NEVER_WAITS ${VORTAN_WEB_NEVER_WAITS})
+target_link_options(vortan PRIVATE -sASYNCIFY "-sASYNCIFY_REMOVE=[${VORTAN_WEB_NEVER_WAITS}]" -sASYNCIFY_STACK_SIZE=131072 -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=33554432 -sEXIT_RUNTIME=1 -sFORCE_FILESYSTEM=1 -lidbfs.js -sENVIRONMENT=web
   -sEXPORTED_RUNTIME_METHODS=FS,ccall -sEXPORTED_FUNCTIONS=_main,_vortan_page_key,_vortan_page_text,_vortan_page_tap
   # SDL's sound resumes the page's audio through these; the list is a file,

@@ -325,6 +325,9 @@ std::string JoinTail(const std::vector<std::string>& words) {
 
 Result<CliOptions> ParseCli(const std::vector<std::string>& args) {
   CliOptions options;
+  // A start without words (a launcher's, the browser page's) takes every
+  // default; building the parser would only delay the first frame.
+  if (args.empty()) return options;
   CLI::App app("vortan");
   app.set_help_flag();
   // Options come first; the first word that is none starts the command tail.

@@ -41,6 +41,16 @@ TEST(ParseCli, OptionsFirstThenTheTail) {
   EXPECT_TRUE(ahead->typeAhead);
 }
 
+TEST(ParseCli, NoWordsIsTheWindowWithItsDefaults) {
+  const Result<CliOptions> parsed = ParseCli({});
+  ASSERT_TRUE(parsed);
+  EXPECT_FALSE(parsed->headless || parsed->convert || parsed->print || parsed->card || parsed->floats ||
+               parsed->preview || parsed->help || parsed->version || parsed->paperGiven);
+  EXPECT_TRUE(parsed->openFile.empty() && parsed->tail.empty() && parsed->renderOutput.empty());
+  EXPECT_EQ(parsed->mode, 'M');
+  EXPECT_EQ(parsed->fore, -1);
+}
+
 TEST(ParseCli, KeyFileWithoutItsLastLineEnd) {
   testing::TempFolder dir;
   dir.write("keys.txt", "K\\R\n");
