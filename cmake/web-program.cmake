@@ -25,12 +25,16 @@ set(VORTAN_WEB_MANUAL ${PROJECT_BINARY_DIR}/web-manual/VEZUDERA.ROD)
 include(${PROJECT_SOURCE_DIR}/cmake/manual.cmake)
 vortan_manual(vortan_web_manual browser ${VORTAN_WEB_MANUAL})
 add_dependencies(vortan vortan_web_manual)
-# The fonts where the program looks for them, the manual in its own folder.
-set(VORTAN_WEB_DATA ${VORTAN_FONT_DIR}/cp865-8x8.psf.gz ${VORTAN_FONT_DIR}/cp850-8x8.psf.gz ${VORTAN_WEB_MANUAL})
+# The fonts where the program looks for them, the manual and the motif
+# library (drive L:) in its own folder.
+file(GLOB VORTAN_WEB_LIBRARY CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/library/*.KD)
+set(VORTAN_WEB_DATA ${VORTAN_FONT_DIR}/cp865-8x8.psf.gz ${VORTAN_FONT_DIR}/cp850-8x8.psf.gz ${VORTAN_WEB_MANUAL}
+  ${VORTAN_WEB_LIBRARY})
 set(VORTAN_WEB_PRELOAD
   "SHELL:--preload-file ${VORTAN_FONT_DIR}/cp865-8x8.psf.gz@${VORTAN_FONT_DIR}/cp865-8x8.psf.gz"
   "SHELL:--preload-file ${VORTAN_FONT_DIR}/cp850-8x8.psf.gz@${VORTAN_FONT_DIR}/cp850-8x8.psf.gz"
-  "SHELL:--preload-file ${VORTAN_WEB_MANUAL}@/vortan/VEZUDERA.ROD")
+  "SHELL:--preload-file ${VORTAN_WEB_MANUAL}@/vortan/VEZUDERA.ROD"
+  "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/library@/vortan/library")
 # The blocking event loop waits under Asyncify; designs live in IndexedDB.
 # Only the program waits: the C libraries it draws, reads and packs with
 # never reach the wait, so Asyncify leaves their code as it is, which keeps

@@ -342,6 +342,14 @@ try {
   await Promise.all([page.waitForNavigation({timeout: 10000}).catch(() => null), page.click('#again')]);
   check(await page.evaluate(() => performance.timeOrigin) !== loads && await waitForText(page, 'Vortan Knit'),
     '"Start again" starts the program again');
+
+  // The motif library comes with the page, as drive L:.
+  await type(page, ' ');
+  await waitForText(page, 'OPTIONS');
+  await type(page, 'LD\bL:DIAMOND\n');
+  await sleep(500);
+  const title = await page.title();
+  check(title.startsWith('L:DIAMOND'), `the motif library's DIAMOND loads from L: ("${title}")`);
 } finally {
   await browser.close();
   if (server) process.kill(-server.pid, 'SIGTERM');
